@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Sets everything up, builds the suite with AddressSanitizer and
+# UndefinedBehaviorSanitizer, starts a CUPS server with a PDF queue as the
+# default printer, checks the formatting, and runs the whole test suite.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+
+echo "== formatting"
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+echo "== build"
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DVELL_SANITIZE=ON -DVELL_BUILD_TESTS=ON
+cmake --build build/test -j"$(nproc)"
+
+echo "== printer"
+bash scripts/start-print-queue.sh
+
+echo "== tests"
+export QT_QPA_PLATFORM=offscreen
+cd build/test
+ctest --output-on-failure -j"$(nproc)"

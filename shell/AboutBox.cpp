@@ -1,0 +1,105 @@
+#include "AboutBox.h"
+
+#include "AppInfo.h"
+#include "LinkLabel.h"
+#include "MenuBars.h"
+#include "Services.h"
+#include "Twips.h"
+#include "WebPages.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+void makeBlueLink(QLabel* label)
+{
+    label->setFont(verdana(8.25, false, true));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0x0000FF));
+    label->setPalette(palette);
+}
+
+} // namespace
+
+AboutBox::AboutBox(const Services& services, QWidget* parent)
+    : QDialog(parent,
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(AppInfo::versionedTitle());
+    setWindowIcon(QIcon(QStringLiteral(":/icons/suite.svg")));
+    setModal(true);
+    setFont(verdana(8.25));
+    setFixedSize(Twips::size(6375, 3525));
+
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("picIcon"));
+    icon->setPixmap(QIcon(QStringLiteral(":/icons/suite.svg")).pixmap(32, 32));
+    Twips::move(icon, 210, 150);
+    icon->adjustSize();
+
+    auto* name = new QLabel(AppInfo::versionedTitle(), this);
+    name->setObjectName(QStringLiteral("Label2"));
+    name->setFont(verdana(12, true));
+    Twips::move(name, 810, 360);
+    name->adjustSize();
+
+    auto* about = new QLabel(
+        QCoreApplication::translate("AboutBox",
+            "Vell Vevivizared Ovor Ideve is a combination personality test suite. This comprises "
+            "of the color test, graphology test and enneagram test to help a person know more "
+            "about his / her personality."),
+        this);
+    about->setObjectName(QStringLiteral("Label1"));
+    about->setWordWrap(true);
+    Twips::place(about, 210, 750, 6045, 855);
+
+    auto* homePage = makeWebLink(this, QStringLiteral("lblHomePage"),
+        QStringLiteral("Click here to visit ") + WebPages::address(WebPage::HomePage), WebPage::HomePage,
+        services);
+    makeBlueLink(homePage);
+    Twips::move(homePage, 2205, 1680);
+    homePage->adjustSize();
+
+    auto* offer = new QLabel(WebPages::fullBrandingShort(), this);
+    offer->setObjectName(QStringLiteral("Label3"));
+    offer->setFont(verdana(8.25, true));
+    offer->setWordWrap(true);
+    Twips::place(offer, 210, 2040, 6045, 675);
+
+    auto* coBrand = makeWebLink(this, QStringLiteral("lblCoBrand"),
+        QStringLiteral("Click here for more details."), WebPage::FullBrandingPage, services);
+    makeBlueLink(coBrand);
+    Twips::move(coBrand, 3900, 2640);
+    coBrand->adjustSize();
+
+    auto* line = new QFrame(this);
+    line->setObjectName(QStringLiteral("Line2"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(Twips::toPixels(-30), Twips::toPixels(3030) - 1, Twips::toPixels(7500), 2);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    Twips::place(ok, 4995, 3120, 1260, 345);
+    ok->setDefault(true);
+    ok->setAutoDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    // Escape rejects a QDialog, which closes it just as OK does.
+}
+
+void AboutBox::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect area = screen->geometry();
+        move(area.center() - rect().center());
+    }
+}

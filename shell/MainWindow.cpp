@@ -1,0 +1,378 @@
+#include "MainWindow.h"
+
+#include "AboutBox.h"
+#include "AppInfo.h"
+#include "LinkLabel.h"
+#include "MenuBars.h"
+#include "Services.h"
+#include "TestWindow.h"
+#include "Twips.h"
+#include "WebPages.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget* makeBar(const QString& name, int heightTwips, const QColor& background, QWidget* parent)
+{
+    auto* bar = new QWidget(parent);
+    bar->setObjectName(name);
+    bar->setFixedHeight(Twips::toPixels(heightTwips));
+    bar->setAutoFillBackground(true);
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::Window, background);
+    bar->setPalette(palette);
+    return bar;
+}
+
+void setTextColor(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+struct CaptionRow
+{
+    int index;
+    const char* text;
+    int top;
+    qreal pointSize;
+    QRgb color;
+};
+
+QString introduction()
+{
+    return QCoreApplication::translate("MainWindow",
+        "Vell Vevivizared Ovor Ideve is the first comprehensive personality test suite of Vell Forum. "
+        "Knowing "
+        "your personality helps you become a better person and perform better in life. These psychological "
+        "tests "
+        "should only be used as a guideline and not taken as the ultimate solution.");
+}
+
+} // namespace
+
+MainWindow::MainWindow(const Services& services, QWidget* parent)
+    : QMainWindow(parent)
+    , m_services(services)
+{
+    setObjectName(QStringLiteral("MDI"));
+    setWindowTitle(AppInfo::versionedTitle());
+    setWindowIcon(QIcon(QStringLiteral(":/icons/suite.svg")));
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setAutoFillBackground(true);
+    QPalette white = client->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    client->setPalette(white);
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    const QColor windowColour = palette().color(QPalette::Window);
+    m_header = makeBar(QStringLiteral("Picture1"), 1560, windowColour, client);
+    m_launcherPanel = makeBar(QStringLiteral("picMain"), 8415, windowColour, client);
+    m_bottomBar = makeBar(QStringLiteral("Picture2"), 600, Qt::white, client);
+    m_mdiArea = new QMdiArea(client);
+    m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    m_mdiArea->setBackground(Qt::white);
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    layout->addWidget(m_header);
+    layout->addWidget(m_launcherPanel);
+    layout->addWidget(m_mdiArea, 1);
+    layout->addWidget(m_bottomBar);
+    setCentralWidget(client);
+
+    buildHeaderBar(m_header);
+    buildLauncherPanel(m_launcherPanel);
+    buildBottomBar(m_bottomBar);
+    centreControls();
+
+    MenuBarLayout menus;
+    menus.file = { { QStringLiteral("E&xit"), QStringLiteral("mnuExit") } };
+    menus.makeMoneyOnline = false;
+    m_menuBarActions = buildMenuBar(this, *this, menus);
+    connect(findChild<QAction*>(QStringLiteral("mnuExit")), &QAction::triggered, this, &QWidget::close);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::updateMenuBar);
+    updateMenuBar();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildHeaderBar(QWidget* bar)
+{
+    bar->setFont(verdana(8.25));
+
+    auto* heading = new QLabel(AppInfo::title(), bar);
+    heading->setObjectName(QStringLiteral("lblHeading"));
+    heading->setFont(verdana(18, true));
+    heading->setAlignment(Qt::AlignCenter);
+    setTextColor(heading, QColor(0x0000FF));
+    Twips::place(heading, 750, 0, 5160, 435);
+    heading->adjustSize();
+
+    auto* url = makeWebLink(bar, QStringLiteral("lblURL"),
+        WebPages::forumSloganLead() + QStringLiteral("Visit ") + WebPages::forumAddress()
+            + QStringLiteral(" Now"),
+        WebPage::HomePage, m_services);
+    url->setFont(verdana(8.25, true, true));
+    url->setAlignment(Qt::AlignCenter);
+    url->setWordWrap(true);
+    setTextColor(url, QColor(0x000040));
+    Twips::place(url, 570, 450, 5520, 465);
+
+    auto* container = new QWidget(bar);
+    container->setObjectName(QStringLiteral("fraContainer"));
+    Twips::place(container, 120, 840, 5100, 650);
+
+    struct Launcher
+    {
+        const char* icon;
+        int iconLeft;
+        const char* caption;
+        int left;
+        int height;
+    };
+    static constexpr Launcher launchers[] = {
+        { ":/icons/colortest.svg", 0, "Color", 510, 510 },
+        { ":/icons/enneagram.svg", 1710, "Enneagram", 2190, 480 },
+        { ":/icons/graphology.svg", 3375, "Graphology", 3855, 480 },
+    };
+    for (int i = 0; i < 3; ++i) {
+        const Launcher& launcher = launchers[i];
+        auto* icon = new QLabel(container);
+        icon->setObjectName(QStringLiteral("picIcon(%1)").arg(i));
+        icon->setPixmap(QIcon(QString::fromLatin1(launcher.icon)).pixmap(32, 32));
+        Twips::move(icon, launcher.iconLeft, 120);
+        icon->resize(32, 32);
+
+        auto* button = new QPushButton(QString::fromLatin1(launcher.caption), container);
+        button->setObjectName(QStringLiteral("cmdCallMainForm(%1)").arg(i));
+        button->setFont(verdana(8.25));
+        button->setCursor(Qt::PointingHandCursor);
+        Twips::place(button, launcher.left, 120, 1150, launcher.height);
+        connect(button, &QPushButton::clicked, this, [this, i] { LaunchTest(static_cast<TestKind>(i)); });
+    }
+
+    m_centred = { heading, url, container };
+}
+
+void MainWindow::buildLauncherPanel(QWidget* panel)
+{
+    panel->setMouseTracking(true);
+    panel->installEventFilter(this);
+
+    const CaptionRow rows[] = {
+        { 0, "Welcome to Vell Vevivizared Ovor Ideve", 600, 12, 0xFF0000 },
+        { 1, nullptr, 960, 9.75, 0x008000 },
+        { 2, "Vell Vevivizared Ovor Ideve comprises of the following softwares:", 1800, 9.75, 0xD25E31 },
+        { 3, "Vell Color Test", 2280, 9, 0x000080 },
+        { 4, "Vell Enneagram", 2730, 9, 0x000080 },
+        { 5, "Vell Graphology", 3195, 9, 0x000080 },
+        { 9, "Click on the program of your choice to take the test.", 5040, 8.25, 0x800000 },
+    };
+    for (const CaptionRow& row : rows) {
+        const QString text = row.text ? QString::fromLatin1(row.text) : introduction();
+        auto* label = new LinkLabel(text, panel);
+        label->setObjectName(QStringLiteral("lblCaptions(%1)").arg(row.index));
+        label->setFont(verdana(row.pointSize, true));
+        setTextColor(label, QColor(row.color));
+        label->setMouseTracking(true);
+        label->installEventFilter(this);
+        const bool isTestName = row.index >= 3 && row.index <= 5;
+        if (!isTestName)
+            label->setCursor(Qt::ArrowCursor);
+        if (row.index == 1) {
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            label->setWordWrap(true);
+            Twips::place(label, 0, row.top, 10215, 855);
+        } else {
+            label->setAlignment(Qt::AlignCenter);
+            Twips::move(label, 0, row.top);
+            label->adjustSize();
+        }
+        connect(label, &LinkLabel::clicked, this, [this, index = row.index] { onCaptionClicked(index); });
+        m_captions.insert(row.index, label);
+        m_centred.append(label);
+    }
+}
+
+void MainWindow::buildBottomBar(QWidget* bar)
+{
+    m_exitButton = new QPushButton(QStringLiteral("&Exit"), bar);
+    m_exitButton->setObjectName(QStringLiteral("cmdExit"));
+    m_exitButton->setFont(verdana(8.25));
+    Twips::place(m_exitButton, 0, 90, 1200, 400);
+    connect(m_exitButton, &QPushButton::clicked, this, &QWidget::close);
+
+    m_fullBrand = makeWebLink(bar, QStringLiteral("lblFullBrand"), WebPages::fullBrandingLong(),
+        WebPage::FullBrandingPage, m_services);
+    m_coBrand = makeWebLink(bar, QStringLiteral("lblCobrand"),
+        QStringLiteral(
+            "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
+            "your site's name &  link here. See \"Help\" for details.    Click Here for more info on "
+            "co-branding."),
+        WebPage::CoBrandingPage, m_services);
+    for (LinkLabel* label : { m_fullBrand, m_coBrand }) {
+        label->setFont(verdana(8.25, true, true));
+        label->setWordWrap(true);
+        label->setAutoFillBackground(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, QColor(0x0000FF));
+        palette.setColor(QPalette::Window, Qt::white);
+        label->setPalette(palette);
+        Twips::place(label, 60, 0, 6945, 615);
+    }
+}
+
+void MainWindow::centreControls()
+{
+    // Each control on its own width, by the screen's width.
+    const int screenWidth = Twips::screenWidth();
+    for (QWidget* control : std::as_const(m_centred))
+        control->move((screenWidth - control->width()) / 2, control->y());
+    m_exitButton->move(screenWidth - Twips::toPixels(2000), m_exitButton->y());
+}
+
+void MainWindow::CoBrand_Randomize()
+{
+    m_coBrandRandomNumber = 1 + m_services.random->below(6);
+    if (m_coBrandRandomNumber % 2 == 0)
+        m_fullBrand->raise();
+    else
+        m_coBrand->raise();
+}
+
+void MainWindow::setTestFactory(TestKind kind, TestFactory factory)
+{
+    m_factories.insert(kind, std::move(factory));
+}
+
+void MainWindow::closeTestWindows()
+{
+    for (const QString& name : testWindowNames()) {
+        if (TestWindow* window = testWindow(name))
+            window->unload();
+    }
+}
+
+void MainWindow::LaunchTest(TestKind kind)
+{
+    closeTestWindows();
+    setLauncherPanelVisible(false);
+    const auto factory = m_factories.value(kind);
+    if (!factory)
+        return;
+    if (TestWindow* window = factory(*this))
+        window->placeAndShow();
+}
+
+void MainWindow::onCaptionClicked(int index)
+{
+    closeTestWindows();
+    if (index < 3 || index > 5)
+        return;
+    const auto factory = m_factories.value(static_cast<TestKind>(index - 3));
+    if (factory) {
+        if (TestWindow* window = factory(*this))
+            window->placeAndShow();
+    }
+    setLauncherPanelVisible(false);
+}
+
+QMdiSubWindow* MainWindow::adopt(TestWindow* window, Qt::WindowFlags flags)
+{
+    QMdiSubWindow* frame = m_mdiArea->addSubWindow(window, flags);
+    connect(window, &TestWindow::unloaded, this, &MainWindow::updateMenuBar);
+    return frame;
+}
+
+TestWindow* MainWindow::testWindow(const QString& objectName) const
+{
+    const auto windows = m_mdiArea->findChildren<TestWindow*>(objectName);
+    for (TestWindow* window : windows) {
+        if (!window->isUnloaded())
+            return window;
+    }
+    return nullptr;
+}
+
+void MainWindow::setLauncherPanelVisible(bool visible)
+{
+    m_launcherPanel->setVisible(visible);
+}
+
+bool MainWindow::isLauncherPanelVisible() const
+{
+    return !m_launcherPanel->isHidden();
+}
+
+int MainWindow::barsHeight() const
+{
+    return m_header->height() + m_bottomBar->height();
+}
+
+void MainWindow::showAboutBox(QWidget* over)
+{
+    AboutBox box(m_services, over ? over : this);
+    box.exec();
+}
+
+void MainWindow::updateMenuBar()
+{
+    QList<QAction*> actions = m_menuBarActions;
+    if (QMdiSubWindow* active = m_mdiArea->activeSubWindow()) {
+        auto* window = qobject_cast<TestWindow*>(active->widget());
+        if (window && !window->isUnloaded() && !window->menuBarActions().isEmpty())
+            actions = window->menuBarActions();
+    }
+    if (menuBar()->actions() == actions)
+        return;
+    menuBar()->clear();
+    menuBar()->addActions(actions);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // Every test window runs its own unload handling before the program ends.
+    m_mdiArea->closeAllSubWindows();
+    event->accept();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        if (watched == m_launcherPanel) {
+            const auto* move = static_cast<QMouseEvent*>(event);
+            if (!m_launcherPanel->childAt(move->position().toPoint())) {
+                for (int i = 0; i <= 5; ++i) {
+                    if (QLabel* label = m_captions.value(i)) {
+                        QFont font = label->font();
+                        font.setUnderline(false);
+                        label->setFont(font);
+                    }
+                }
+            }
+        } else if (auto* label = qobject_cast<QLabel*>(watched)) {
+            const int index = m_captions.key(label, -1);
+            if (index >= 3 && index <= 8) {
+                QFont font = label->font();
+                font.setUnderline(true);
+                label->setFont(font);
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

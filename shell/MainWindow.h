@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Shell.h"
+
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+
+class LinkLabel;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QPushButton;
+
+// The three tests the launcher starts.
+enum class TestKind { Color = 0, Enneagram = 1, Graphology = 2 };
+
+// The multiple-document main window "MDI": header bar with the launcher
+// buttons, the launcher panel, the bottom bar with its promotional labels,
+// and the client area where the test windows live.
+class MainWindow : public QMainWindow, public Shell
+{
+    Q_OBJECT
+
+public:
+    using TestFactory = std::function<TestWindow*(Shell&)>;
+
+    explicit MainWindow(const Services& services, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Registers how the first window of a test is made.
+    void setTestFactory(TestKind kind, TestFactory factory);
+
+    // Closes every test window, hides the launcher panel and opens the
+    // first window of the test.
+    void LaunchTest(TestKind kind);
+    void closeTestWindows();
+
+    // Draws 1 to 6: an even number puts the full-branding label in front,
+    // an odd one the co-branding label.
+    void CoBrand_Randomize();
+    int coBrandRandomNumber() const { return m_coBrandRandomNumber; }
+
+    // Shell
+    const Services& services() const override { return m_services; }
+    QMdiSubWindow* adopt(TestWindow* window, Qt::WindowFlags flags) override;
+    TestWindow* testWindow(const QString& objectName) const override;
+    void setLauncherPanelVisible(bool visible) override;
+    bool isLauncherPanelVisible() const override;
+    int barsHeight() const override;
+    void showAboutBox(QWidget* over) override;
+
+    QMdiArea* mdiArea() const { return m_mdiArea; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildHeaderBar(QWidget* bar);
+    void buildLauncherPanel(QWidget* panel);
+    void buildBottomBar(QWidget* bar);
+    void centreControls();
+    void onCaptionClicked(int index);
+    void updateMenuBar();
+
+    const Services& m_services;
+    QHash<TestKind, TestFactory> m_factories;
+    QMdiArea* m_mdiArea = nullptr;
+    QWidget* m_header = nullptr;
+    QWidget* m_launcherPanel = nullptr;
+    QWidget* m_bottomBar = nullptr;
+    QList<QWidget*> m_centred;
+    QHash<int, QLabel*> m_captions;
+    QPushButton* m_exitButton = nullptr;
+    LinkLabel* m_fullBrand = nullptr;
+    LinkLabel* m_coBrand = nullptr;
+    QList<QAction*> m_menuBarActions;
+    int m_coBrandRandomNumber = 0;
+};

@@ -1,0 +1,89 @@
+#include "MenuBars.h"
+
+#include "LinkLabel.h"
+#include "Services.h"
+#include "Shell.h"
+#include "WebPages.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+struct HelpCaptions
+{
+    const char* onlineHelp;
+    const char* visitUs;
+    const char* checkUpdate;
+    const char* about;
+};
+
+HelpCaptions helpCaptions(HelpMenuStyle style)
+{
+    switch (style) {
+    case HelpMenuStyle::Standard:
+        break;
+    case HelpMenuStyle::ColorTest:
+        return { "&Online Help", "Visit Us Online", "Check for Software Update", "About Software" };
+    case HelpMenuStyle::Questions:
+        return { "&Online Help", "&Visit us Online", "&Check for Software Update", "&About Software" };
+    }
+    return { "&Online Help", "&Visit Us Online", "Check for Software &Update", "&About Software" };
+}
+
+QAction* addEntry(QMenu* menu, const char* caption, const char* objectName)
+{
+    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    action->setObjectName(QString::fromLatin1(objectName));
+    return action;
+}
+
+} // namespace
+
+QList<QAction*> buildMenuBar(QWidget* owner, Shell& shell, const MenuBarLayout& layout)
+{
+    const Services& services = shell.services();
+
+    auto* file = new QMenu(QStringLiteral("&File"), owner);
+    file->setObjectName(QStringLiteral("mnuFile"));
+    for (const MenuEntry& entry : layout.file) {
+        if (entry.caption == QLatin1String("-")) {
+            file->addSeparator();
+            continue;
+        }
+        file->addAction(entry.caption)->setObjectName(entry.objectName);
+    }
+
+    const HelpCaptions captions = helpCaptions(layout.help);
+    auto* help = new QMenu(QStringLiteral("&Help"), owner);
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    QObject::connect(addEntry(help, captions.onlineHelp, "mnuOnlineHelp"), &QAction::triggered, owner,
+        [&services] { services.openWebPage(WebPage::HelpPage); });
+    QObject::connect(addEntry(help, captions.visitUs, "mnuVisitUs"), &QAction::triggered, owner,
+        [&services] { services.openWebPage(WebPage::HomePage); });
+    help->addSeparator();
+    QObject::connect(addEntry(help, captions.checkUpdate, "mnuCheckUpdate"), &QAction::triggered, owner,
+        [&services] { services.openWebPage(WebPage::DownloadPage); });
+    help->addSeparator();
+    QObject::connect(addEntry(help, captions.about, "mnuAbout"), &QAction::triggered, owner,
+        [&shell, owner] { shell.showAboutBox(owner); });
+
+    QList<QAction*> bar { file->menuAction(), help->menuAction() };
+    if (layout.makeMoneyOnline) {
+        auto* makeMoney = new QAction(QStringLiteral("Make Money &Online"), owner);
+        makeMoney->setObjectName(QStringLiteral("mnuMakeMoney"));
+        QObject::connect(makeMoney, &QAction::triggered, owner,
+            [&services] { services.openWebPage(WebPage::FullBrandingPage); });
+        bar.append(makeMoney);
+    }
+    return bar;
+}
+
+LinkLabel* makeWebLink(
+    QWidget* parent, const QString& objectName, const QString& text, WebPage page, const Services& services)
+{
+    auto* label = new LinkLabel(text, parent);
+    label->setObjectName(objectName);
+    QObject::connect(label, &LinkLabel::clicked, label, [&services, page] { services.openWebPage(page); });
+    return label;
+}

@@ -1,0 +1,61 @@
+#include "Services.h"
+
+#include "AppInfo.h"
+#include "SaveDialog.h"
+#include "WebPages.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+void Services::openWebPage(const QString& address) const
+{
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return;
+    if (openUrl)
+        openUrl(url);
+}
+
+void Services::openWebPage(WebPage page) const
+{
+    openWebPage(WebPages::address(page));
+}
+
+QMessageBox::StandardButton Services::showMessage(QWidget* parent, QMessageBox::Icon icon,
+    const QString& text, QMessageBox::StandardButtons buttons,
+    QMessageBox::StandardButton defaultButton) const
+{
+    return message(MessageRequest { parent, icon, text, buttons, defaultButton });
+}
+
+QString executableBaseName()
+{
+    const QString path = QCoreApplication::applicationFilePath();
+    const QString name = QFileInfo(path).completeBaseName();
+    return name.isEmpty() ? QStringLiteral("vell") : name;
+}
+
+Services makeRealServices()
+{
+    Services services;
+    services.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    services.random = makeClockSeededRandom();
+    services.today = [] { return QDate::currentDate(); };
+    services.message = [](const MessageRequest& request) {
+        // A carriage return alone is the suite's line break; Qt breaks on a line feed.
+        QString text = request.text;
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+            .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        QMessageBox box(request.icon, AppInfo::title(), text, request.buttons, request.parent);
+        box.setDefaultButton(request.defaultButton);
+        return static_cast<QMessageBox::StandardButton>(box.exec());
+    };
+    services.saveFileName = [](const SaveDialogRequest& request) { return runSaveDialog(request); };
+    services.settingsFile = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                                .filePath(executableBaseName() + QStringLiteral(".conf"));
+    return services;
+}

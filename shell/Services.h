@@ -1,0 +1,63 @@
+#pragma once
+
+#include "RandomSource.h"
+
+#include <QDate>
+#include <QMessageBox>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+class QWidget;
+enum class WebPage;
+
+// A message box as the suite shows it: the application title as caption.
+struct MessageRequest
+{
+    QWidget* parent = nullptr;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QString text;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::StandardButton defaultButton = QMessageBox::Ok;
+};
+
+// A save-file dialog: one filter entry, a default extension appended to a
+// name typed without one, overwrite prompt, existing folder only.
+struct SaveDialogRequest
+{
+    QWidget* parent = nullptr;
+    QString title;
+    QString filter;
+    QString defaultExtension;
+};
+
+// Everything the windows do that a test must not do for real: open a browser,
+// draw random numbers, read the calendar, wait for a person at a modal dialog.
+// The program runs with the real ones (makeRealServices); tests hand in fakes.
+struct Services
+{
+    std::function<bool(const QUrl&)> openUrl;
+    std::shared_ptr<RandomSource> random;
+    std::function<QDate()> today;
+    std::function<QMessageBox::StandardButton(const MessageRequest&)> message;
+    // The chosen path, or an empty text when the user cancelled.
+    std::function<QString(const SaveDialogRequest&)> saveFileName;
+    // The per-user settings file of the update reminder.
+    QString settingsFile;
+
+    // Hands a web address to the default browser. Only http and https
+    // addresses go out; failures are silent.
+    void openWebPage(const QString& address) const;
+    void openWebPage(WebPage page) const;
+
+    QMessageBox::StandardButton showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+        QMessageBox::StandardButton defaultButton = QMessageBox::Ok) const;
+};
+
+Services makeRealServices();
+
+// The name of the running executable without its extension; the per-user
+// settings are named after it.
+QString executableBaseName();

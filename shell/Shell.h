@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+class QMdiSubWindow;
+class QWidget;
+class TestWindow;
+struct Services;
+
+// What the main window offers the test windows that live inside it: the
+// platform services, the multiple-document area, the launcher panel and the
+// one registry through which a test window finds another. The main window
+// implements it; the test windows of the three tests only talk to this.
+class Shell
+{
+public:
+    virtual ~Shell() = default;
+
+    virtual const Services& services() const = 0;
+
+    // Makes the form a child window of the main window, not yet shown.
+    virtual QMdiSubWindow* adopt(TestWindow* window, Qt::WindowFlags flags) = 0;
+
+    // The open (not unloaded) window of that name; at most one exists.
+    virtual TestWindow* testWindow(const QString& objectName) const = 0;
+
+    // The launcher panel is hidden while a test window is open; most test
+    // windows show it again when they unload, and a handler that hands over
+    // to the next window hides it again afterwards.
+    virtual void setLauncherPanelVisible(bool visible) = 0;
+    virtual bool isLauncherPanelVisible() const = 0;
+
+    // Height in pixels of the main window's top bars and bottom bar.
+    virtual int barsHeight() const = 0;
+
+    virtual void showAboutBox(QWidget* over) = 0;
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QList>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QWidget>
+
+class QAction;
+class Shell;
+struct Services;
+
+// Base of every test window: a form that lives as a child window of the main
+// window, is loaded when created and unloaded when closed. Unloading runs the
+// window's own handling (unloadHandling), whoever closes it: its own buttons,
+// its close box, the launcher or the end of the program.
+class TestWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class Border {
+        FixedSingle, // fixed single border, close box, no minimise or maximise
+        FixedSingleMinimizable,
+        None, // no border, no caption, no close box
+    };
+
+    // size is the form's inner size in twips.
+    TestWindow(Shell& shell, const QString& objectName, const QString& caption, QSize sizeTwips,
+        Border border = Border::FixedSingle);
+    ~TestWindow() override;
+
+    Shell& shell() const { return m_shell; }
+    const Services& services() const;
+    QMdiSubWindow* subWindow() const { return m_subWindow; }
+
+    // The whole screen's width decides the place, not the main window's:
+    // left = (screen width - window width) / 2, top = 0, in the client area.
+    void placeTestWindow();
+    void placeAndShow();
+    void showWindow();
+    void bringToFront();
+
+    // Closes the window; its unload handling runs once.
+    void unload();
+    bool isUnloaded() const { return m_unloaded; }
+
+    // The actions of this window's menu bar, which stands in place of the
+    // main window's while this window is active. Empty: no menu bar.
+    QList<QAction*> menuBarActions() const { return m_menuBarActions; }
+
+signals:
+    void unloaded();
+
+protected:
+    void setMenuBarActions(const QList<QAction*>& actions) { m_menuBarActions = actions; }
+    // Whether unloading shows the launcher panel again; true for all but the
+    // enneagram result window.
+    void setShowsLauncherOnUnload(bool shows) { m_showsLauncherOnUnload = shows; }
+
+    // The window's own steps when it unloads; the base shows the launcher
+    // panel where the window does so.
+    virtual void unloadHandling();
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Shell& m_shell;
+    QPointer<QMdiSubWindow> m_subWindow;
+    QList<QAction*> m_menuBarActions;
+    bool m_showsLauncherOnUnload = true;
+    bool m_unloaded = false;
+};
+
+// Every test window that the launcher closes, in the order it closes them.
+QStringList testWindowNames();

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class QLocale;
+class QWidget;
+struct Services;
+
+// The update reminder asks, at most every fifteen days, whether to look for a
+// newer version. The date of its last question is the only value the suite
+// keeps between runs: one entry in section "Settings" of the per-user
+// settings, whose name and content pass through the scrambler below.
+
+// Reverses the text and raises each character code by a fixed offset.
+// Characters whose code falls outside 0 to 255 are dropped.
+QString ScrambleSetting(const QString& text);
+QString UnscrambleSetting(const QString& text);
+
+// Reads a date written in the locale's short format. Where that format has a
+// two-digit year, the century nearest to today is taken, so that a stored
+// "12/13/26" reads as 2026, not 1926.
+QDate readShortDate(const QString& text, const QLocale& locale, const QDate& today);
+
+void UpdateReminder(const Services& services, QWidget* parent = nullptr);

@@ -1,0 +1,61 @@
+#include "WebPages.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// A reserved name: no link of a development build can reach a stranger's site.
+constexpr auto SiteRoot = "https://www.vellforum.example";
+
+} // namespace
+
+namespace WebPages {
+
+QString address(WebPage page)
+{
+    const QString root = QString::fromLatin1(SiteRoot);
+    switch (page) {
+    case WebPage::HelpPage:
+        return root + QStringLiteral("/suite/help.html");
+    case WebPage::HomePage:
+        return root + QStringLiteral("/");
+    case WebPage::DownloadPage:
+        return root + QStringLiteral("/suite/download.html");
+    case WebPage::FullBrandingPage:
+        return root + QStringLiteral("/branding/full.html");
+    case WebPage::CoBrandingPage:
+        return root + QStringLiteral("/branding/cobrand.html");
+    }
+    return root;
+}
+
+QString forumAddress()
+{
+    return QStringLiteral("www.vellforum.example");
+}
+
+QString forumSlogan()
+{
+    return QCoreApplication::translate(
+        "WebPages", "Vell Forum, the most popular personality discussion forum online");
+}
+
+QString forumSloganLead()
+{
+    return forumSlogan() + QStringLiteral(". ");
+}
+
+QString fullBrandingLong()
+{
+    return fullBrandingShort() + QStringLiteral(" ")
+        + QCoreApplication::translate("WebPages", "Click here for more details.");
+}
+
+QString fullBrandingShort()
+{
+    return QCoreApplication::translate("WebPages",
+        "Home Business Opportunity. Start your own Internet business and make money online. Get this "
+        "software fully branded for your website.");
+}
+
+} // namespace WebPages

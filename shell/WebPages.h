@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// The maker's web pages that menus and link labels lead to, and the
+// advertising texts that name them. Every address lives here, so that moving
+// the site is a change of one file.
+enum class WebPage {
+    HelpPage,
+    HomePage,
+    DownloadPage,
+    FullBrandingPage,
+    CoBrandingPage,
+};
+
+namespace WebPages {
+
+QString address(WebPage page);
+
+// The forum's address as the link captions show it.
+QString forumAddress();
+
+// One sentence presenting the forum, without a full stop.
+QString forumSlogan();
+
+// The slogan when more follows it in the same label.
+QString forumSloganLead();
+
+QString fullBrandingLong();
+QString fullBrandingShort();
+
+} // namespace WebPages

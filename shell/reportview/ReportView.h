@@ -1,0 +1,64 @@
+#pragma once
+
+// Report views: the rich-text box "RTB" in which the three tests show their
+// reports, and what is done with its content: written as runs, saved as an
+// RTF file, printed on the default printer, and (for the two enneagram boxes
+// only) web addresses shown as live links.
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QTextEdit>
+
+struct SaveDialogRequest;
+struct Services;
+
+// One run of report text: bold and colour set at the caret, then the text
+// inserted there. "\r\n" in the text is a line break.
+struct Run
+{
+    bool bold = false;
+    QColor color = Qt::black;
+    QString text;
+
+    friend bool operator==(const Run&, const Run&) = default;
+};
+
+using Runs = QList<Run>;
+
+// The rich-text box of a report window. Reports are read, not edited.
+class RichTextBox : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit RichTextBox(QWidget* parent = nullptr);
+
+    // Inserts the runs at the caret, which ends after them. The text takes
+    // the box's own font; no attribute but bold and colour is set.
+    void insertRuns(const Runs& runs);
+    void insertRun(const Run& run);
+
+    // The box's content read back as runs: adjacent text of the same bold
+    // and colour merged, paragraph breaks as "\r\n".
+    Runs runs() const;
+};
+
+// The whole content of the box as an RTF document.
+QByteArray toRtf(const QTextEdit& box);
+
+// Asks for a file name (title, one filter entry, default extension) and
+// writes the box's whole content there as RTF, whatever the extension.
+// Cancelling writes nothing and says nothing; a failed write leaves any old
+// file intact and says so in a message box. Returns true when written.
+bool saveReport(const QTextEdit& box, const SaveDialogRequest& request, const Services& services);
+
+// Prints the whole content on the default printer, without a dialog, after
+// clearing the selection. No printer, or a refused job, is said in a message.
+bool printReport(QTextEdit& box, const Services& services, QWidget* parent = nullptr);
+
+// Live links: while attached, web addresses in the box are shown as links and
+// a press of the left button on one opens it through Services::openWebPage.
+// One hook per owner window; detaching an owner without a hook does nothing.
+void AttachLiveLinks(QTextEdit* box, QWidget* owner, const Services& services);
+void DetachLiveLinks(QWidget* owner);

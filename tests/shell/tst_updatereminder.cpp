@@ -1,0 +1,163 @@
+#include "FakeServices.h"
+#include "UpdateReminder.h"
+#include "WebPages.h"
+
+#include <QLocale>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+
+class TestUpdateReminder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void scramblerRoundTrip_data();
+    void scramblerRoundTrip();
+    void scramblerDropsCodesOutsideByteRange();
+
+    void reminder_data();
+    void reminder();
+    void unreadableEntryStopsWithoutWriting();
+    void twoDigitYearLocaleReadsBackTheSameDay();
+    void unwritableSettingsDoNotStopTheCaller();
+
+private:
+    static QString storedText(const FakeServices& fake)
+    {
+        QSettings settings(fake.services.settingsFile, QSettings::IniFormat);
+        return UnscrambleSetting(
+            settings.value(QStringLiteral("Settings/") + ScrambleSetting("Duration")).toString());
+    }
+    static void store(const FakeServices& fake, const QString& plain)
+    {
+        QSettings settings(fake.services.settingsFile, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Settings/") + ScrambleSetting("Duration"), ScrambleSetting(plain));
+    }
+};
+
+void TestUpdateReminder::scramblerRoundTrip_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("name") << QStringLiteral("Duration");
+    QTest::newRow("short date") << QStringLiteral("12/13/26");
+    QTest::newRow("latin-1 letters") << QStringLiteral("d\u00e9j\u00e0 vu \u00df");
+}
+
+void TestUpdateReminder::scramblerRoundTrip()
+{
+    QFETCH(QString, text);
+    const QString scrambled = ScrambleSetting(text);
+    QCOMPARE(UnscrambleSetting(scrambled), text);
+    if (!text.isEmpty())
+        QVERIFY(scrambled != text);
+    // Reversed: the last character comes first.
+    if (text.size() > 1)
+        QCOMPARE(UnscrambleSetting(scrambled.left(1)), text.right(1));
+}
+
+void TestUpdateReminder::scramblerDropsCodesOutsideByteRange()
+{
+    // U+0100 and above are not single-byte characters; U+00FF shifted up
+    // leaves the byte range, and so does U+0000 shifted down.
+    QCOMPARE(ScrambleSetting(QStringLiteral("a\u0100b")), ScrambleSetting(QStringLiteral("ab")));
+    QCOMPARE(ScrambleSetting(QStringLiteral("a\u00ffb")), ScrambleSetting(QStringLiteral("ab")));
+    QCOMPARE(UnscrambleSetting(QString(QChar(0))), QString());
+}
+
+void TestUpdateReminder::reminder_data()
+{
+    QTest::addColumn<bool>("hasEntry");
+    QTest::addColumn<int>("offsetDays");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("asks");
+    QTest::addColumn<bool>("opensDownload");
+    QTest::addColumn<bool>("storesToday");
+
+    QTest::newRow("first run stores today, asks nothing")
+        << false << 0 << QMessageBox::Yes << false << false << true;
+    QTest::newRow("14 days back: quiet") << true << -14 << QMessageBox::Yes << false << false << false;
+    QTest::newRow("14 days ahead: quiet") << true << 14 << QMessageBox::Yes << false << false << false;
+    QTest::newRow("15 days back, No") << true << -15 << QMessageBox::No << true << false << true;
+    QTest::newRow("15 days back, Yes") << true << -15 << QMessageBox::Yes << true << true << true;
+    QTest::newRow("15 days ahead (clock set back), No")
+        << true << 15 << QMessageBox::No << true << false << true;
+    QTest::newRow("a year back, Yes") << true << -365 << QMessageBox::Yes << true << true << true;
+}
+
+void TestUpdateReminder::reminder()
+{
+    QFETCH(bool, hasEntry);
+    QFETCH(int, offsetDays);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, asks);
+    QFETCH(bool, opensDownload);
+    QFETCH(bool, storesToday);
+
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    FakeServices fake;
+    const QLocale locale;
+    const QString before = locale.toString(fake.today.addDays(offsetDays), QLocale::ShortFormat);
+    if (hasEntry)
+        store(fake, before);
+    fake.answers = { answer };
+
+    UpdateReminder(fake.services);
+
+    QCOMPARE(fake.messages.size(), asks ? 1 : 0);
+    if (asks) {
+        const MessageRequest& message = fake.messages.constFirst();
+        QCOMPARE(message.text,
+            QStringLiteral(
+                "There maybe an update to this software available\rDo you want to check for an update?"));
+        QCOMPARE(message.icon, QMessageBox::Information);
+        QCOMPARE(message.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(message.defaultButton, QMessageBox::Yes);
+    }
+    const QList<QUrl> expectedUrls
+        = opensDownload ? QList<QUrl> { QUrl(WebPages::address(WebPage::DownloadPage)) } : QList<QUrl> {};
+    QCOMPARE(fake.openedUrls, expectedUrls);
+    QCOMPARE(storedText(fake), storesToday ? locale.toString(fake.today, QLocale::ShortFormat) : before);
+}
+
+void TestUpdateReminder::unreadableEntryStopsWithoutWriting()
+{
+    FakeServices fake;
+    store(fake, QStringLiteral("not a date"));
+    UpdateReminder(fake.services);
+    QVERIFY(fake.messages.isEmpty());
+    QCOMPARE(storedText(fake), QStringLiteral("not a date"));
+}
+
+void TestUpdateReminder::twoDigitYearLocaleReadsBackTheSameDay()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY(!QLocale().dateFormat(QLocale::ShortFormat).contains(QLatin1String("yyyy")));
+    FakeServices fake;
+
+    UpdateReminder(fake.services); // first run writes today as M/d/yy
+    QCOMPARE(readShortDate(storedText(fake), QLocale(), fake.today), fake.today);
+
+    fake.today = fake.today.addDays(1);
+    UpdateReminder(fake.services);
+    QVERIFY2(fake.messages.isEmpty(), "a stored two-digit year must not read as last century");
+
+    fake.today = fake.today.addDays(20);
+    UpdateReminder(fake.services);
+    QCOMPARE(fake.messages.size(), 1);
+}
+
+void TestUpdateReminder::unwritableSettingsDoNotStopTheCaller()
+{
+    FakeServices fake;
+    fake.services.settingsFile = QStringLiteral("/proc/vell-cannot-write-here/vell.conf");
+    UpdateReminder(fake.services);
+    QVERIFY(fake.messages.isEmpty());
+}
+
+QTEST_MAIN(TestUpdateReminder)
+#include "tst_updatereminder.moc"
