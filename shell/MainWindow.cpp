@@ -108,7 +108,12 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     updateMenuBar();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The child windows go with the area; the menu bar no longer follows them.
+    disconnect(m_mdiArea, nullptr, this, nullptr);
+    delete takeCentralWidget();
+}
 
 void MainWindow::buildHeaderBar(QWidget* bar)
 {

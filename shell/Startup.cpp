@@ -1,0 +1,27 @@
+#include "Startup.h"
+
+#include "MainWindow.h"
+#include "Services.h"
+#include "SingleInstance.h"
+#include "UpdateReminder.h"
+
+std::unique_ptr<MainWindow> startSuite(
+    const Services& services, SingleInstance& instance, const std::function<void(MainWindow&)>& registerTests)
+{
+    if (!instance.tryAcquire()) {
+        // The running instance is left exactly as it is.
+        services.showMessage(
+            nullptr, QMessageBox::Information, QStringLiteral("Application is already running"));
+        return nullptr;
+    }
+
+    services.random->seedFromClock();
+    UpdateReminder(services);
+
+    auto window = std::make_unique<MainWindow>(services);
+    if (registerTests)
+        registerTests(*window);
+    window->showMaximized();
+    window->CoBrand_Randomize();
+    return window;
+}
