@@ -1,0 +1,15 @@
+#include "LinkHook.h"
+#include "ReportView.h"
+
+void AttachLiveLinks(QTextEdit* box, QWidget* owner, const Services& services)
+{
+    if (!box || !owner)
+        return;
+    DetachLiveLinks(owner);
+    new LinkHook(box, owner, services); // owned by the owner window
+}
+
+void DetachLiveLinks(QWidget* owner)
+{
+    delete LinkHook::of(owner);
+}
