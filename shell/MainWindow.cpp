@@ -51,11 +51,11 @@ struct CaptionRow
 QString introduction()
 {
     return QCoreApplication::translate("MainWindow",
-        "Vell Vevivizared Ovor Ideve is the first comprehensive personality test suite of Vell Forum. "
-        "Knowing "
-        "your personality helps you become a better person and perform better in life. These psychological "
-        "tests "
-        "should only be used as a guideline and not taken as the ultimate solution.");
+        "This is Vell Forum's first comprehensive personality test. Knowing your personality helps you "
+        "become a better "
+        "person and perform better in life. These psychological tests should only be used as a guideline and "
+        "not "
+        "taken as the ultimate solution.");
 }
 
 } // namespace
@@ -202,6 +202,8 @@ void MainWindow::buildLauncherPanel(QWidget* panel)
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             label->setWordWrap(true);
             Twips::place(label, 0, row.top, 10215, 855);
+            // A face wider than the designed one must not cut the last line.
+            label->setFixedHeight(qMax(label->height(), label->heightForWidth(label->width())));
         } else {
             label->setAlignment(Qt::AlignCenter);
             Twips::move(label, 0, row.top);

@@ -5,6 +5,9 @@
 #include "SingleInstance.h"
 #include "UpdateReminder.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 std::unique_ptr<MainWindow> startSuite(
     const Services& services, SingleInstance& instance, const std::function<void(MainWindow&)>& registerTests)
 {
@@ -21,6 +24,9 @@ std::unique_ptr<MainWindow> startSuite(
     auto window = std::make_unique<MainWindow>(services);
     if (registerTests)
         registerTests(*window);
+    // Without a window manager "maximised" means nothing; fill the screen anyway.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window->setGeometry(screen->availableGeometry());
     window->showMaximized();
     window->CoBrand_Randomize();
     return window;
