@@ -1,0 +1,1434 @@
+#!/usr/bin/env python3
+"""Draw the handwriting sample pictures of the graphology wizard.
+
+Every picture is a 180 x 200 SVG (the 9:10 shape of the wizard's picture
+boxes) holding ink on paper.  The pictures of one feature are drawn from the
+same pieces of writing and differ only in the trait their option names, so
+that the user can compare them side by side.
+
+Letters are built from cubic Bezier strokes in "letter units": x grows to the
+right, y grows upwards, the baseline is y = 0 and the x-height is y = 1.  A
+word is laid out glyph by glyph; each glyph is placed through its own affine
+transform (size, width, slant), and the connecting strokes between glyphs are
+computed afterwards in picture space so that per-letter changes (irregular
+slant or size, wider letter spacing) still join up smoothly.
+
+Only SVG Tiny 1.2 elements are written (path, circle, rect, line, g, title)
+because the pictures are shown through Qt SVG.  No text elements are used:
+fonts differ between machines, and writing is the very thing being shown.
+
+The same run draws the four application icons and writes the Qt resource
+files that list the pictures and the icons.
+
+Usage: draw_samples.py [output-root]   (default: the repository root)
+"""
+
+import math
+import os
+import random
+import sys
+
+W, H = 180, 200
+PAPER = "#FFFDF6"
+INK = "#1B2541"
+LIGHT_INK = "#7D8AA8"
+RULE = "#C5D3E6"
+
+# ---------------------------------------------------------------------------
+# Small geometry helpers (points are (x, y) tuples)
+
+
+def add(a, b):
+    return (a[0] + b[0], a[1] + b[1])
+
+
+def sub(a, b):
+    return (a[0] - b[0], a[1] - b[1])
+
+
+def mul(a, k):
+    return (a[0] * k, a[1] * k)
+
+
+def length(a):
+    return math.hypot(a[0], a[1])
+
+
+def unit(a):
+    n = length(a)
+    return (a[0] / n, a[1] / n) if n > 1e-9 else (1.0, 0.0)
+
+
+def lerp(a, b, t):
+    return (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
+
+
+def rotate(v, deg):
+    r = math.radians(deg)
+    c, s = math.cos(r), math.sin(r)
+    return (v[0] * c - v[1] * s, v[0] * s + v[1] * c)
+
+
+def bez(seg, t):
+    p0, c1, c2, p3 = seg
+    u = 1 - t
+    return (u * u * u * p0[0] + 3 * u * u * t * c1[0] + 3 * u * t * t * c2[0] + t * t * t * p3[0],
+            u * u * u * p0[1] + 3 * u * u * t * c1[1] + 3 * u * t * t * c2[1] + t * t * t * p3[1])
+
+
+def bez_tangent(seg, t):
+    p0, c1, c2, p3 = seg
+    u = 1 - t
+    d = add(add(mul(sub(c1, p0), 3 * u * u), mul(sub(c2, c1), 6 * u * t)), mul(sub(p3, c2), 3 * t * t))
+    if length(d) < 1e-9:  # degenerate end handle: look a little further in
+        return sub(bez(seg, min(1.0, t + 0.01)), bez(seg, max(0.0, t - 0.01)))
+    return d
+
+
+def smooth_through(pts):
+    """Cubic segments passing through every point (a Catmull-Rom spline)."""
+    segs = []
+    for k in range(len(pts) - 1):
+        p0, p1 = pts[max(k - 1, 0)], pts[k]
+        p2, p3 = pts[k + 1], pts[min(k + 2, len(pts) - 1)]
+        segs.append((p1, add(p1, mul(sub(p2, p0), 1 / 6)), sub(p2, mul(sub(p3, p1), 1 / 6)), p2))
+    return segs
+
+
+def line_seg(a, b):
+    return (a, lerp(a, b, 1 / 3), lerp(a, b, 2 / 3), b)
+
+
+def hermite(a, da, b, db, k=0.4):
+    """A cubic from a (leaving along da) to b (arriving along db)."""
+    d = length(sub(b, a)) * k
+    return (a, add(a, mul(unit(da), d)), sub(b, mul(unit(db), d)), b)
+
+
+class Affine:
+    """x' = a*x + c*y + e, y' = b*x + d*y + f (SVG matrix order)."""
+
+    def __init__(self, a=1.0, b=0.0, c=0.0, d=1.0, e=0.0, f=0.0):
+        self.m = (a, b, c, d, e, f)
+
+    def __call__(self, p):
+        a, b, c, d, e, f = self.m
+        return (a * p[0] + c * p[1] + e, b * p[0] + d * p[1] + f)
+
+    def vec(self, v):
+        a, b, c, d, _, _ = self.m
+        return (a * v[0] + c * v[1], b * v[0] + d * v[1])
+
+
+def letter_frame(origin, size, slant=0.0, hscale=1.0, vscale=1.0):
+    """Map letter units to picture space.
+
+    origin: picture point of the letter's (0, 0); size: picture units per
+    x-height; slant: degrees, positive leans the tall strokes to the right."""
+    t = math.tan(math.radians(slant))
+    # y is flipped: letter units grow upwards, picture units downwards
+    return Affine(size * hscale, 0.0, size * vscale * t, -size * vscale, origin[0], origin[1])
+
+
+# ---------------------------------------------------------------------------
+# Path parsing: a tiny subset of the SVG path syntax (M, L, C; absolute)
+
+
+def parse_path(text):
+    """Return a list of subpaths, each a list of cubic segments."""
+    toks = text.replace(",", " ").split()
+    subpaths, pos, cmd, i = [], None, None, 0
+    while i < len(toks):
+        if toks[i][0].isalpha():
+            cmd = toks[i]
+            i += 1
+        n = {"M": 2, "L": 2, "C": 6}.get(cmd)
+        if n is None:
+            raise ValueError("unsupported path command %r" % cmd)
+        v = [float(t) for t in toks[i:i + n]]
+        i += n
+        if cmd == "M":
+            subpaths.append([])
+            cmd = "L"  # further pairs after M are lines, as in SVG
+        elif cmd == "L":
+            subpaths[-1].append(line_seg(pos, (v[0], v[1])))
+        else:
+            subpaths[-1].append((pos, (v[0], v[1]), (v[2], v[3]), (v[4], v[5])))
+        pos = (v[-2], v[-1])
+    return subpaths
+
+
+def map_segs(segs, f):
+    return [tuple(f(p) for p in s) for s in segs]
+
+
+# ---------------------------------------------------------------------------
+# The cursive alphabet.
+#
+# body:  the glyph's main stroke; it starts where the connecting upstroke from
+#        the previous letter arrives and ends at the foot of its last stroke,
+#        where the next connecting stroke leaves.
+# into:  direction in which the connecting stroke arrives at the body.
+# lead:  where a short beginning stroke starts when the glyph opens a word
+#        (None: such a word starts right at the body, as with a, d, g, o).
+# adv:   distance to the next glyph's origin.
+# dot:   centre of an i-dot; bar: a t-bar as (height, left end, right end).
+
+GLYPHS = {
+    "a": dict(body="M .78 .86 C .62 1.06 .22 1.0 .12 .62 C .04 .3 .2 .0 .42 .02"
+                   " C .6 .04 .72 .4 .8 1.0 C .78 .7 .76 .4 .77 .2 C .78 .05 .84 .0 .94 .02",
+              into=(1, .55), lead=None, adv=1.14),
+    "d": dict(body="M .78 .86 C .62 1.06 .22 1.0 .12 .62 C .04 .3 .2 .0 .42 .02"
+                   " C .6 .04 .74 .5 .82 2.15 C .8 1.5 .77 .6 .77 .2 C .78 .05 .84 .0 .94 .02",
+              into=(1, .55), lead=None, adv=1.14),
+    "e": dict(body="M .02 .28 C .32 .36 .72 .6 .6 .88 C .5 1.08 .14 .96 .1 .58 C .06 .2 .3 .0 .55 .01"
+                   " C .66 .02 .74 .06 .8 .1",
+              into=(1, .3), lead=(-.2, .12), adv=1.0),
+    "g": dict(body="M .78 .86 C .62 1.06 .22 1.0 .12 .62 C .04 .3 .2 .0 .42 .02"
+                   " C .6 .04 .72 .4 .8 1.0 C .8 .2 .8 -.6 .74 -.95 C .66 -1.4 .2 -1.35 .26 -.95"
+                   " C .32 -.6 .7 -.2 .95 .08",
+              into=(1, .55), lead=None, adv=1.12),
+    "h": dict(body="M .02 .22 C .3 .5 .62 1.5 .56 2.0 C .52 2.35 .22 2.3 .24 1.85 C .25 1.3 .25 .6 .24 0"
+                   " C .3 .6 .44 1.0 .62 1.0 C .82 1.0 .86 .7 .85 .38 C .84 .12 .88 .0 1.0 .02",
+              into=(1, .7), lead=(-.2, .1), adv=1.2),
+    "i": dict(body="M .24 1.0 C .22 .7 .2 .4 .2 .2 C .2 .05 .28 .0 .4 .02",
+              into=(.5, 1), lead=(-.2, .15), adv=.62, dot=(.26, 1.6)),
+    "l": dict(body="M .02 .22 C .3 .5 .62 1.5 .56 2.0 C .52 2.35 .22 2.3 .24 1.85 C .25 1.3 .24 .6 .25 .2"
+                   " C .26 .05 .34 .0 .46 .02",
+              into=(1, .7), lead=(-.2, .1), adv=.68),
+    "m": dict(body="M .14 1.0 C .13 .7 .13 .35 .13 0 C .16 .6 .28 1.0 .42 1.0 C .58 1.0 .6 .7 .6 .4 L .6 0"
+                   " C .63 .6 .76 1.0 .9 1.0 C 1.06 1.0 1.08 .7 1.08 .38 C 1.08 .12 1.11 .0 1.22 .02",
+              into=(.5, 1), lead=(-.2, .15), adv=1.42),
+    "n": dict(body="M .14 1.0 C .13 .7 .13 .35 .13 0 C .16 .6 .3 1.0 .48 1.0 C .66 1.0 .7 .7 .7 .38"
+                   " C .7 .12 .73 .0 .84 .02",
+              into=(.5, 1), lead=(-.2, .15), adv=1.04),
+    "o": dict(body="M .58 1.0 C .28 1.04 .06 .7 .1 .38 C .14 .06 .5 -.06 .7 .2 C .86 .44 .8 .98 .58 1.0"
+                   " C .7 .98 .86 .92 1.0 .9",
+              into=(1, 1.3), lead=None, adv=1.12),
+    "r": dict(body="M .16 1.04 C .26 .98 .38 1.0 .5 .9 C .46 .6 .45 .35 .46 .14 C .47 .03 .54 .0 .64 .02",
+              into=(.5, 1), lead=(-.2, .15), adv=.84),
+    "s": dict(body="M .24 1.04 C .5 .7 .8 .3 .52 .06 C .38 -.04 .18 .04 .12 .14 C .3 .04 .56 .0 .76 .06",
+              into=(.5, 1), lead=(-.2, .12), adv=.96),
+    "t": dict(body="M .26 2.0 C .25 1.4 .22 .7 .22 .2 C .22 .05 .3 .0 .42 .02",
+              into=(.4, 1), lead=(-.2, .15), adv=.62, bar=(1.3, -.14, .66)),
+    "u": dict(body="M .1 1.0 C .08 .6 .1 .04 .34 .02 C .54 .0 .68 .5 .74 1.0 C .73 .7 .72 .4 .72 .2"
+                   " C .72 .05 .8 .0 .92 .02",
+              into=(.5, 1), lead=(-.2, .15), adv=1.1),
+    "w": dict(body="M .1 1.0 C .08 .6 .1 .04 .3 .02 C .46 .0 .54 .4 .55 .7 C .56 .4 .64 .0 .8 .02"
+                   " C 1.0 .04 1.04 .6 1.0 .96 C .98 .86 1.06 .86 1.22 .9",
+              into=(.5, 1), lead=(-.2, .15), adv=1.34),
+    "y": dict(body="M .1 1.0 C .08 .6 .1 .04 .34 .02 C .54 .0 .68 .5 .74 1.0 C .74 .2 .74 -.6 .7 -.95"
+                   " C .62 -1.4 .16 -1.35 .22 -.95 C .28 -.6 .66 -.2 .92 .08",
+              into=(.5, 1), lead=(-.2, .15), adv=1.1),
+    # capitals, only those the signature needs
+    "A": dict(body="M 1.5 2.0 C 1.1 2.4 .2 2.1 .12 1.0 C .06 .2 .5 -.05 .9 .2 C 1.2 .45 1.4 1.3 1.56 2.2"
+                   " C 1.5 1.5 1.45 .8 1.48 .3 C 1.5 .04 1.6 .0 1.72 .02",
+              into=(1, .35), lead=None, adv=1.95),
+    "L": dict(body="M .9 1.7 C 1.0 2.3 1.6 2.4 1.6 2.05 C 1.6 1.7 .9 1.9 .7 1.2 C .55 .6 .4 .1 .05 .1"
+                   " C -.2 .1 -.15 .4 .15 .3 C .5 .15 .9 -.05 1.3 .02",
+              into=(.3, 1), lead=(.6, 1.3), adv=1.5),
+}
+
+# room for the connecting stroke between two glyphs, in x-heights
+LETTER_GAP = 0.12
+
+for _g in GLYPHS.values():
+    _g["segs"] = parse_path(_g["body"])[0]
+
+TEXT = ("dear ann i was so glad to hear that you are all well and that the new house is "
+        "ready at last we will go down to see you soon and stay a day or two the garden "
+        "must seem so green at this time and the girls are eager to see the sea again "
+        "with all good wishes to you and the rest send our regards")
+WORDS = TEXT.split()
+assert all(ch in GLYPHS for w in WORDS for ch in w), "the passage uses a letter not drawn above"
+
+
+class Ink:
+    """The marks of one drawing, in picture space and in drawing order."""
+
+    def __init__(self):
+        self.items = []
+
+    def stroke(self, segs, width, colour=INK, opacity=1.0):
+        if segs:
+            self.items.append(("stroke", list(segs), width, colour, opacity))
+
+    def disc(self, c, r, colour=INK, opacity=1.0):
+        self.items.append(("disc", c, r, colour, opacity))
+
+    def ring(self, c, r, width, colour=INK, opacity=1.0):
+        self.items.append(("ring", c, r, width, colour, opacity))
+
+    def poly(self, pts, colour=INK, opacity=1.0):
+        self.items.append(("poly", list(pts), colour, opacity))
+
+    def variable(self, segs, width_at, colour=INK, opacity=1.0, steps=24, caps=True):
+        """A filled outline along `segs` whose width varies: width_at(t) for t
+        in 0..1 over the whole run.  Used where pen pressure is the point of
+        the picture (tapering, blunt or heavy strokes)."""
+        pts, norms, ts = [], [], []
+        n = len(segs)
+        for k, s in enumerate(segs):
+            for j in range(steps + (1 if k == n - 1 else 0)):
+                t = j / steps
+                pts.append(bez(s, t))
+                tan = unit(bez_tangent(s, t))
+                norms.append((-tan[1], tan[0]))
+                ts.append((k + t) / n)
+        left = [add(p, mul(nm, width_at(t) / 2)) for p, nm, t in zip(pts, norms, ts)]
+        right = [sub(p, mul(nm, width_at(t) / 2)) for p, nm, t in zip(pts, norms, ts)]
+        self.poly(left + right[::-1], colour, opacity)
+        if caps:
+            for p, t in ((pts[0], 0.0), (pts[-1], 1.0)):
+                if width_at(t) > 0.3:
+                    self.disc(p, width_at(t) / 2, colour, opacity)
+
+    def extend(self, other):
+        self.items.extend(other.items)
+        return self
+
+    def points(self):
+        for it in self.items:
+            if it[0] == "stroke":
+                for s in it[1]:
+                    for k in range(9):
+                        yield bez(s, k / 8)
+            elif it[0] in ("disc", "ring"):
+                c, r = it[1], it[2]
+                yield (c[0] - r, c[1] - r)
+                yield (c[0] + r, c[1] + r)
+            else:
+                yield from it[1]
+
+    def bbox(self):
+        pts = list(self.points())
+        xs = [p[0] for p in pts]
+        ys = [p[1] for p in pts]
+        return min(xs), min(ys), max(xs), max(ys)
+
+    def moved(self, dx, dy):
+        f = lambda p: (p[0] + dx, p[1] + dy)
+        out = Ink()
+        for it in self.items:
+            if it[0] == "stroke":
+                out.items.append(("stroke", map_segs(it[1], f)) + it[2:])
+            elif it[0] in ("disc", "ring"):
+                out.items.append((it[0], f(it[1])) + it[2:])
+            else:
+                out.items.append(("poly", [f(p) for p in it[1]]) + it[2:])
+        return out
+
+
+class Word:
+    """A laid-out cursive word, in picture space."""
+
+    def __init__(self):
+        self.main = []     # the connected stroke, lead-in to exit
+        self.bars = []     # t-bars, each a list of segments
+        self.dots = []     # centres of i-dots
+        self.glyphs = []   # (char, letter frame) for drawing on a letter
+        self.end = None    # where the pen leaves the paper, and its direction
+        self.end_dir = None
+
+
+def layout_word(text, origin, size, slant=0.0, hscale=1.0, vscale=1.0, spacing=0.0,
+                per_letter=None, lead=True, tail=True, bodies=None):
+    """Lay out a word with its first glyph's origin at `origin` (picture space).
+
+    spacing: extra gap between letters, in x-heights (negative squeezes).
+    per_letter: optional function(index) -> dict overriding slant, hscale or
+    vscale for that letter, for irregular writing.  bodies: optional
+    {index: segments} replacing a glyph's body (in letter units)."""
+    w = Word()
+    x = 0.0
+    prev_end, prev_dir = None, None
+    for i, ch in enumerate(text):
+        g = GLYPHS[ch]
+        o = dict(slant=slant, hscale=hscale, vscale=vscale)
+        if per_letter:
+            o.update(per_letter(i))
+        frame = letter_frame((origin[0] + x, origin[1]), size, o["slant"], o["hscale"], o["vscale"])
+        segs = bodies[i] if bodies and i in bodies else g["segs"]
+        body = map_segs(segs, frame)
+        into = frame.vec(g["into"])
+        if prev_end is None:
+            if lead and g["lead"]:
+                lp = frame(g["lead"])
+                w.main.append(hermite(lp, sub(body[0][0], lp), body[0][0], into, 0.45))
+        else:
+            w.main.append(hermite(prev_end, prev_dir, body[0][0], into, 0.42))
+        w.main.extend(body)
+        w.glyphs.append((ch, frame))
+        if "dot" in g:
+            w.dots.append(frame(g["dot"]))
+        if "bar" in g:
+            h, x0, x1 = g["bar"]
+            w.bars.append([line_seg(frame((x0, h)), frame((x1, h + .06)))])
+        prev_end = body[-1][3]
+        prev_dir = bez_tangent(body[-1], 1.0)
+        x += ((g["adv"] + LETTER_GAP) * o["hscale"] + spacing) * size
+    if tail:
+        # a short upward flick: the usual way a word is left
+        d = unit(add(unit(prev_dir), (0.0, -0.35)))
+        end = add(prev_end, mul(d, 0.32 * size))
+        w.main.append(line_seg(prev_end, end))
+        prev_end, prev_dir = end, d
+    w.end, w.end_dir = prev_end, prev_dir
+    return w
+
+
+def word_extent(text, size, spacing=0.0, hscale=1.0):
+    """Horizontal advance of a word (origin to origin of the next word)."""
+    return sum((GLYPHS[c]["adv"] + LETTER_GAP) * hscale + spacing for c in text) * size
+
+
+def word_ink(w, width, colour=INK, dots=True):
+    ink = Ink()
+    ink.stroke(w.main, width, colour)
+    for segs in w.bars:
+        ink.stroke(segs, width, colour)
+    if dots:
+        for p in w.dots:
+            ink.disc(p, width * 0.8, colour)
+    return ink
+
+
+# ---------------------------------------------------------------------------
+# SVG output
+
+
+def fmt(v):
+    # a tenth of a unit is well under a pixel even at twice the usual size
+    s = ("%.1f" % v).rstrip("0").rstrip(".")
+    return "0" if s in ("-0", "") else s
+
+
+def path_d(segs):
+    """Path data for cubic segments; a new subpath starts wherever a segment
+    does not continue from the one before."""
+    out, pos = [], None
+    for p0, c1, c2, p3 in segs:
+        if pos is None or length(sub(p0, pos)) > 0.05:
+            out.append("M%s %s" % (fmt(p0[0]), fmt(p0[1])))
+        if (length(sub(c1, lerp(p0, p3, 1 / 3))) < 0.01
+                and length(sub(c2, lerp(p0, p3, 2 / 3))) < 0.01):
+            out.append("L%s %s" % (fmt(p3[0]), fmt(p3[1])))
+        else:
+            out.append("C%s %s %s %s %s %s" % tuple(fmt(v) for v in (c1 + c2 + p3)))
+        pos = p3
+    return "".join(out)
+
+
+def _opacity(o):
+    return ' opacity="%s"' % fmt(o) if o < 1 else ""
+
+
+def ink_elements(ink):
+    out, group = [], None
+    for it in ink.items:
+        if it[0] == "stroke":
+            _k, segs, width, colour, opacity = it
+            style = (width, colour, opacity)
+            if group != style:
+                if group is not None:
+                    out.append("</g>")
+                out.append('<g fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round"'
+                           ' stroke-linejoin="round"%s>' % (colour, fmt(width), _opacity(opacity)))
+                group = style
+            out.append('<path d="%s"/>' % path_d(segs))
+            continue
+        if group is not None:
+            out.append("</g>")
+            group = None
+        if it[0] == "disc":
+            _k, c, r, colour, opacity = it
+            out.append('<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="none"%s/>'
+                       % (fmt(c[0]), fmt(c[1]), fmt(r), colour, _opacity(opacity)))
+        elif it[0] == "ring":
+            _k, c, r, width, colour, opacity = it
+            out.append('<circle cx="%s" cy="%s" r="%s" fill="none" stroke="%s" stroke-width="%s"%s/>'
+                       % (fmt(c[0]), fmt(c[1]), fmt(r), colour, fmt(width), _opacity(opacity)))
+        else:
+            _k, pts, colour, opacity = it
+            d = "M" + "L".join("%s %s" % (fmt(p[0]), fmt(p[1])) for p in pts) + "Z"
+            out.append('<path d="%s" fill="%s" stroke="none"%s/>' % (d, colour, _opacity(opacity)))
+    if group is not None:
+        out.append("</g>")
+    return out
+
+
+def svg_document(title, ink, under=()):
+    """under: paper furniture drawn before the ink (rules, guides, sheet)."""
+    title = title.strip().replace("&", "&amp;").replace("<", "&lt;")
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+             '<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny"'
+             ' width="%d" height="%d" viewBox="0 0 %d %d">' % (W, H, W, H),
+             "<title>%s</title>" % title,
+             '<rect x="0" y="0" width="%d" height="%d" fill="%s" stroke="none"/>' % (W, H, PAPER)]
+    lines.extend(under)
+    lines.extend(ink_elements(ink))
+    lines.append("</svg>")
+    return "\n".join(lines) + "\n"
+
+
+def rule(y, x0=8, x1=W - 8, colour=RULE, width=0.9):
+    """A faint ruled line of writing paper."""
+    return '<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="%s" stroke-width="%s"/>' % (
+        fmt(x0), fmt(y), fmt(x1), fmt(y), colour, fmt(width))
+
+
+
+# ---------------------------------------------------------------------------
+# Shared pieces of the pictures
+
+
+def centre_x(ink, cx=W / 2):
+    x0, _y0, x1, _y1 = ink.bbox()
+    return ink.moved(cx - (x0 + x1) / 2, 0)
+
+
+def segs_of(path, frame):
+    """Parse letter-unit path text and map every subpath through `frame`."""
+    return [map_segs(sp, frame) for sp in parse_path(path)]
+
+
+def body_of(path):
+    return parse_path(path)[0]
+
+
+def taper(w0, w1):
+    return lambda t: w0 + (w1 - w0) * t
+
+
+def fill_lines(lines, size, pen, start=0, gap=1.0, gaps=None, justify=0.0, rng=None):
+    """Write the passage into `lines`, a list of (left, right, baseline).
+
+    gap: space between words in x-heights; gaps(k) overrides it for the k-th
+    space of the block.  justify: share of a line's leftover room spread into
+    its spaces (1 gives a straight right edge)."""
+    ink, wi, k = Ink(), start, 0
+    for left, right, y in lines:
+        words, total = [], 0.0
+        while True:
+            wd = WORDS[wi % len(WORDS)]
+            g = (gaps(k + len(words)) if gaps else gap) * size if words else 0.0
+            need = total + g + word_extent(wd, size) - LETTER_GAP * size
+            if words and need > right - left:
+                break
+            words.append((wd, g))
+            total = need
+            wi += 1
+        k += len(words)
+        extra = (right - left - total) * justify / (len(words) - 1) if len(words) > 1 else 0.0
+        x = left
+        for n, (wd, g) in enumerate(words):
+            if n:
+                x += g + extra
+            w = layout_word(wd, (x - (GLYPHS[wd[0]]["lead"] or (0, 0))[0] * size, y), size)
+            ink.extend(word_ink(w, pen))
+            x += word_extent(wd, size) - LETTER_GAP * size
+    return ink
+
+
+def baselines(top, bottom, pitch, size):
+    """Baselines from the first one whose loops clear `top` to the last whose
+    descenders clear `bottom`."""
+    out, y = [], top + 2.25 * size
+    while y + 1.35 * size <= bottom + 0.01:
+        out.append(y)
+        y += pitch
+    return out
+
+
+# ---------------------------------------------------------------------------
+# 1. Margins: a whole sheet of writing
+
+SHEET = (14.0, 8.0, 166.0, 192.0)
+
+
+def sheet_furniture():
+    x0, y0, x1, y1 = SHEET
+    return ['<rect x="%s" y="%s" width="%s" height="%s" fill="#E6E0CF" stroke="none"/>'
+            % (fmt(x0 + 2.5), fmt(y0 + 2.5), fmt(x1 - x0), fmt(y1 - y0)),
+            '<rect x="%s" y="%s" width="%s" height="%s" fill="#FFFFFF" stroke="#AEB4C0"'
+            ' stroke-width="0.8"/>' % (fmt(x0), fmt(y0), fmt(x1 - x0), fmt(y1 - y0))]
+
+
+def margins():
+    size, pen, pitch = 4.0, 1.15, 13.5
+    normal, wide = 9.0, 42.0
+    x0, y0, x1, y1 = SHEET
+
+    def page(left, right, top=normal, bottom=normal):
+        """left/right: functions of the line's share of the way down."""
+        ys = baselines(y0 + top, y1 - bottom, pitch, size)
+        lines = []
+        for n, y in enumerate(ys):
+            f = n / max(1, len(ys) - 1)
+            lines.append((x0 + left(f), x1 - right(f), y))
+        return fill_lines(lines, size, pen, justify=0.9)
+
+    const = lambda v: (lambda f: v)
+    grow = lambda f: 3.0 + (wide + 6 - 3.0) * f
+    return [
+        ("Wide Left Margin", page(const(wide), const(normal))),
+        ("Wide Right Margin", page(const(normal), const(wide))),
+        ("Narrow to Wider Right Margin", page(const(normal), grow)),
+        ("Narrow to Wider Left Margin", page(grow, const(normal))),
+        ("Even Margins All Around", page(const(24), const(24), 24, 24)),
+        ("Wide Upper Margin", page(const(normal), const(normal), wide + 14, normal)),
+        ("Wide Lower Margin", page(const(normal), const(normal), normal, wide + 14)),
+        ("No Margins", page(const(1.5), const(1.5), 0.5, 0.5)),
+    ], sheet_furniture()
+
+
+# ---------------------------------------------------------------------------
+# 2. Slant
+
+SLANT_LINES = ["the little", "hills are", "all tall"]
+SLANT_BASE, SLANT_PITCH = 62, 54
+
+
+def slanted_text(per_letter=None, slant=0.0):
+    size, pen = 13.0, 2.1
+    ink = Ink()
+    for n, text in enumerate(SLANT_LINES):
+        y = SLANT_BASE + SLANT_PITCH * n
+        x = 20.0
+        for wd in text.split():
+            w = layout_word(wd, (x, y), size, slant=slant, spacing=0.06,
+                            per_letter=(lambda i, n=n, x=x: per_letter(n, x, i)) if per_letter else None)
+            ink.extend(word_ink(w, pen))
+            x += word_extent(wd, size) + 1.0 * size
+    return centre_x(ink)
+
+
+def slant():
+    # letter by letter the slant swings, now to the left, now far to the right
+    swings = [-6, 20, -14, 8, 26, -4, 14, -16, 4, 24, -10, 16, -2, 28, -12, 10, 22, -8]
+    counter = {}
+
+    def irregular(line, x, i):
+        key = (line, x, i)
+        if key not in counter:
+            counter[key] = swings[len(counter) % len(swings)]
+        return dict(slant=counter[key])
+
+    rules = [rule(SLANT_BASE + SLANT_PITCH * n) for n in range(3)]
+    return [
+        ("Vertical Slant", slanted_text(slant=0)),
+        ("Moderate Left Slant", slanted_text(slant=-17)),
+        ("Extreme Left Slant", slanted_text(slant=-38)),
+        ("Moderate Right Slant", slanted_text(slant=17)),
+        ("Extreme Right Slant", slanted_text(slant=38)),
+        ("Irregular Slant", slanted_text(per_letter=irregular)),
+    ], rules
+
+
+# ---------------------------------------------------------------------------
+# 3. Size of the writing
+
+SIZE_LINES = [("hello", 84), ("dear ann", 154)]
+
+
+def sized_text(scale=1.0, hscale=1.0, vscale=1.0, per_letter=None):
+    size, pen = 10.5 * scale, 2.0
+    ink = Ink()
+    for text, y in SIZE_LINES:
+        x, li = 20.0, 0
+        for wd in text.split():
+            pl = None
+            if per_letter:
+                pl = lambda i, base=li: per_letter(base + i)
+            w = layout_word(wd, (x, y), size, hscale=hscale, vscale=vscale, per_letter=pl)
+            ink.extend(word_ink(w, pen))
+            x = w.end[0] + 1.0 * size * hscale
+            li += len(wd)
+    return centre_x(ink)
+
+
+def size_of_writing():
+    scales = [1.0, 1.8, 0.65, 1.35, 0.55, 1.6, 0.8, 1.2, 0.6, 1.5, 1.0, 0.7, 1.7]
+
+    def irregular(i):
+        s = scales[i % len(scales)]
+        return dict(hscale=s, vscale=s)
+
+    rules = [rule(y) for _t, y in SIZE_LINES]
+    return [
+        ("Tall", sized_text(vscale=1.75)),
+        ("Small", sized_text(scale=0.5)),
+        ("Narrow", sized_text(hscale=0.55)),
+        ("Broad", sized_text(hscale=1.5)),
+        ("Irregular", sized_text(per_letter=irregular)),
+    ], rules
+
+
+# ---------------------------------------------------------------------------
+# 4. Line spacing
+
+
+def spaced_lines(pitch):
+    size, pen = 5.5, 1.3
+    ys = baselines(10, 192, pitch, size)
+    return fill_lines([(12, 168, y) for y in ys], size, pen, justify=0.5)
+
+
+def line_spacing():
+    return [
+        ("Even Line Spacing", spaced_lines(25)),
+        ("Wide Line Spacing", spaced_lines(37)),
+        ("Very Wide Spacing", spaced_lines(55)),
+        ("Narrow Line Spacing", spaced_lines(18)),
+        ("Overlapping", spaced_lines(11.5)),
+    ], []
+
+
+# ---------------------------------------------------------------------------
+# 5. Word spacing
+
+
+def spaced_words(gap=None, gaps=None):
+    size, pen = 6.5, 1.4
+    ys = [34 + 30 * n for n in range(6)]
+    return fill_lines([(12, 168, y) for y in ys], size, pen, gap=gap or 1.0, gaps=gaps)
+
+
+def word_spacing():
+    rng = random.Random(11)
+    uneven = [rng.choice([0.15, 0.3, 0.6, 1.6, 2.6, 3.6, 4.4]) for _ in range(80)]
+    rules = [rule(34 + 30 * n) for n in range(6)]
+    return [
+        ("Even Spaces", spaced_words(1.2)),
+        ("Uneven Spaces", spaced_words(gaps=lambda k: uneven[k])),
+        ("Small Spaces", spaced_words(0.2)),
+        ("Large Spaces", spaced_words(2.6)),
+        ("Very Large Spaces", spaced_words(4.6)),
+    ], rules
+
+
+# ---------------------------------------------------------------------------
+# 6. Letter spacing
+
+LETTER_LINES = [("minimum", 88), ("summer", 152)]
+
+
+def letter_spaced(spacing):
+    size, pen = 12.0, 2.1
+    ink = Ink()
+    for text, y in LETTER_LINES:
+        x = 20.0
+        for wd in text.split():
+            w = layout_word(wd, (x, y), size, spacing=spacing)
+            ink.extend(word_ink(w, pen))
+            x = w.end[0] + 1.2 * size
+    return centre_x(ink)
+
+
+def letter_spacing():
+    rules = [rule(y) for _t, y in LETTER_LINES]
+    return [
+        ("Close Spaced", letter_spaced(-0.36)),
+        ("Wide Spaced", letter_spaced(0.85)),
+        ("Normal", letter_spaced(0.0)),
+    ], rules
+
+
+# ---------------------------------------------------------------------------
+# 7. Beginning stroke: the stroke that leads into the first letter of "man"
+
+BEGIN_WORD, BEGIN_SIZE, BEGIN_PEN, BEGIN_BASE = "man", 25.0, 3.2, 112.0
+
+
+def begun(lead_path=None, width_at=None):
+    x = 162 - word_extent(BEGIN_WORD, BEGIN_SIZE)
+    w = layout_word(BEGIN_WORD, (x, BEGIN_BASE), BEGIN_SIZE, lead=False)
+    ink = Ink()
+    if lead_path:
+        frame = w.glyphs[0][1]
+        segs = segs_of(lead_path, frame)[0]
+        # the pen starts light and reaches full pressure as it joins the letter
+        ink.variable(segs, width_at or taper(0.35 * BEGIN_PEN, BEGIN_PEN))
+    ink.extend(word_ink(w, BEGIN_PEN))
+    return ink
+
+
+def beginning_stroke():
+    return [
+        ("Long & Curved", begun("M -2.3 .95 C -2.2 -.2 -.7 -.35 .14 1.0")),
+        ("Unbending ", begun("M -1.9 .02 L .14 1.0", taper(1.25 * BEGIN_PEN, BEGIN_PEN))),
+        ("Long & Below Baseline Stroke", begun("M -1.5 -1.1 C -.9 -1.0 -.2 -.3 .14 1.0")),
+        ("Curved Right to Left", begun("M 1.25 1.3 C 1.05 1.95 .1 1.95 .14 1.0")),
+        ("Absent", begun()),
+    ], [rule(BEGIN_BASE)]
+
+
+# ---------------------------------------------------------------------------
+# 8. Ending stroke: the stroke that leaves the last letter of "man"
+
+END_SIZE, END_PEN, END_BASE = 25.0, 3.2, 112.0
+N_CUT = "M .14 1.0 C .13 .7 .13 .35 .13 0 C .16 .6 .3 1.0 .48 1.0 C .66 1.0 .7 .7 .7 .38 L .7 .0"
+
+
+def ended(tail_path=None, width_at=None, cut=False):
+    bodies = {2: body_of(N_CUT)} if cut else None
+    w = layout_word("man", (24, END_BASE), END_SIZE, tail=False, bodies=bodies)
+    ink = word_ink(w, END_PEN)
+    if tail_path:
+        frame = w.glyphs[-1][1]
+        segs = segs_of(tail_path, frame)[0]
+        if width_at:
+            ink.variable(segs, width_at, caps=True)
+        else:
+            ink.stroke(segs, END_PEN)
+    return ink
+
+
+def ending_stroke():
+    rising = "M .84 .02 C 1.1 .04 1.55 .45 2.15 1.15"
+    return [
+        ("Long, Blunt & Upward-tending", ended(rising, lambda t: END_PEN * (1 + 0.55 * t * t))),
+        ("Upward-tending & Tapered", ended(rising, taper(END_PEN, 0.15))),
+        ("High Reaching", ended("M .84 .02 C 1.35 .05 1.55 1.4 1.45 2.6 C 1.42 2.85 1.3 2.95 1.2 2.9")),
+        ("Below Baseline", ended("M .84 .02 C 1.2 .0 1.55 -.35 1.85 -1.15")),
+        ("Curving from Right to Left",
+         ended("M .84 .02 C 1.65 .15 1.7 1.55 .95 1.75 C .2 1.95 -1.2 1.8 -2.2 1.45")),
+        ("Extended", ended("M .84 .02 C 1.2 -.01 1.8 .1 3.1 .1")),
+        ("Missing", ended(cut=True)),
+    ], [rule(END_BASE)]
+
+
+# ---------------------------------------------------------------------------
+# 9 to 13. The t: stems and bars, drawn in the word "to"
+#
+# The letter t is drawn here from parts so that each picture changes one part:
+# how the stem is reached (retraced, looped, a rigid stroke, spread apart), its
+# height, and the bar's pressure, height, length and angle.
+
+T_SIZE, T_PEN, T_BASE, T_X = 36.0, 3.8, 146.0, 56.0
+T_STEM_X = 0.26
+
+
+def t_word(stem="retraced", height=2.0, bar=0.58, bar_from=-0.5, bar_to=0.72, bar_angle=0.0,
+           pressure="normal", show_bar=True):
+    """bar: height of the crossing as a share of the stem (above 1 floats
+    over it); bar_from/bar_to: its ends in x-heights from the stem."""
+    h, sx = height, T_STEM_X
+    if stem == "spread":
+        t_body = "M %s %s C %s %s .42 .5 .44 .2 C .45 .05 .52 .0 .62 .02" % (
+            sx - .06, h, sx + .02, h * .6)
+    else:
+        t_body = "M %s %s C %s %s %s %s %s .2 C %s .05 %s .0 %s .02" % (
+            sx + .01, h, sx, h * .65, sx - .03, h * .3, sx - .03, sx - .03, sx + .05, sx + .17)
+    w = layout_word("to", (T_X, T_BASE), T_SIZE, lead=False, bodies={0: body_of(t_body)})
+    frame = w.glyphs[0][1]
+    ink = Ink()
+    if stem == "retraced":
+        lead = "M -.55 .1 C -.3 .1 .05 .18 %s .5 L %s %s" % (sx + .04, sx + .04, h)
+    elif stem == "looped":
+        lead = "M -.55 .1 C .1 .15 .72 %s .68 %s C .65 %s .4 %s %s %s" % (
+            h * .45, h * .8, h * 1.02, h * 1.03, sx + .01, h)
+    elif stem == "rigid":
+        lead = "M -.75 -.55 L %s %s" % (sx + .01, h)
+    else:  # spread
+        lead = "M -.5 .1 C -.25 .12 %s %s %s %s" % (sx - .2, h * .6, sx - .06, h)
+    ink.stroke(segs_of(lead, frame)[0] + w.main, T_PEN)
+    if show_bar:
+        y = h * bar
+        tilt = math.tan(math.radians(bar_angle))
+        p = frame((sx + bar_from, y + bar_from * tilt))
+        q = frame((sx + bar_to, y + bar_to * tilt))
+        seg = [line_seg(p, q)]
+        if pressure == "normal":
+            ink.stroke(seg, T_PEN)
+        elif pressure == "light":
+            ink.stroke(seg, T_PEN * 0.42, LIGHT_INK)
+        elif pressure == "heavy":
+            ink.stroke(seg, T_PEN * 2.5)
+        else:  # heavy at the start, thinning away to nothing
+            ink.variable(seg, lambda t: T_PEN * (2.8 - 2.7 * t), caps=True)
+    return ink
+
+
+def t_pictures(options):
+    return [(caption, t_word(**kw) if kw is not None else None) for caption, kw in options], \
+        [rule(T_BASE)]
+
+
+def stems():
+    return t_pictures([("Retraced", {}), ("Looped", dict(stem="looped")),
+                       ("Inflexible Beginning Stroke", dict(stem="rigid"))])
+
+
+def stem_height():
+    return t_pictures([("Normal Stem", {}), ("Long Stem", dict(height=3.0)),
+                       ("Short Stem", dict(height=1.35)), ("Spread-out Stem", dict(stem="spread"))])
+
+
+def bar_pressure():
+    return t_pictures([("Normal Pressure", {}), ("Light Pressure", dict(pressure="light")),
+                       ("Heavy Pressure", dict(pressure="heavy")),
+                       ("Starts with Heavy Pressure but tapers out", dict(pressure="taper"))])
+
+
+def bar_height():
+    return t_pictures([("Bar Above Stem", dict(bar=1.14)), ("High Bar", dict(bar=0.9)),
+                       ("Balanced Bar", dict(bar=0.58)), ("Low Bar", dict(bar=0.3)),
+                       ("None", None)])
+
+
+def length_of_crossing():
+    return t_pictures([("Long ", dict(bar_from=-1.0, bar_to=2.05)),
+                       ("Short", dict(bar_from=-0.2, bar_to=0.24)),
+                       ("Ascending", dict(bar_angle=22)),
+                       ("Descending", dict(bar_angle=-22)),
+                       ("More to Left", dict(bar_from=-1.1, bar_to=0.14)),
+                       ("More to Right", dict(bar_from=-0.14, bar_to=1.3)),
+                       ("Absent", None)])
+
+
+# ---------------------------------------------------------------------------
+# 14. The i-dot, over the i of "in"
+
+I_SIZE, I_PEN, I_BASE = 42.0, 4.0, 150.0
+
+
+def i_word(dot="round", at=(0.27, 1.55)):
+    w = layout_word("in", (54, I_BASE), I_SIZE)
+    ink = word_ink(w, I_PEN, dots=False)
+    frame = w.glyphs[0][1]
+    c = frame(at)
+    r = 0.13 * I_SIZE
+    if dot == "round":
+        ink.disc(c, r)
+    elif dot == "light":
+        ink.disc(c, r * 0.7, LIGHT_INK, 0.6)
+    elif dot == "circle":
+        ink.ring(c, r * 1.45, I_PEN * 0.7)
+    elif dot == "smudge":
+        # a blot smeared sideways: a dense core inside a paler, ragged fringe
+        def blob(rx, ry, wobble, phase):
+            return [add(c, (rx * math.cos(a) * (1 + wobble * math.sin(3 * a + phase)),
+                            ry * math.sin(a) * (1 + wobble * math.cos(2 * a + phase))))
+                    for a in [k * math.pi / 20 for k in range(40)]]
+        ink.poly([add(p, (r * 0.5, 0)) for p in blob(r * 2.4, r * 1.25, 0.22, 1.0)], INK, 0.22)
+        ink.poly([add(p, (r * 0.25, 0)) for p in blob(r * 1.75, r * 1.05, 0.18, 2.0)], INK, 0.4)
+        ink.poly(blob(r * 1.1, r * 0.9, 0.15, 0.5))
+    return ink
+
+
+def i_dot():
+    return [
+        ("Round and Directly Above the Stem", i_word()),
+        ("Round and Just Above the Stem", i_word(at=(0.25, 1.2))),
+        ("Round and High Above the Stem", i_word(at=(0.3, 2.45))),
+        ("Very Light", i_word("light")),
+        ("Left-placed Dot", i_word(at=(-0.3, 1.5))),
+        ("Right-placed Dot", i_word(at=(0.9, 1.5))),
+        ("Circular Dot", i_word("circle")),
+        ("Smudged Dot", i_word("smudge")),
+        ("Absent Dot", i_word(None)),
+    ], [rule(I_BASE)]
+
+
+# ---------------------------------------------------------------------------
+# 15 to 18. Single letters, large: e, m, o and d
+
+
+def single_letter(body, size, pen, base, x, into=None, lead=None, tail=True):
+    """One letter drawn large, with an optional lead-in and an exit stroke.
+
+    body: path text in letter units; a letter written in two strokes has two
+    subpaths, the lead-in joins the first and the exit leaves the last.
+    into: the direction in which the lead-in reaches the body; lead: where the
+    lead-in starts (None: the letter starts right at its body)."""
+    frame = letter_frame((x, base), size)
+    parts = [list(p) for p in segs_of(body, frame)]
+    if lead is not None:
+        first = parts[0]
+        lp = frame(lead)
+        first.insert(0, hermite(lp, sub(first[0][0], lp), first[0][0], frame.vec(into), 0.45))
+    if tail:
+        last = parts[-1]
+        end = last[-1][3]
+        d = unit(add(unit(bez_tangent(last[-1], 1.0)), (0.0, -0.35)))
+        last.append(line_seg(end, add(end, mul(d, 0.3 * size))))
+    ink = Ink()
+    for part in parts:
+        ink.stroke(part, pen)
+    return ink
+
+
+E_ARGS = dict(size=62.0, pen=4.4, base=140.0, x=64.0)
+E_EXIT = " C .72 .02 .8 .07 .86 .12"
+
+
+def lower_e():
+    return [
+        ("Narrow Loop", single_letter(
+            "M -.34 .04 C -.12 .08 .22 .3 .42 .58 C .56 .8 .55 1.02 .42 1.02 C .27 1.02 .24 .72 .26 .5"
+            " C .28 .2 .42 .0 .62 .01" + E_EXIT, **E_ARGS)),
+        ("Broad Loop", single_letter(
+            "M -.34 .04 C -.1 .08 .34 .26 .72 .52 C .92 .68 .82 1.04 .48 1.03 C .16 1.02 .05 .72 .07 .46"
+            " C .09 .15 .34 .0 .62 .01" + E_EXIT, **E_ARGS)),
+        ("No Loop", single_letter(
+            "M -.34 .04 C -.1 .08 .26 .42 .44 1.0 C .36 .76 .28 .58 .24 .46"
+            " C .16 .16 .36 .0 .62 .01" + E_EXIT, **E_ARGS)),
+        ("Greek \"E\"", single_letter(
+            "M .72 .88 C .62 1.06 .18 1.04 .2 .8 C .22 .6 .42 .55 .52 .56 C .3 .56 .06 .46 .08 .24"
+            " C .1 .0 .46 -.04 .72 .06 C .78 .08 .82 .1 .86 .13", **E_ARGS)),
+    ], [rule(140.0)]
+
+
+def m_body(heights=(1.0, 1.0, 1.0), shape="arch"):
+    """The m as three downstrokes under two humps; heights are those of the
+    first stroke and of the two humps."""
+    h0, h1, h2 = heights
+    if shape == "round":
+        # full, round shoulders: each arch is close to a half circle
+        return ("M .14 %s L .13 0 C .13 %s .2 %s .37 %s C .54 %s .61 %s .61 %s L .61 0"
+                " C .61 %s .68 %s .85 %s C 1.02 %s 1.09 %s 1.09 %s C 1.09 .12 1.11 0 1.22 .02") % (
+            h0, h1 * .85, h1 * 1.06, h1 * 1.06, h1 * 1.06, h1 * .85, h1 * .45, h2 * .85, h2 * 1.06,
+            h2 * 1.06, h2 * 1.06, h2 * .85, h2 * .45)
+    if shape == "sharp":
+        return ("M .14 %s L .13 0 L .37 %s L .61 0 L .85 %s L 1.09 0 C 1.12 .01 1.16 .03 1.22 .06") % (
+            h0, h1, h2)
+    # ordinary arches: each hump rises from the foot of the stroke before it,
+    # peaks a little left of centre and falls into a straight downstroke
+    return ("M .14 %s C .13 %s .13 %s .13 0 C .18 %s .33 %s .4 %s C .5 %s .6 %s .61 %s L .61 0"
+            " C .66 %s .81 %s .88 %s C .98 %s 1.09 %s 1.09 %s C 1.09 .12 1.11 0 1.22 .02") % (
+        h0, h0 * .7, h0 * .35, h1 * .45, h1 * .98, h1, h1 * 1.02, h1 * .6, h1 * .3, h2 * .45,
+        h2 * .98, h2, h2 * 1.02, h2 * .6, h2 * .3)
+
+
+def lower_m():
+    args = dict(size=58.0, pen=4.2, base=142.0, x=52.0, into=(.5, 1), lead=(-.3, .1))
+    return [
+        ("Uphill Humps", single_letter(m_body((.7, .95, 1.3)), **args)),
+        ("Down Humps", single_letter(m_body((1.3, 1.05, .7)), **args)),
+        ("Even Humps", single_letter(m_body(), **args)),
+        ("Rounded Humps", single_letter(m_body(shape="round"), **args)),
+        ("Sharp Humps", single_letter(m_body(shape="sharp"), **args)),
+    ], [rule(142.0)]
+
+
+def lower_o():
+    args = dict(size=70.0, pen=4.6, base=142.0, x=40.0)
+    return [
+        ("Closed at the Top with No Loops", single_letter(
+            "M .56 1.0 C .26 1.02 .06 .7 .1 .38 C .14 .06 .5 -.06 .7 .2 C .86 .44 .82 .98 .55 1.0"
+            " C .75 1.0 .9 .95 1.06 .92", **args)),
+        ("Open at the Top", single_letter(
+            "M .42 .98 C .18 .92 .06 .66 .1 .38 C .14 .06 .5 -.06 .7 .2 C .84 .4 .86 .72 .76 .94"
+            " C .86 .95 .96 .93 1.06 .92", **args)),
+        ("One Inner Loop", single_letter(
+            "M .56 1.0 C .26 1.02 .06 .7 .1 .38 C .14 .06 .5 -.06 .7 .2 C .86 .44 .82 .98 .55 1.0"
+            " C .4 1.0 .32 .74 .48 .68 C .64 .62 .74 .84 .64 .98 C .78 .98 .92 .95 1.06 .92", **args)),
+    ], [rule(142.0)]
+
+
+D_BOWL = "M .78 .86 C .62 1.06 .22 1.0 .12 .62 C .04 .3 .2 .0 .42 .02 C .6 .04 .74 .5 .8 1.0"
+D_FOOT = " L .8 .2 C .8 .05 .86 0 .96 .02"
+
+
+def lower_d():
+    # the stem rises from the bowl and comes back down; how it turns at the
+    # top (retraced, pointed, looped or split into two strokes) is the trait
+    args = dict(size=44.0, pen=4.0, base=168.0, x=60.0)
+    return [
+        ("Higher than Normal", single_letter(D_BOWL + " C .81 1.9 .82 2.9 .82 3.35" + D_FOOT, **args)),
+        ("Pointed", single_letter(D_BOWL + " C .78 1.6 .72 2.0 .82 2.3 C .83 1.9 .81 1.2 .81 1.2" + D_FOOT,
+                                  **args)),
+        ("Looped", single_letter(D_BOWL + " C .72 1.6 .46 2.3 .7 2.32 C .9 2.34 .84 1.8 .82 1.2" + D_FOOT,
+                                 **args)),
+        ("Split Stem", single_letter(D_BOWL + " C .78 1.5 .7 1.9 .62 2.2 M .98 2.2 C .9 1.8 .82 1.3 .8 .5"
+                                     + D_FOOT, **args)),
+    ], [rule(168.0)]
+
+
+# ---------------------------------------------------------------------------
+# 19. The lower loops of g and y, written together as "gy"
+
+G_BOWL = "M .78 .86 C .62 1.06 .22 1.0 .12 .62 C .04 .3 .2 .0 .42 .02 C .6 .04 .72 .4 .8 1.0"
+Y_CUP = "M .1 1.0 C .08 .6 .1 .04 .34 .02 C .54 .0 .68 .5 .74 1.0"
+
+
+def lower_loop(kind, x):
+    """The descender hanging from the downstroke at x (from x-height down).
+
+    Returns (path text continuing from (x, 1), whether it comes back to the
+    baseline so that the next letter joins on, and a pen-pressure profile
+    for the stroke, or None for an even stroke)."""
+    X = lambda d: "%.3f" % (x + d)
+    loops = {
+        "triangular": ("L %s -1.3 L %s -1.02 L %s .1" % (X(-.02), X(-.62), X(.24)), True),
+        "round": ("C %s .2 %s -.55 %s -.9 C %s -1.4 %s -1.4 %s -.92 C %s -.55 %s -.2 %s .1" % (
+            X(0), X(-.01), X(-.06), X(-.16), X(-.66), X(-.6), X(-.54), X(-.1), X(.22)), True),
+        "long": ("C %s .2 %s -1.3 %s -2.05 C %s -2.35 %s -2.38 %s -2.05 C %s -1.5 %s -.3 %s .1" % (
+            X(0), X(-.01), X(-.03), X(-.06), X(-.3), X(-.3), X(-.28), X(-.1), X(.22)), True),
+        "blunt": ("L %s -1.0" % X(-.02), False),
+        "longdown": ("L %s -2.3" % X(-.04), False),
+        "open": ("C %s .2 %s -.55 %s -.9 C %s -1.4 %s -1.4 %s -.92 C %s -.74 %s -.62 %s -.56" % (
+            X(0), X(-.01), X(-.06), X(-.16), X(-.7), X(-.64), X(-.6), X(-.54), X(-.46)), False),
+        "arc": ("C %s .2 %s -.75 %s -1.0 C %s -1.25 %s -1.22 %s -.95" % (
+            X(0), X(-.04), X(-.26), X(-.48), X(-.82), X(-.92)), False),
+        "small": ("C %s .6 %s .0 %s -.32 C %s -.52 %s -.54 %s -.36 C %s -.2 %s -.02 %s .1" % (
+            X(0), X(-.01), X(-.03), X(-.06), X(-.24), X(-.22), X(-.2), X(-.05), X(.22)), True),
+        "broad": ("C %s .2 %s -.6 %s -1.0 C %s -1.65 %s -1.6 %s -1.0 C %s -.55 %s -.2 %s .1" % (
+            X(0), X(-.06), X(-.2), X(-.42), X(-1.3), X(-1.12), X(-1.0), X(-.3), X(.22)), True),
+    }
+    return loops[kind]
+
+
+GY_SIZE, GY_PEN, GY_BASE, GY_X = 34.0, 3.8, 78.0, 40.0
+
+
+def gy_word(kind):
+    ink = Ink()
+    x = GY_X
+    for n, (cup, stem_x) in enumerate(((G_BOWL, .8), (Y_CUP, .74))):
+        frame = letter_frame((x, GY_BASE), GY_SIZE)
+        loop, joins = lower_loop(kind, stem_x)
+        main = segs_of(cup + " " + loop, frame)[0]
+        if n == 1:
+            # the y's cup is reached from the g's loop, or begun afresh after a lift
+            lead = frame((-.35, .1)) if not joins else prev_end
+            lead_dir = sub(main[0][0], lead) if not joins else prev_dir
+            main.insert(0, hermite(lead, lead_dir, main[0][0], frame.vec((.5, 1)), 0.42))
+        if kind == "blunt":
+            # pressed to the very end, which stops square and heavy
+            cup_segs, drop = main[:-1], main[-1:]
+            ink.stroke(cup_segs, GY_PEN)
+            ink.variable(drop, lambda t: GY_PEN * (1 + 0.45 * t * t))
+        elif kind == "longdown":
+            cup_segs, drop = main[:-1], main[-1:]
+            ink.stroke(cup_segs, GY_PEN)
+            ink.variable(drop, lambda t: GY_PEN * (1 - 0.6 * t * t))
+        else:
+            ink.stroke(main, GY_PEN)
+        prev_end, prev_dir = main[-1][3], bez_tangent(main[-1], 1.0)
+        x += 1.5 * GY_SIZE
+    if lower_loop(kind, 0)[1]:
+        d = unit(add(unit(prev_dir), (0.0, -0.2)))
+        ink.stroke([line_seg(prev_end, add(prev_end, mul(d, 0.3 * GY_SIZE)))], GY_PEN)
+    return ink
+
+
+def lower_g_y():
+    kinds = [("Triangular Loop", "triangular"), ("Rounded Full Loop", "round"),
+             ("Long & Closed Loop", "long"), ("Blunt Down Stroke", "blunt"),
+             ("Long Down Stroke", "longdown"), ("Open Loop", "open"), ("Left Arc", "arc"),
+             ("Small & Cramped Loop", "small"), ("Broad & Full Loop", "broad")]
+    return [(caption, centre_x(gy_word(kind))) for caption, kind in kinds], [rule(GY_BASE)]
+
+
+# ---------------------------------------------------------------------------
+# 20. The capital I
+#
+# Options 0 to 3 vary the printed form (a stem with or without cross strokes);
+# options 4 to 8 the cursive form (a looped stroke), which is tilted or has
+# its loop filled out or squeezed.
+
+CAP_SIZE, CAP_PEN, CAP_BASE = 62.0, 4.4, 168.0
+
+
+def printed_i(top=0.0, bottom=0.0):
+    frame = letter_frame((90, CAP_BASE), CAP_SIZE)
+    ink = Ink()
+    h = 2.0
+    ink.stroke([line_seg(frame((0, h)), frame((0, 0)))], CAP_PEN)
+    if top:
+        ink.stroke([line_seg(frame((-top / 2, h)), frame((top / 2, h)))], CAP_PEN)
+    if bottom:
+        ink.stroke([line_seg(frame((-bottom / 2, 0)), frame((bottom / 2, 0)))], CAP_PEN)
+    return ink
+
+
+def cursive_i(loop=0.32, slant=0.0):
+    """A cursive capital I: a stroke that sweeps up from the left, turns over
+    at the top and comes down the stem, its loop between the two, and a foot
+    that crosses back to the left.  loop: the loop's width in x-heights."""
+    frame = letter_frame((84, CAP_BASE), CAP_SIZE, slant=slant)
+    w = loop
+    path = ("M %s .55 C %s 1.0 %s 1.9 .12 2.05 C .28 2.12 .36 1.95 .3 1.7 C .24 1.3 .16 .6 .12 .2"
+            " C .1 .0 -.1 -.06 -.26 .04 C -.42 .14 -.34 .32 -.1 .26 C .1 .2 .3 .1 .5 .12") % (
+        fmt(.1 - w * .3), fmt(.1 - w * 1.2), fmt(.1 - w * 1.0))
+    ink = Ink()
+    ink.stroke(segs_of(path, frame)[0], CAP_PEN)
+    return ink
+
+
+def capital_i():
+    return [
+        ("Single Stroke", printed_i()),
+        ("Longer Bottom Stroke", printed_i(top=0.45, bottom=1.25)),
+        ("Longer Top Stroke", printed_i(top=1.25, bottom=0.45)),
+        ("Equal Top & Bottom Stroke", printed_i(top=0.85, bottom=0.85)),
+        ("Tilted to the Left", centre_x(cursive_i(slant=-26))),
+        ("Tilted to the Right", centre_x(cursive_i(slant=26))),
+        ("Vertical", centre_x(cursive_i())),
+        ("Inflated Loop", centre_x(cursive_i(loop=0.85))),
+        ("Deflated Loop", centre_x(cursive_i(loop=0.06))),
+    ], [rule(CAP_BASE)]
+
+
+# ---------------------------------------------------------------------------
+# 21. Signature: a few lines of a letter, signed underneath
+
+SIG_SCRIPT = ["it was so good to see", "you all the other day", "with warm wishes"]
+SIG_SIZE, SIG_PEN = 6.5, 1.45
+SIG_NAME, SIG_BASE, SIG_RIGHT = ["Ada", "Lee"], 150.0, 164.0
+
+
+def script_lines():
+    ink = Ink()
+    for n, text in enumerate(SIG_SCRIPT):
+        x = 16.0
+        for wd in text.split():
+            wd_ok = "".join(ch for ch in wd if ch in GLYPHS)
+            w = layout_word(wd_ok, (x, 40 + 26 * n), SIG_SIZE)
+            ink.extend(word_ink(w, SIG_PEN))
+            x = w.end[0] + 1.1 * SIG_SIZE
+    return ink
+
+
+def signature_words(size, pen, scrawl=False):
+    """The signature "Ada Lee"; scrawl flattens all but the capitals into a
+    wavy line, as in an illegible signature."""
+    ink, x = Ink(), 0.0
+    for wd in SIG_NAME:
+        if not scrawl:
+            w = layout_word(wd, (x, 0.0), size)
+            ink.extend(word_ink(w, pen))
+            x = w.end[0] + 0.9 * size
+            continue
+        cap = layout_word(wd[0], (x, 0.0), size, tail=False)
+        end, d = cap.end, cap.end_dir
+        frame = letter_frame(end, size)
+        # a wavy line that sinks and trails off: the pen hurrying on, with no
+        # letter formed
+        wave = [(0, 0), (.1, .36), (.2, .02), (.3, .3), (.44, 0), (.52, .55), (.64, .04), (.9, .2),
+                (1.1, 0), (1.32, .14), (1.7, .03), (2.1, .1)]
+        segs = smooth_through([frame(q) for q in wave])
+        main = cap.main + [hermite(end, d, segs[0][0], sub(segs[0][1], segs[0][0]), 0.4)] + segs
+        ink.stroke(main, pen)
+        x = segs[-1][3][0] + 0.9 * size
+    return ink
+
+
+def signed(size=7.5, scrawl=False, mark=None):
+    # a larger signature is written with a correspondingly broader line
+    pen = SIG_PEN * max(1.0, size / 9.0)
+    sig = signature_words(size, pen, scrawl)
+    x0, _y0, x1, _y1 = sig.bbox()
+    sig = sig.moved(SIG_RIGHT - x1, SIG_BASE)
+    x0, y0, x1, y1 = sig.bbox()
+    ink = script_lines().extend(sig)
+    mid = (y0 + y1) / 2
+    if mark == "underline":
+        ink.stroke([((x0 - 4, y1 + 5), (x0 + 30, y1 + 7), (x1 - 20, y1 + 6), (x1 + 6, y1 + 2))],
+                   SIG_PEN * 1.3)
+    elif mark == "circle":
+        # once round and a little over, as a pen goes, slightly wider each time
+        cx, rx, ry = (x0 + x1) / 2, (x1 - x0) / 2 + 9, (y1 - y0) / 2 + 8
+        pts = []
+        for k in range(27):
+            a = math.radians(-30 - 15 * k)
+            grow = 1 + 0.0025 * k
+            pts.append((cx + rx * grow * math.cos(a), mid + ry * grow * math.sin(a)))
+        ink.stroke(smooth_through(pts), SIG_PEN * 1.2)
+    elif mark == "cross":
+        ink.stroke([line_seg((x0 - 5, mid + 4), (x1 + 5, mid - 5))], SIG_PEN * 1.3)
+    return ink
+
+
+def signature():
+    return [
+        ("Clear Signature", signed()),
+        ("Illegible Signature", signed(scrawl=True)),
+        ("Signature Size is Smaller than Script", signed(size=4.2)),
+        ("Signature Size is Larger than Script", signed(size=15.0)),
+        ("Underlined Signature", signed(mark="underline")),
+        ("Encircled Signature", signed(mark="circle")),
+        ("Crossed-Out Signature", signed(mark="cross")),
+    ], []
+
+
+# ---------------------------------------------------------------------------
+# Icons: 256 x 256, bold shapes that still read at 32 pixels
+
+ICON = 256
+PALETTE = {"blue": "#241E73", "green": "#0B4D11", "red": "#CD4B1B", "yellow": "#EFE249",
+           "violet": "#774BC9"}
+OUTLINE = "#2A2A33"
+
+
+def rounded_rect(x, y, w, h, r, turn=0.0, pivot=(0.0, 0.0)):
+    """Outline points of a rounded rectangle, turned by `turn` degrees about
+    `pivot` (corners as short polylines, so no arc commands are needed)."""
+    pts = []
+    corners = [(x + w - r, y + r, -90), (x + w - r, y + h - r, 0), (x + r, y + h - r, 90),
+               (x + r, y + r, 180)]
+    for cx, cy, a0 in corners:
+        for k in range(7):
+            a = math.radians(a0 + 15 * k)
+            pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return [add(pivot, rotate(sub(p, pivot), turn)) for p in pts]
+
+
+def poly_element(pts, fill, stroke=None, width=0.0, opacity=1.0):
+    d = "M" + "L".join("%s %s" % (fmt(p[0]), fmt(p[1])) for p in pts) + "Z"
+    s = ' stroke="%s" stroke-width="%s" stroke-linejoin="round"' % (stroke, fmt(width)) if stroke else \
+        ' stroke="none"'
+    return '<path d="%s" fill="%s"%s%s/>' % (d, fill, s, _opacity(opacity))
+
+
+def circle(c, r, fill):
+    return '<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="none"/>' % (fmt(c[0]), fmt(c[1]), fmt(r), fill)
+
+
+def icon_document(title, elements):
+    return "\n".join(['<?xml version="1.0" encoding="UTF-8"?>',
+                      '<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny"'
+                      ' width="%d" height="%d" viewBox="0 0 %d %d">' % (ICON, ICON, ICON, ICON),
+                      "<title>%s</title>" % title] + elements + ["</svg>"]) + "\n"
+
+
+def icon_colortest():
+    """A fan of colour cards from the test's palette."""
+    pivot = (128, 232)
+    out = []
+    for turn, colour in ((-27, "blue"), (-9, "green"), (9, "red"), (27, "yellow")):
+        out.append(poly_element(rounded_rect(97, 44, 62, 200, 14, turn, pivot), PALETTE[colour],
+                                OUTLINE, 8))
+    out.append(circle(pivot, 12, OUTLINE))
+    return icon_document("Colour test", out)
+
+
+def enneagram_points(c, r):
+    # point 9 at the top, then 1 to 8 clockwise
+    return {k: (c[0] + r * math.sin(math.radians(40 * k)), c[1] - r * math.cos(math.radians(40 * k)))
+            for k in range(1, 10)}
+
+
+def icon_enneagram():
+    """The nine-point figure: circle, triangle 3-6-9 and the figure 1-4-2-8-5-7."""
+    c, r = (128, 132), 104
+    p = enneagram_points(c, r)
+    out = ['<circle cx="%s" cy="%s" r="%s" fill="#FBF6EA" stroke="#4B2377" stroke-width="14"/>'
+           % (c[0], c[1], r)]
+    hexad = [p[k] for k in (1, 4, 2, 8, 5, 7)]
+    out.append('<path d="M%s Z" fill="none" stroke="#1F4E9B" stroke-width="11" stroke-linejoin="round"/>'
+               % "L".join("%s %s" % (fmt(q[0]), fmt(q[1])) for q in hexad))
+    tri = [p[k] for k in (9, 3, 6)]
+    out.append('<path d="M%s Z" fill="none" stroke="#C0392B" stroke-width="11" stroke-linejoin="round"/>'
+               % "L".join("%s %s" % (fmt(q[0]), fmt(q[1])) for q in tri))
+    for k in range(1, 10):
+        out.append(circle(p[k], 15, "#4B2377"))
+    return icon_document("Enneagram test", out)
+
+
+def pen_nib(tip, turn, scale=1.0):
+    """A steel-pen nib drawn point down, turned by `turn` degrees about its tip."""
+    def place(pts):
+        return [add(tip, rotate(mul(q, scale), turn)) for q in pts]
+    body = [(0, 0), (-14, -34), (-30, -78), (-34, -104), (-30, -128), (30, -128), (34, -104),
+            (30, -78), (14, -34)]
+    out = [poly_element(place(body), "#E3A82B", "#3B2A12", 8)]
+    out.append(poly_element(place([(-30, -128), (30, -128), (32, -150), (-32, -150)]), "#8C6A2E",
+                            "#3B2A12", 8))
+    slit = place([(0, -4), (0, -66)])
+    out.append('<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="#3B2A12" stroke-width="7"'
+               ' stroke-linecap="round"/>' % (fmt(slit[0][0]), fmt(slit[0][1]), fmt(slit[1][0]),
+                                             fmt(slit[1][1])))
+    out.append(circle(place([(0, -74)])[0], 10, "#3B2A12"))
+    return out
+
+
+def icon_graphology():
+    """A pen nib finishing a line of handwriting on a sheet of paper."""
+    out = [poly_element(rounded_rect(14, 30, 228, 204, 22), "#FFFDF6", "#9C9584", 8)]
+    w = layout_word("ele", (36, 192), 36, tail=False)
+    out.extend(ink_elements(word_ink(w, 13)))
+    out.extend(pen_nib(w.end, 36, 0.9))
+    return icon_document("Graphology test", out)
+
+
+def icon_suite():
+    """Three overlapping discs, one for each test, on a dark badge."""
+    out = [poly_element(rounded_rect(10, 10, 236, 236, 52), "#1F2A4D", "#0F1529", 6)]
+    for (x, y), colour in (((128, 92), "yellow"), ((90, 158), "red"), ((166, 158), "violet")):
+        out.append('<circle cx="%s" cy="%s" r="62" fill="%s" stroke="#FFFFFF" stroke-width="7"'
+                   ' fill-opacity="0.88"/>' % (x, y, PALETTE[colour]))
+    return icon_document("Personality test suite", out)
+
+
+ICONS = [("suite.svg", icon_suite), ("colortest.svg", icon_colortest),
+         ("enneagram.svg", icon_enneagram), ("graphology.svg", icon_graphology)]
+
+
+def qrc(prefix, files):
+    lines = ["<!DOCTYPE RCC>", '<RCC version="1.0">', '<qresource prefix="%s">' % prefix]
+    lines.extend('    <file alias="%s">%s</file>' % (alias, path) for alias, path in files)
+    lines.extend(["</qresource>", "</RCC>"])
+    return "\n".join(lines) + "\n"
+
+
+# ---------------------------------------------------------------------------
+# Output
+
+FEATURES = [
+    ("Margins", margins),
+    ("Slant", slant),
+    ("SizeOfTheWriting", size_of_writing),
+    ("LineSpacing", line_spacing),
+    ("WordSpacing", word_spacing),
+    ("LetterSpacing", letter_spacing),
+    ("BeginningStroke", beginning_stroke),
+    ("EndingStroke", ending_stroke),
+    ("Stems", stems),
+    ("StemHeight", stem_height),
+    ("BarPressure", bar_pressure),
+    ("BarHeight", bar_height),
+    ("LengthOfCrossing", length_of_crossing),
+    ("IDotAnalysis", i_dot),
+    ("TheLowerCaseE", lower_e),
+    ("TheLowerCaseM", lower_m),
+    ("TheLowerCaseo", lower_o),
+    ("StemsofLowerCased", lower_d),
+    ("TheLowerCasegandy", lower_g_y),
+    ("TheCapitalLetterI", capital_i),
+    ("Signature", signature),
+]
+
+
+def main(argv):
+    root = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    graphology = os.path.join(root, "resources", "graphology")
+    outdir = os.path.join(graphology, "pictures")
+    os.makedirs(outdir, exist_ok=True)
+    names = []
+    for page, draw in FEATURES:
+        pictures, furniture = draw()
+        for index, (caption, ink) in enumerate(pictures):
+            if ink is None:  # this option's box stays empty
+                continue
+            name = "%s_%d.svg" % (page, index)
+            with open(os.path.join(outdir, name), "w", encoding="utf-8") as f:
+                f.write(svg_document(caption, ink, furniture))
+            names.append(name)
+    with open(os.path.join(graphology, "pictures.qrc"), "w", encoding="utf-8") as f:
+        f.write(qrc("/pictures", [(n, "pictures/" + n) for n in names]))
+
+    icondir = os.path.join(root, "resources", "icons")
+    os.makedirs(icondir, exist_ok=True)
+    for name, draw in ICONS:
+        with open(os.path.join(icondir, name), "w", encoding="utf-8") as f:
+            f.write(draw())
+    with open(os.path.join(icondir, "icons.qrc"), "w", encoding="utf-8") as f:
+        f.write(qrc("/icons", [(n, n) for n, _d in ICONS]))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
