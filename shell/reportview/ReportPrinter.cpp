@@ -2,9 +2,41 @@
 #include "Services.h"
 
 #include <QCoreApplication>
+#include <QLibrary>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextCursor>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ReportView", text);
+}
+
+// Qt's print plugin hands the finished job to CUPS and drops the answer, so
+// a queue that refuses the job would go unnoticed. CUPS keeps the answer of
+// its last request per thread: ask the library that the plugin has loaded.
+// Returns the reason of a refusal, or an empty text when the job went in (or
+// when there is no CUPS to ask).
+QString cupsRefusal()
+{
+    using LastError = int (*)();
+    using LastErrorString = const char* (*)();
+    QLibrary cups(QStringLiteral("cups"), 2);
+    const auto lastError = reinterpret_cast<LastError>(cups.resolve("cupsLastError"));
+    const auto lastErrorString = reinterpret_cast<LastErrorString>(cups.resolve("cupsLastErrorString"));
+    if (!lastError || !lastErrorString)
+        return {};
+    // IPP status codes below 0x0400 are successes and informations.
+    constexpr int firstClientError = 0x0400;
+    if (lastError() < firstClientError)
+        return {};
+    const char* reason = lastErrorString();
+    return reason ? QString::fromLocal8Bit(reason) : tr("The print server refused the job.");
+}
+
+} // namespace
 
 bool printReport(QTextEdit& box, const Services& services, QWidget* parent)
 {
@@ -13,23 +45,23 @@ bool printReport(QTextEdit& box, const Services& services, QWidget* parent)
     box.setTextCursor(cursor);
 
     QWidget* owner = parent ? parent : box.window();
-    // Without a default printer Qt still hands out a printer object, one that
+    // Without a default printer Qt still hands out a valid printer, one that
     // silently prints nothing; so ask first.
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
         services.showMessage(owner, QMessageBox::Critical,
-            QCoreApplication::translate(
-                "ReportView", "The report could not be printed: no default printer is set up."));
+            tr("The report could not be printed, because no default printer is set up."));
         return false;
     }
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(box.window()->windowTitle());
     box.document()->print(&printer);
-    if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
-        services.showMessage(owner, QMessageBox::Critical,
-            QCoreApplication::translate("ReportView", "The printer %1 did not accept the report.")
-                .arg(info.printerName()));
-        return false;
-    }
-    return true;
+    QString reason = cupsRefusal();
+    if (reason.isEmpty() && printer.printerState() == QPrinter::Error)
+        reason = tr("The printer reported an error.");
+    if (reason.isEmpty())
+        return true;
+    services.showMessage(owner, QMessageBox::Critical,
+        tr("The report could not be printed on %1.\n\n%2").arg(info.printerName(), reason));
+    return false;
 }
