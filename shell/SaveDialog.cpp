@@ -12,11 +12,10 @@ namespace {
 
 bool isReadOnly(const QFileInfo& info)
 {
-    // The permission bits as well as access(): an administrator may write
+    // The mode bits as well as access(): an administrator may write
     // anywhere, but a file marked read-only is still not to be replaced.
-    constexpr auto writable = QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup
-        | QFileDevice::WriteOther;
-    return info.exists() && (!info.isWritable() || !(info.permissions() & writable));
+    constexpr auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return info.exists() && (!info.isWritable() || !(info.permissions() & writeBits));
 }
 
 class SaveFileDialog : public QFileDialog

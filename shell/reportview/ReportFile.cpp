@@ -18,12 +18,21 @@ QString writeFileSafely(const QString& path, const QByteArray& content)
     // A save file writes beside the target and replaces it only once every
     // byte is on disk, so a full disk or a crash leaves any old file whole.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that the system's reason for a failure reaches us; a
+    // failure found only when a buffer is flushed comes without one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
-    if (file.write(content) != content.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
+    qint64 written = 0;
+    while (written < content.size()) {
+        // A full disk first shows as a short write without an error; the
+        // next write then fails with the reason.
+        const qint64 count = file.write(content.constData() + written, content.size() - written);
+        if (count <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return reason;
+        }
+        written += count;
     }
     if (!file.commit())
         return file.errorString();

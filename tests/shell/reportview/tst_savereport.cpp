@@ -1,0 +1,281 @@
+#include "FakeServices.h"
+#include "ModalScript.h"
+#include "ReportView.h"
+#include "SaveDialog.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(QMessageBox::StandardButton)
+
+class TestSaveReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writesRtfWhateverTheExtension_data();
+    void writesRtfWhateverTheExtension();
+    void cancelWritesNothingAndSaysNothing();
+    void missingFolderIsReported();
+    void fullDiskKeepsTheOldFile();
+
+    void qtFilterKeepsTheBlanks_data();
+    void qtFilterKeepsTheBlanks();
+    void realDialog_data();
+    void realDialog();
+
+private:
+    static void fillReport(RichTextBox& box, int paragraphs)
+    {
+        for (int i = 0; i < paragraphs; ++i)
+            box.insertRuns({ { true, QColor(255, 0, 255), QStringLiteral("Heading %1\r\n").arg(i) },
+                { false, Qt::black, QStringLiteral("Body text of the report, caf\u00e9 & more.\r\n") } });
+    }
+    static QByteArray contentOf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static void writeFile(const QString& path, const QByteArray& content)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+};
+
+void TestSaveReport::writesRtfWhateverTheExtension_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("rtf") << QStringLiteral("report.rtf");
+    QTest::newRow("txt") << QStringLiteral("report.txt");
+    QTest::newRow("doc") << QStringLiteral("report.doc");
+    QTest::newRow("over an old file") << QStringLiteral("old.txt");
+}
+
+void TestSaveReport::writesRtfWhateverTheExtension()
+{
+    QFETCH(QString, name);
+    FakeServices fake;
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("old.txt")), "old content");
+    RichTextBox box;
+    fillReport(box, 3);
+    fake.saveAnswer = dir.filePath(name);
+    const SaveDialogRequest request { &box, QStringLiteral("Save Your Result"),
+        QStringLiteral("Rich Text Format | *.rtf "), QStringLiteral("txt") };
+
+    QVERIFY(saveReport(box, request, fake.services));
+    QCOMPARE(fake.saveRequests.size(), 1);
+    QCOMPARE(fake.saveRequests.first().title, request.title);
+    QCOMPARE(fake.saveRequests.first().filter, request.filter);
+    QCOMPARE(fake.saveRequests.first().defaultExtension, request.defaultExtension);
+    QCOMPARE(contentOf(dir.filePath(name)), toRtf(box));
+    QVERIFY(fake.messages.isEmpty());
+}
+
+void TestSaveReport::cancelWritesNothingAndSaysNothing()
+{
+    FakeServices fake;
+    QTemporaryDir dir;
+    RichTextBox box;
+    fillReport(box, 1);
+    fake.saveAnswer.clear();
+    QVERIFY(!saveReport(box, SaveDialogRequest {}, fake.services));
+    QCOMPARE(fake.saveRequests.size(), 1);
+    QVERIFY(fake.messages.isEmpty());
+    QVERIFY(QDir(dir.path()).isEmpty());
+}
+
+void TestSaveReport::missingFolderIsReported()
+{
+    FakeServices fake;
+    QTemporaryDir dir;
+    RichTextBox box;
+    fillReport(box, 1);
+    fake.saveAnswer = dir.filePath(QStringLiteral("missing/report.txt"));
+    QVERIFY(!saveReport(box, SaveDialogRequest {}, fake.services));
+    QCOMPARE(fake.messages.size(), 1);
+    QCOMPARE(fake.messages.first().icon, QMessageBox::Critical);
+    QVERIFY2(fake.messages.first().text.contains(QDir::toNativeSeparators(fake.saveAnswer)),
+        qPrintable(fake.messages.first().text));
+    QVERIFY(QDir(dir.path()).isEmpty());
+}
+
+void TestSaveReport::fullDiskKeepsTheOldFile()
+{
+    QTemporaryDir dir;
+    const QString mountPoint = dir.filePath(QStringLiteral("small"));
+    QVERIFY(QDir().mkpath(mountPoint));
+    QProcess mount;
+    mount.start(QStringLiteral("mount"),
+        { QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=64k"),
+            QStringLiteral("tmpfs"), mountPoint });
+    if (!mount.waitForFinished(10000) || mount.exitCode() != 0)
+        QSKIP(qPrintable(QStringLiteral("cannot mount a small tmpfs here (needs root): %1")
+                             .arg(QString::fromLocal8Bit(mount.readAllStandardError()).trimmed())));
+    const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), { mountPoint }); });
+
+    const QString path = QDir(mountPoint).filePath(QStringLiteral("report.txt"));
+    const QByteArray old(16 * 1024, 'o');
+    writeFile(path, old);
+    FakeServices fake;
+    RichTextBox box;
+    fillReport(box, 2000); // about 140 KB of RTF: the disk fills up half-way
+    QVERIFY(toRtf(box).size() > 2 * 64 * 1024);
+    fake.saveAnswer = path;
+
+    QVERIFY(!saveReport(box, SaveDialogRequest {}, fake.services));
+    QCOMPARE(fake.messages.size(), 1);
+    const MessageRequest message = fake.messages.first();
+    QCOMPARE(message.icon, QMessageBox::Critical);
+    QVERIFY2(message.text.contains(path), qPrintable(message.text));
+    QVERIFY2(message.text.contains(QStringLiteral("No space left on device")), qPrintable(message.text));
+    QCOMPARE(contentOf(path), old);
+    QCOMPARE(
+        QDir(mountPoint).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("report.txt") });
+}
+
+void TestSaveReport::qtFilterKeepsTheBlanks_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("qtFilter");
+    QTest::newRow("blanks around the pattern")
+        << QStringLiteral("Rich Text Format | *.rtf ") << QStringLiteral("Rich Text Format ( *.rtf )");
+    QTest::newRow("no blank at the end")
+        << QStringLiteral("Rich Text Format | *.rtf") << QStringLiteral("Rich Text Format ( *.rtf)");
+    QTest::newRow("already Qt's form")
+        << QStringLiteral("Reports (*.rtf)") << QStringLiteral("Reports (*.rtf)");
+}
+
+void TestSaveReport::qtFilterKeepsTheBlanks()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, qtFilter);
+    QCOMPARE(qtNameFilter(filter), qtFilter);
+}
+
+using Answers = QList<QMessageBox::StandardButton>;
+
+void TestSaveReport::realDialog_data()
+{
+    QTest::addColumn<QString>("typed"); // empty: cancel at once
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<bool>("existingReadOnly");
+    QTest::addColumn<Answers>("answers");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("saved"); // empty: nothing saved, old file intact
+
+    const Answers none;
+    QTest::newRow("no extension gets txt") << "report"
+                                           << "txt" << false << none << ""
+                                           << "report.txt";
+    QTest::newRow("no extension gets doc") << "report"
+                                           << "doc" << false << none << ""
+                                           << "report.doc";
+    QTest::newRow("rtf extension kept") << "report.rtf"
+                                        << "txt" << false << none << ""
+                                        << "report.rtf";
+    QTest::newRow("cancel") << ""
+                            << "txt" << false << none << ""
+                            << "";
+    QTest::newRow("existing file, No keeps it")
+        << "old"
+        << "txt" << false << Answers { QMessageBox::No } << "old.txt already exists"
+        << "";
+    QTest::newRow("existing file, Yes replaces it")
+        << "old"
+        << "txt" << false << Answers { QMessageBox::Yes } << "old.txt already exists"
+        << "old.txt";
+    QTest::newRow("folder does not exist")
+        << "missing/report"
+        << "txt" << false << Answers { QMessageBox::Ok } << "does not exist"
+        << "";
+    QTest::newRow("read-only file refused") << "old"
+                                            << "txt" << true << Answers { QMessageBox::Ok } << "read-only"
+                                            << "";
+}
+
+void TestSaveReport::realDialog()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, extension);
+    QFETCH(bool, existingReadOnly);
+    QFETCH(Answers, answers);
+    QFETCH(QString, question);
+    QFETCH(QString, saved);
+
+    QTemporaryDir dir;
+    const QString oldPath = dir.filePath(QStringLiteral("old.txt"));
+    writeFile(oldPath, "old content");
+    if (existingReadOnly)
+        QVERIFY(QFile::setPermissions(oldPath, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    FakeServices fake;
+    fake.services.saveFileName = runSaveDialog;
+    RichTextBox box;
+    fillReport(box, 2);
+    const SaveDialogRequest request { &box, QStringLiteral("Save Your Enneagram Result ...."),
+        QStringLiteral("Rich Text Format | *.rtf "), extension };
+
+    ModalScript script;
+    QString title;
+    QStringList filters;
+    QStringList questions;
+    script.expect<QFileDialog>([&](QFileDialog* dialog) {
+        title = dialog->windowTitle();
+        filters = dialog->nameFilters();
+        if (typed.isEmpty()) {
+            QTimer::singleShot(0, dialog, &QDialog::reject);
+            return;
+        }
+        dialog->setDirectory(dir.path());
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(edit);
+        QTest::keyClicks(edit, typed);
+        const auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        for (QAbstractButton* button : buttons->buttons()) {
+            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                ModalScript::clickLater(button);
+        }
+    });
+    for (const QMessageBox::StandardButton answer : answers) {
+        script.expect<QMessageBox>([&questions, answer](QMessageBox* box) {
+            questions.append(box->text());
+            ModalScript::clickLater(box->button(answer));
+        });
+    }
+    if (saved.isEmpty() && !typed.isEmpty()) {
+        // The dialog stays open after a refusal or a No: cancel it.
+        script.expect<QFileDialog>(
+            [](QFileDialog* dialog) { QTimer::singleShot(0, dialog, &QDialog::reject); });
+    }
+
+    const bool written = saveReport(box, request, fake.services);
+    QVERIFY2(script.finished() && script.failure().isEmpty(), qPrintable(script.failure()));
+    QCOMPARE(title, request.title);
+    QCOMPARE(filters, QStringList { QStringLiteral("Rich Text Format ( *.rtf )") });
+    QCOMPARE(questions.size(), answers.size());
+    if (!question.isEmpty())
+        QVERIFY2(questions.first().contains(question), qPrintable(questions.first()));
+    QVERIFY(fake.messages.isEmpty());
+    QCOMPARE(written, !saved.isEmpty());
+    if (!saved.isEmpty())
+        QCOMPARE(contentOf(dir.filePath(saved)), toRtf(box));
+    else
+        QCOMPARE(contentOf(oldPath), QByteArray("old content"));
+    QStringList expectedFiles { QStringLiteral("old.txt") };
+    if (!saved.isEmpty() && saved != QLatin1String("old.txt"))
+        expectedFiles.append(saved);
+    expectedFiles.sort();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expectedFiles);
+}
+
+QTEST_MAIN(TestSaveReport)
+#include "tst_savereport.moc"
