@@ -1,3 +1,5 @@
+#include "ReportPrinter.h"
+
 #include "ReportView.h"
 #include "Services.h"
 
@@ -36,14 +38,25 @@ QString cupsRefusal()
     return reason ? QString::fromLocal8Bit(reason) : tr("The print server refused the job.");
 }
 
-} // namespace
-
-bool printReport(QTextEdit& box, const Services& services, QWidget* parent)
+void clearSelection(QTextEdit& box)
 {
     QTextCursor cursor = box.textCursor();
     cursor.clearSelection();
     box.setTextCursor(cursor);
+}
 
+} // namespace
+
+void printWholeReport(QTextEdit& box, QPrinter& printer)
+{
+    clearSelection(box);
+    printer.setPrintRange(QPrinter::AllPages);
+    box.document()->print(&printer);
+}
+
+bool printReport(QTextEdit& box, const Services& services, QWidget* parent)
+{
+    clearSelection(box);
     QWidget* owner = parent ? parent : box.window();
     // Without a default printer Qt still hands out a valid printer, one that
     // silently prints nothing; so ask first.
@@ -55,7 +68,7 @@ bool printReport(QTextEdit& box, const Services& services, QWidget* parent)
     }
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(box.window()->windowTitle());
-    box.document()->print(&printer);
+    printWholeReport(box, printer);
     QString reason = cupsRefusal();
     if (reason.isEmpty() && printer.printerState() == QPrinter::Error)
         reason = tr("The printer reported an error.");
