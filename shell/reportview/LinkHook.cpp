@@ -132,19 +132,20 @@ QString LinkHook::linkTextAt(const QPoint& viewportPos) const
 
 bool LinkHook::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!m_box || watched != m_box->viewport())
+    // Only mouse events are looked at: others also arrive while the box is
+    // being torn down, when it must not be touched.
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::MouseMove && type != QEvent::MouseButtonPress) || !m_box
+        || watched != m_box->viewport())
         return false;
-    if (event->type() == QEvent::MouseMove) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const bool overLink = linkIndexAt(mouse->position().toPoint()) >= 0;
-        m_box->viewport()->setCursor(overLink ? Qt::PointingHandCursor : m_plainCursor);
-    } else if (event->type() == QEvent::MouseButtonPress) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton) {
-            const QString text = linkTextAt(mouse->position().toPoint());
-            if (!text.isEmpty())
-                m_services.openWebPage(linkAddress(text));
-        }
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint pos = mouse->position().toPoint();
+    if (type == QEvent::MouseMove) {
+        m_box->viewport()->setCursor(linkIndexAt(pos) >= 0 ? Qt::PointingHandCursor : m_plainCursor);
+    } else if (mouse->button() == Qt::LeftButton) {
+        const QString text = linkTextAt(pos);
+        if (!text.isEmpty())
+            m_services.openWebPage(linkAddress(text));
     }
     // The box goes on to handle the event as it would without links.
     return false;
