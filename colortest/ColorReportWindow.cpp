@@ -1,0 +1,73 @@
+#include "ColorReportWindow.h"
+
+#include "FormControls.h"
+#include "ReportView.h"
+#include "ResultSections.h"
+#include "Services.h"
+#include "Shell.h"
+#include "Twips.h"
+#include "WebPages.h"
+
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollBar>
+
+using namespace FormControls;
+
+namespace {
+
+constexpr const char* Context = "ColorReportWindow";
+
+} // namespace
+
+ColorReportWindow::ColorReportWindow(Shell& shell, const QStringList& resultTexts)
+    : TestWindow(shell, QStringLiteral("frmSaveColorTest"), tr("Vell Color Test"), QSize(7725, 7620))
+{
+    const Services& services = shell.services();
+    makeLink(this, QStringLiteral("Label14"), WebPages::forumSlogan(), WebPage::HomePage, services, 30, 0,
+        4200, 390);
+    makeLink(this, QStringLiteral("Label1"),
+        tr("Click Here To Visit ") + WebPages::forumAddress() + tr(" Now"), WebPage::HomePage, services, 4320,
+        0, 3375, 390);
+    makeLink(this, QStringLiteral("Label7"), WebPages::fullBrandingLong(), WebPage::FullBrandingPage,
+        services, 30, 6570, 5250, 1020);
+
+    // A plain box: addresses in the report stay text.
+    m_box = new RichTextBox(this);
+    m_box->setFont(verdana(9.75));
+    Twips::place(m_box, 30, 390, 7665, 6135);
+
+    QPushButton* save = makeButton(
+        this, Context, { "cmdSave", QT_TRANSLATE_NOOP("ColorReportWindow", "&Save"), 5377, 6570, 1125, 345 });
+    save->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
+    QPushButton* print = makeButton(this, Context,
+        { "cmdPrint", QT_TRANSLATE_NOOP("ColorReportWindow", "&Print"), 6555, 6570, 1125, 345 });
+    connect(save, &QPushButton::clicked, this, &ColorReportWindow::save);
+    connect(print, &QPushButton::clicked, this, &ColorReportWindow::print);
+
+    m_box->insertRuns(ResultSections::reportRuns(resultTexts, ResultSections::Magenta));
+    m_box->verticalScrollBar()->setValue(m_box->verticalScrollBar()->minimum());
+}
+
+void ColorReportWindow::placeBeside(const TestWindow* testWindow)
+{
+    QWidget* frame = subWindow();
+    const QWidget* other = testWindow->subWindow();
+    if (!frame || !other)
+        return;
+    const int left = other->x() - frame->width();
+    frame->move(left >= 0 ? left : 0, 0);
+}
+
+void ColorReportWindow::save()
+{
+    saveReport(*m_box,
+        SaveDialogRequest { this, tr("Save Your Color Test Result"),
+            QStringLiteral("Rich Text Format | *.rtf"), QStringLiteral("txt") },
+        services());
+}
+
+void ColorReportWindow::print()
+{
+    printReport(*m_box, services(), this);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "TestWindow.h"
+
+#include <QStringList>
+
+class RichTextBox;
+
+// frmSaveColorTest: the colour test's whole result as a report with magenta
+// section titles, built when the window opens, to save as RTF or print.
+class ColorReportWindow : public TestWindow
+{
+    Q_OBJECT
+
+public:
+    ColorReportWindow(Shell& shell, const QStringList& resultTexts);
+
+    // Puts the window to the left of the colour test window where the
+    // screen has room for it, else at the left edge; always at the top.
+    void placeBeside(const TestWindow* testWindow);
+
+private:
+    void save();
+    void print();
+
+    RichTextBox* m_box = nullptr;
+};

@@ -1,0 +1,130 @@
+#include "ColorTables.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtGlobal>
+
+namespace {
+
+struct TableInfo
+{
+    const char* name;
+    const char* file;
+    char firstSign;
+    char secondSign;
+};
+
+constexpr std::array<TableInfo, ColorTables::TableCount> Infos { {
+    { "DesiredObjectivesTable", "desired_objectives.json", '+', '+' },
+    { "ExistingSituationTable", "existing_situation.json", '*', '*' },
+    { "UnderRestraintTable", "under_restraint.json", '=', '=' },
+    { "RejectedTable", "rejected.json", '-', '-' },
+    { "ActualProblemTable", "actual_problem.json", '+', '-' },
+} };
+
+const TableInfo& info(ColorTableId table)
+{
+    return Infos.at(static_cast<std::size_t>(table));
+}
+
+ColorTable fail(QString* error, const QString& reason)
+{
+    if (error)
+        *error = reason;
+    return {};
+}
+
+ColorTable load(ColorTableId id)
+{
+    const QString path = ColorTables::resourcePath(id);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("Colour test texts: cannot read %s", qPrintable(path));
+    QString error;
+    ColorTable table = ColorTables::parse(id, file.readAll(), &error);
+    if (!error.isEmpty())
+        qFatal("Colour test texts: %s: %s", qPrintable(path), qPrintable(error));
+    return table;
+}
+
+} // namespace
+
+namespace ColorTables {
+
+QString tableName(ColorTableId table)
+{
+    return QString::fromLatin1(info(table).name);
+}
+
+QString resourcePath(ColorTableId table)
+{
+    return QStringLiteral(":/colortest/") + QString::fromLatin1(info(table).file);
+}
+
+QString key(ColorTableId table, int a, int b)
+{
+    const TableInfo& signs = info(table);
+    return QString(QChar::fromLatin1(signs.firstSign)) + QString::number(a)
+        + QChar::fromLatin1(signs.secondSign) + QString::number(b);
+}
+
+int entryIndex(int a, int b)
+{
+    if (a == b)
+        return 8 * a;
+    return 8 * a + 1 + (b < a ? b : b - 1);
+}
+
+QString keyAt(ColorTableId table, int index)
+{
+    const int a = index / 8;
+    const int r = index % 8;
+    int b = a;
+    if (r > 0)
+        b = r - 1 < a ? r - 1 : r;
+    return key(table, a, b);
+}
+
+ColorTable parse(ColorTableId id, const QByteArray& json, QString* error)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return fail(error, parseError.errorString());
+    const QJsonObject root = document.object();
+    if (root.value(QLatin1String("table")).toString() != tableName(id))
+        return fail(error, QStringLiteral("not the table %1").arg(tableName(id)));
+    const QJsonArray entries = root.value(QLatin1String("entries")).toArray();
+    if (entries.size() != ColorTable::EntryCount)
+        return fail(error, QStringLiteral("%1 entries instead of 64").arg(entries.size()));
+
+    ColorTable table;
+    for (int index = 0; index < ColorTable::EntryCount; ++index) {
+        const QJsonObject entry = entries.at(index).toObject();
+        const QString expected = keyAt(id, index);
+        const QString key = entry.value(QLatin1String("key")).toString();
+        if (key != expected)
+            return fail(
+                error, QStringLiteral("entry %1 is \"%2\", expected \"%3\"").arg(index).arg(key, expected));
+        const QString text = entry.value(QLatin1String("text")).toString();
+        if (text.trimmed().isEmpty())
+            return fail(error, QStringLiteral("\"%1\" has no text").arg(key));
+        table.keys.append(key);
+        table.texts.append(text);
+    }
+    if (error)
+        error->clear();
+    return table;
+}
+
+const ColorTable& table(ColorTableId id)
+{
+    static const std::array<ColorTable, TableCount> tables { load(ColorTableId::DesiredObjectives),
+        load(ColorTableId::ExistingSituation), load(ColorTableId::UnderRestraint),
+        load(ColorTableId::Rejected), load(ColorTableId::ActualProblem) };
+    return tables.at(static_cast<std::size_t>(id));
+}
+
+} // namespace ColorTables

@@ -1,0 +1,281 @@
+#include "ColorTestWindow.h"
+
+#include "ColorPanel.h"
+#include "ColorReportWindow.h"
+#include "ColorTest.h"
+#include "FormControls.h"
+#include "MenuBars.h"
+#include "PairKeys.h"
+#include "Palette.h"
+#include "ResultPage.h"
+#include "Services.h"
+#include "Shell.h"
+#include "Twips.h"
+#include "WebPages.h"
+#include "modColorTest.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace FormControls;
+
+namespace {
+
+constexpr const char* Context = "ColorTestWindow";
+
+const char* const RepeatCaption = QT_TRANSLATE_NOOP("ColorTestWindow",
+    "Now repeat the color test again. We are making you wait for 60 seconds before you can take the test "
+    "again so that you do not remember your previous sequence of choices. This is very important so that you "
+    "can be assured of an accurate analysis.");
+const char* const RepeatCaption1 = QT_TRANSLATE_NOOP("ColorTestWindow",
+    "After waiting for 60 seconds please select the colors again without trying to remember your previous "
+    "choices. Choose again from the most preferred to the least preferred colors.");
+const char* const ContinueText = QT_TRANSLATE_NOOP("ColorTestWindow", "Continue");
+
+constexpr QRgb Maroon = 0x800000;
+constexpr QRgb Purple = 0x800080;
+constexpr QRgb Navy = 0x000080;
+
+// The panels stand in two rows of four.
+constexpr int PanelLefts[] = { 360, 2325, 4275, 6240 };
+constexpr int PanelTops[] = { 1080, 2640 };
+
+} // namespace
+
+TestWindow* createColorTest(Shell& shell)
+{
+    return new ColorTestWindow(shell);
+}
+
+ColorTestWindow::ColorTestWindow(Shell& shell)
+    : TestWindow(shell, QStringLiteral("frmMainColorTest"),
+        tr(QT_TRANSLATE_NOOP("ColorTestWindow", "Vell Color Test")), QSize(8400, 6015),
+        Border::FixedSingleMinimizable)
+    , m_rankings(*shell.services().random)
+{
+    paintWhite(this);
+    const Services& services = shell.services();
+
+    makeLink(this, QStringLiteral("Label14"),
+        WebPages::forumSloganLead() + tr(QT_TRANSLATE_NOOP("ColorTestWindow", "Click Here To Visit "))
+            + WebPages::forumAddress() + tr(QT_TRANSLATE_NOOP("ColorTestWindow", " Now")),
+        WebPage::HomePage, services, 120, 60, 8175, 375)
+        ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    makeLabel(this, Context,
+        { "Label1",
+            QT_TRANSLATE_NOOP("ColorTestWindow",
+                "Vell Free Color Test Software helps one understand their personality and situations. There "
+                "are no right or wrong answers for this test. The test results will change as your "
+                "personality changes with time. "),
+            0x008080, false, 120, 480, 8175, 615 });
+    makeLink(this, QStringLiteral("Label5"), WebPages::fullBrandingLong(), WebPage::FullBrandingPage,
+        services, 120, 5400, 5955, 555);
+
+    for (const char* name : { "fraColorBoxes", "fraTime" }) {
+        auto* page = new QFrame(this);
+        page->setObjectName(QString::fromLatin1(name));
+        m_pages.append(page);
+    }
+    m_colorPage = m_pages.at(0);
+    m_waitingPage = m_pages.at(1);
+    m_resultPage = new ResultPage(this);
+    m_pages.append(m_resultPage);
+    for (QFrame* page : std::as_const(m_pages)) {
+        page->setFrameShape(QFrame::NoFrame);
+        paintWhite(page);
+        Twips::place(page, 120, 1200, 8200, 4200);
+    }
+    buildColorPage(m_colorPage);
+    buildWaitingPage(m_waitingPage);
+
+    m_back = makeButton(
+        this, Context, { "cmdBack", QT_TRANSLATE_NOOP("ColorTestWindow", "Back"), 6240, 5400, 975, 375 });
+    QPushButton* exitButton = makeButton(
+        this, Context, { "cmdExit", QT_TRANSLATE_NOOP("ColorTestWindow", "Exit"), 7335, 5400, 975, 375 });
+    QPushButton* calculateButton = makeButton(this, Context,
+        { "Command1", QT_TRANSLATE_NOOP("ColorTestWindow", "Calculate"), -3000, 5400, 975, 375 });
+    calculateButton->hide();
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+
+    MenuBarLayout menus;
+    menus.file = { { tr(QT_TRANSLATE_NOOP("ColorTestWindow", "&Back")), QStringLiteral("mnuBack") },
+        { QStringLiteral("-"), QString() },
+        { tr(QT_TRANSLATE_NOOP("ColorTestWindow", "E&xit")), QStringLiteral("mnuExit") } };
+    menus.help = HelpMenuStyle::ColorTest;
+    setMenuBarActions(buildMenuBar(this, shell, menus));
+    m_menuBack = findChild<QAction*>(QStringLiteral("mnuBack"));
+
+    connect(m_continue, &QPushButton::clicked, this, &ColorTestWindow::pressContinue);
+    connect(m_back, &QPushButton::clicked, this, &ColorTestWindow::restart);
+    connect(m_menuBack, &QAction::triggered, this, &ColorTestWindow::restart);
+    connect(exitButton, &QPushButton::clicked, this, &ColorTestWindow::exitTest);
+    connect(findChild<QAction*>(QStringLiteral("mnuExit")), &QAction::triggered, this,
+        &ColorTestWindow::exitTest);
+    connect(calculateButton, &QPushButton::clicked, this, &ColorTestWindow::calculate);
+    connect(m_timer, &QTimer::timeout, this, &ColorTestWindow::countdownStep);
+    connect(m_resultPage, &ResultPage::saveRequested, this, &ColorTestWindow::openReportWindow);
+
+    setBackVisible(false);
+    displayColor(ColorRankings::Ranking::First);
+}
+
+void ColorTestWindow::buildColorPage(QFrame* page)
+{
+    makeLabel(page, Context,
+        { "Label2",
+            QT_TRANSLATE_NOOP("ColorTestWindow",
+                "Select the below colors one by one. Choose the colors that you like best without relating "
+                "them to clothes, curtains, cars or other things. "),
+            0x804000, true, 360, 180, 7575, 375 });
+    makeLabel(page, Context,
+        { "Label3", QT_TRANSLATE_NOOP("ColorTestWindow", "Select the chosen color by clicking on the color."),
+            0x808000, true, 360, 720 });
+    for (int i = 0; i < ColorRankings::PanelCount; ++i) {
+        auto* panel = new ColorPanel(page);
+        panel->setObjectName(QStringLiteral("lblPicBox(%1)").arg(i));
+        panel->setAccessibleDescription(tr(QT_TRANSLATE_NOOP("ColorTestWindow", "Colour to rank")));
+        Twips::place(panel, PanelLefts[i % 4], PanelTops[i / 4], 1575, 1335);
+        connect(panel, &ColorPanel::clicked, this, [this, i] { pickPanel(i); });
+        m_panels.append(panel);
+    }
+}
+
+void ColorTestWindow::buildWaitingPage(QFrame* page)
+{
+    m_caption = makeLabel(page, Context, { "lblCaption", RepeatCaption, Maroon, true, 120, 120, 7935, 855 });
+    m_caption1 = makeLabel(page, Context, { "lblCaption1", RepeatCaption1, Purple, true, 120, 1080, 7935 });
+    m_continueLabel = makeLabel(page, Context,
+        { "lblContinue", QT_TRANSLATE_NOOP("ColorTestWindow", "Continue Color Quiz in"), Navy, false, 2610,
+            2160, 0, 0, Qt::AlignCenter });
+    m_remainSec = makeLabel(page, Context,
+        { "lblRemainSec", QT_TRANSLATE_NOOP("ColorTestWindow", "sec"), Navy, false, 4680, 2160 });
+    m_continue = makeButton(page, Context, { "cmdContinue", ContinueText, 3173, 2640, 2055, 375 });
+    m_continue->setEnabled(false);
+}
+
+void ColorTestWindow::showPage(QFrame* page)
+{
+    // Pages behind the front one are hidden, not just covered, so that
+    // their controls cannot be reached from the keyboard either.
+    for (QFrame* other : std::as_const(m_pages))
+        other->setVisible(other == page);
+    page->raise();
+}
+
+void ColorTestWindow::displayColor(ColorRankings::Ranking ranking)
+{
+    showPage(m_colorPage);
+    const PanelLayout& layout = m_rankings.newArrangement(ranking);
+    for (int i = 0; i < ColorRankings::PanelCount; ++i) {
+        ColorPanel* panel = m_panels.at(i);
+        panel->setStoredColor(Palette::storedValue(layout.at(static_cast<std::size_t>(i))));
+        panel->show();
+    }
+}
+
+void ColorTestWindow::pickPanel(int panel)
+{
+    m_panels.at(panel)->hide();
+    const ColorRankings::Pick pick = m_rankings.pick(panel);
+    if (pick == ColorRankings::Pick::Recorded || pick == ColorRankings::Pick::Ignored)
+        return;
+    showPage(m_waitingPage);
+    if (pick == ColorRankings::Pick::FirstRankingEnded) {
+        m_timer->start(1000);
+        setLabelText(m_remainSec, QString());
+        setLabelText(m_caption, tr(RepeatCaption));
+        setLabelText(m_caption1, tr(RepeatCaption1));
+    } else {
+        m_timer->stop();
+        m_remainSec->hide();
+        m_continueLabel->hide();
+        m_continue->setText(tr(QT_TRANSLATE_NOOP("ColorTestWindow", "Display Result")));
+        setLabelText(m_caption,
+            tr(QT_TRANSLATE_NOOP(
+                "ColorTestWindow", "Click on Display Results to see the results of your color test.")));
+        setLabelText(m_caption1, QString());
+    }
+    countdownStep();
+}
+
+void ColorTestWindow::countdownStep()
+{
+    const bool over = m_rankings.countdownStep();
+    setLabelText(
+        m_remainSec, tr(QT_TRANSLATE_NOOP("ColorTestWindow", "%1 seconds")).arg(m_rankings.secondsLeft()));
+    if (!over)
+        return;
+    setLabelText(m_remainSec, tr(QT_TRANSLATE_NOOP("ColorTestWindow", "0 seconds")));
+    m_continue->setEnabled(true);
+    m_timer->stop();
+}
+
+void ColorTestWindow::pressContinue()
+{
+    if (!m_rankings.pressContinue()) {
+        displayColor(ColorRankings::Ranking::Second);
+        return;
+    }
+    m_resultPage->enableNext();
+    calculate();
+    showPage(m_resultPage);
+}
+
+void ColorTestWindow::calculate()
+{
+    QStringList keys = calculatePairKeys(m_rankings.chosenColors());
+    m_resultPage->showResult(modColorTest::LookupColorTexts(keys));
+    setBackVisible(true);
+}
+
+void ColorTestWindow::restart()
+{
+    showPage(m_colorPage);
+    m_continueLabel->show();
+    m_remainSec->show();
+    setLabelText(m_caption, QString());
+    setLabelText(m_caption1, QString());
+    m_resultPage->clearText();
+    m_continue->setText(tr(ContinueText));
+    m_continue->setEnabled(false);
+    m_rankings.restart();
+    displayColor(ColorRankings::Ranking::First);
+    setBackVisible(false);
+}
+
+void ColorTestWindow::exitTest()
+{
+    m_rankings.reset();
+    unload();
+}
+
+void ColorTestWindow::unloadHandling()
+{
+    m_timer->stop();
+    m_rankings.reset();
+    TestWindow::unloadHandling();
+}
+
+void ColorTestWindow::setBackVisible(bool visible)
+{
+    m_back->setVisible(visible);
+    m_menuBack->setVisible(visible);
+}
+
+void ColorTestWindow::openReportWindow()
+{
+    const QString name = QStringLiteral("frmSaveColorTest");
+    if (TestWindow* open = shell().testWindow(name)) {
+        open->showWindow();
+        return;
+    }
+    auto* report = new ColorReportWindow(shell(), m_resultPage->resultTexts());
+    report->placeBeside(this);
+    report->showWindow();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ColorRankings.h"
+#include "TestWindow.h"
+
+#include <QList>
+
+class ColorPanel;
+class QAction;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTimer;
+class ResultPage;
+
+// frmMainColorTest: the colour page with the eight panels, the waiting page
+// with the countdown, and the result page, one in front at a time.
+class ColorTestWindow : public TestWindow
+{
+    Q_OBJECT
+
+public:
+    explicit ColorTestWindow(Shell& shell);
+
+    const ColorRankings& rankings() const { return m_rankings; }
+    ResultPage* resultPage() const { return m_resultPage; }
+
+public slots:
+    // One step of the countdown: what each tick of Timer1 does.
+    void countdownStep();
+
+protected:
+    void unloadHandling() override;
+
+private:
+    void buildColorPage(QFrame* page);
+    void buildWaitingPage(QFrame* page);
+    void showPage(QFrame* page);
+    void displayColor(ColorRankings::Ranking ranking);
+    void pickPanel(int panel);
+    void pressContinue();
+    void calculate();
+    void restart();
+    void exitTest();
+    void setBackVisible(bool visible);
+    void openReportWindow();
+
+    ColorRankings m_rankings;
+    QList<QFrame*> m_pages;
+    QFrame* m_colorPage = nullptr;
+    QFrame* m_waitingPage = nullptr;
+    ResultPage* m_resultPage = nullptr;
+    QList<ColorPanel*> m_panels;
+    QLabel* m_caption = nullptr;
+    QLabel* m_caption1 = nullptr;
+    QLabel* m_continueLabel = nullptr;
+    QLabel* m_remainSec = nullptr;
+    QPushButton* m_continue = nullptr;
+    QPushButton* m_back = nullptr;
+    QAction* m_menuBack = nullptr;
+    QTimer* m_timer = nullptr;
+};

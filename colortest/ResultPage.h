@@ -1,0 +1,48 @@
+#pragma once
+
+#include "SectionPager.h"
+
+#include <QFrame>
+#include <QStringList>
+
+class QGroupBox;
+class QPushButton;
+class RichTextBox;
+
+// fraResult: the result of the colour test, one section at a time with Next
+// and Back, or all of it as the comprehensive report. It keeps the ten
+// result texts of the last calculation.
+class ResultPage : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit ResultPage(QWidget* parent = nullptr);
+
+    // Shows section 1 of a new result; the text box is empty at this point.
+    void showResult(const QStringList& resultTexts);
+    void enableNext();
+    // Empties the text box (the test starts again).
+    void clearText();
+
+    const QStringList& resultTexts() const { return m_resultTexts; }
+    int sectionPage() const { return m_pager.section(); }
+
+signals:
+    // "&Save": the report window is wanted.
+    void saveRequested();
+
+private:
+    void showSection(int section, bool clearFirst, bool byBack);
+    void nextSection();
+    void previousSection();
+    void showComprehensiveReport();
+    void showFromTop();
+
+    QStringList m_resultTexts;
+    SectionPager m_pager;
+    QGroupBox* m_frame = nullptr;
+    RichTextBox* m_box = nullptr;
+    QPushButton* m_backFrame = nullptr;
+    QPushButton* m_nextFrame = nullptr;
+};

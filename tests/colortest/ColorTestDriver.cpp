@@ -1,0 +1,139 @@
+#include "ColorTestDriver.h"
+
+#include "ColorPanel.h"
+#include "ColorTest.h"
+#include "Palette.h"
+#include "ReportView.h"
+#include "ResultPage.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMetaObject>
+#include <QTest>
+
+ColorTestDriver::ColorTestDriver()
+    : m_fake(std::make_unique<FakeServices>())
+    , m_main(std::make_unique<MainWindow>(m_fake->services))
+{
+    // Two arrangements that differ: 7 6 5 4 3 2 1 0, then 0 1 2 ... 7.
+    m_fake->random->values = { 0.875, 0.75, 0.625, 0.5, 0.375, 0.25, 0.125, 0.0, 0.0, 0.125, 0.25, 0.375, 0.5,
+        0.625, 0.75, 0.875 };
+    m_main->setTestFactory(TestKind::Color, &createColorTest);
+    m_main->resize(1280, 900);
+    m_main->show();
+    // The visibility checks of the tests fail if the window never shows.
+    if (!QTest::qWaitForWindowExposed(m_main.get()))
+        qWarning("The main window was not exposed");
+}
+
+ColorTestDriver::~ColorTestDriver() = default;
+
+void ColorTestDriver::launch()
+{
+    m_main->LaunchTest(TestKind::Color);
+}
+
+ColorTestWindow* ColorTestDriver::form() const
+{
+    return qobject_cast<ColorTestWindow*>(m_main->testWindow(QStringLiteral("frmMainColorTest")));
+}
+
+QWidget* ColorTestDriver::control(const QString& name) const
+{
+    ColorTestWindow* window = form();
+    return window ? window->findChild<QWidget*>(name) : nullptr;
+}
+
+QLabel* ColorTestDriver::label(const QString& name) const
+{
+    return qobject_cast<QLabel*>(control(name));
+}
+
+QAbstractButton* ColorTestDriver::button(const QString& name) const
+{
+    return qobject_cast<QAbstractButton*>(control(name));
+}
+
+RichTextBox* ColorTestDriver::resultBox() const
+{
+    return form()->findChild<RichTextBox*>(QStringLiteral("RTB"));
+}
+
+bool ColorTestDriver::isShown(const QString& name) const
+{
+    QWidget* widget = control(name);
+    return widget && widget->isVisible();
+}
+
+void ColorTestDriver::click(const QString& name)
+{
+    QWidget* widget = control(name);
+    QVERIFY2(widget, qPrintable(name));
+    QVERIFY2(widget->isVisible(), qPrintable(name));
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(3, 3));
+}
+
+int ColorTestDriver::panelValue(int panel) const
+{
+    const auto* colorPanel = qobject_cast<ColorPanel*>(control(QStringLiteral("lblPicBox(%1)").arg(panel)));
+    const QColor color = colorPanel->color();
+    return color.red() + 256 * color.green() + 65536 * color.blue();
+}
+
+void ColorTestDriver::pickPanels(const QList<int>& panels)
+{
+    for (int panel : panels)
+        click(QStringLiteral("lblPicBox(%1)").arg(panel));
+}
+
+void ColorTestDriver::pickColors(const QList<int>& storedValues)
+{
+    for (int value : storedValues) {
+        for (int panel = 0; panel < 8; ++panel) {
+            const QString name = QStringLiteral("lblPicBox(%1)").arg(panel);
+            if (isShown(name) && panelValue(panel) == value) {
+                click(name);
+                break;
+            }
+        }
+    }
+}
+
+int ColorTestDriver::runCountdown()
+{
+    int steps = 0;
+    while (!button(QStringLiteral("cmdContinue"))->isEnabled() && steps < 200) {
+        QMetaObject::invokeMethod(form(), "countdownStep");
+        ++steps;
+    }
+    return steps;
+}
+
+void ColorTestDriver::reachResult(const QList<int>& firstColors, const QList<int>& secondColors)
+{
+    pickColors(firstColors);
+    runCountdown();
+    click(QStringLiteral("cmdContinue"));
+    pickColors(secondColors);
+    click(QStringLiteral("cmdContinue"));
+}
+
+QList<int> colorsOfCodes(const QList<int>& codes)
+{
+    QList<int> values;
+    for (int code : codes) {
+        for (int slot = 0; slot < 8; ++slot) {
+            if (Palette::analysisCode(Palette::storedValue(slot)) == code)
+                values.append(Palette::storedValue(slot));
+        }
+    }
+    return values;
+}
+
+QList<int> workedExample()
+{
+    QList<int> values;
+    for (int slot : { 3, 1, 2, 0, 4, 5, 6, 7 })
+        values.append(Palette::storedValue(slot));
+    return values;
+}

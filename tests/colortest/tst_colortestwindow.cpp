@@ -1,0 +1,533 @@
+#include "ColorPanel.h"
+#include "ColorTables.h"
+#include "ColorTestDriver.h"
+#include "Palette.h"
+#include "ReportView.h"
+#include "ResultPage.h"
+#include "ResultSections.h"
+#include "WebPages.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+const QString RepeatCaption = QStringLiteral(
+    "Now repeat the color test again. We are making you wait for 60 seconds before you can take the test "
+    "again so "
+    "that you do not remember your previous sequence of choices. This is very important so that you can be "
+    "assured of an accurate analysis.");
+const QString RepeatCaption1 = QStringLiteral(
+    "After waiting for 60 seconds please select the colors again without trying to remember your previous "
+    "choices. Choose again from the most preferred to the least preferred colors.");
+
+QString textOf(ColorTableId table, int a, int b)
+{
+    return ColorTables::table(table).texts.at(ColorTables::entryIndex(a, b));
+}
+
+QList<int> half(const ColorTestDriver& driver, int first)
+{
+    QList<int> values;
+    for (int position = first; position < first + 8; ++position)
+        values.append(driver.form()->rankings().chosenColors().at(position));
+    return values;
+}
+
+bool isPermutationOfPalette(QList<int> values)
+{
+    QList<int> all;
+    for (int slot = 0; slot < 8; ++slot)
+        all.append(Palette::storedValue(slot));
+    std::sort(values.begin(), values.end());
+    std::sort(all.begin(), all.end());
+    return values == all;
+}
+
+QString frameCaption(const ColorTestDriver& driver)
+{
+    return driver.form()->findChild<QGroupBox*>(QStringLiteral("Frame1"))->title();
+}
+
+// Runs as the box reads them back: neighbours of one look joined.
+Runs merged(const Runs& runs)
+{
+    Runs joined;
+    for (const Run& run : runs) {
+        if (!joined.isEmpty() && joined.last().bold == run.bold && joined.last().color == run.color)
+            joined.last().text += run.text;
+        else
+            joined.append(run);
+    }
+    return joined;
+}
+
+QString shownText(const ColorTestDriver& driver)
+{
+    return driver.resultBox()->toPlainText();
+}
+
+} // namespace
+
+class TestColorTestWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void controls_data();
+    void controls();
+    void rankingsRecordPicksInOrder_data();
+    void rankingsRecordPicksInOrder();
+    void countdownFromFiftyNineToZero();
+    void secondRankingMakesTheResultReady();
+    void resultShowsTheWorkedExample();
+    void nextAndBackWalkTheSections();
+    void comprehensiveReportLeavesThePageWhereItWas();
+    void backRestartsTheTest_data();
+    void backRestartsTheTest();
+    void closingEndsTheRun_data();
+    void closingEndsTheRun();
+    void menuBarAndLinks();
+    void panelsAreNamedAndWorkByKeyboard();
+};
+
+void TestColorTestWindow::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("intro")
+        << "Label1"
+        << "Vell Free Color Test Software helps one understand their personality and "
+           "situations. There are no right or wrong answers for this test. The test results "
+           "will change as your personality changes with time. "
+        << true;
+    QTest::newRow("instruction")
+        << "Label2"
+        << "Select the below colors one by one. Choose the colors that you like best "
+           "without relating them to clothes, curtains, cars or other things. "
+        << true;
+    QTest::newRow("how to select") << "Label3"
+                                   << "Select the chosen color by clicking on the color." << true;
+    QTest::newRow("waiting caption") << "lblCaption" << RepeatCaption << false;
+    QTest::newRow("waiting caption 1") << "lblCaption1" << RepeatCaption1 << false;
+    QTest::newRow("continue label") << "lblContinue"
+                                    << "Continue Color Quiz in" << false;
+    QTest::newRow("seconds") << "lblRemainSec"
+                             << "sec" << false;
+    QTest::newRow("continue") << "cmdContinue"
+                              << "Continue" << false;
+    QTest::newRow("back") << "cmdBack"
+                          << "Back" << false;
+    QTest::newRow("exit") << "cmdExit"
+                          << "Exit" << true;
+    QTest::newRow("calculate") << "Command1"
+                               << "Calculate" << false;
+    QTest::newRow("thanks")
+        << "Label4"
+        << "Thanks for taking the Vell Free Color Test!! The displayed results tell you more "
+           "about your personality and circumstances. This test is an accurate personality "
+           "self-analysis tool. It makes you aware of your situations in life so that you can "
+           "choose to take the right remedial measures."
+        << false;
+    QTest::newRow("save") << "cmdSave"
+                          << "&Save" << false;
+    QTest::newRow("report") << "cmdReport"
+                            << "&View Comprehensive Report" << false;
+    QTest::newRow("section back") << "cmdBackFrame"
+                                  << "Ba&ck" << false;
+    QTest::newRow("section next") << "cmdNextFrame"
+                                  << "&Next" << false;
+}
+
+void TestColorTestWindow::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(bool, shown);
+    ColorTestDriver driver;
+    driver.launch();
+    QVERIFY(driver.form());
+    QCOMPARE(driver.form()->windowTitle(), QStringLiteral("Vell Color Test"));
+    QVERIFY(!driver.main().isLauncherPanelVisible());
+    QWidget* widget = driver.control(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->property("text").toString(), text);
+    QCOMPARE(widget->isVisible(), shown);
+    // The colour page is in front, with all eight panels, without text.
+    QVERIFY(driver.isShown("fraColorBoxes"));
+    QVERIFY(!driver.isShown("fraTime") && !driver.isShown("fraResult"));
+    for (int panel = 0; panel < 8; ++panel) {
+        QVERIFY(driver.isShown(QStringLiteral("lblPicBox(%1)").arg(panel)));
+        QVERIFY(driver.button(QStringLiteral("lblPicBox(%1)").arg(panel))->text().isEmpty());
+    }
+}
+
+void TestColorTestWindow::rankingsRecordPicksInOrder_data()
+{
+    QTest::addColumn<QList<int>>("firstPanels");
+    QTest::addColumn<QList<int>>("secondPanels");
+    QTest::newRow("in order, then reverse")
+        << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7 } << QList<int> { 7, 6, 5, 4, 3, 2, 1, 0 };
+    QTest::newRow("mixed") << QList<int> { 3, 0, 7, 1, 6, 2, 5, 4 } << QList<int> { 5, 2, 4, 0, 1, 7, 6, 3 };
+    QTest::newRow("same panels twice")
+        << QList<int> { 2, 4, 6, 0, 1, 3, 5, 7 } << QList<int> { 2, 4, 6, 0, 1, 3, 5, 7 };
+}
+
+void TestColorTestWindow::rankingsRecordPicksInOrder()
+{
+    QFETCH(QList<int>, firstPanels);
+    QFETCH(QList<int>, secondPanels);
+    ColorTestDriver driver;
+    driver.launch();
+
+    QList<int> expectedFirst;
+    for (int panel : firstPanels) {
+        const QString name = QStringLiteral("lblPicBox(%1)").arg(panel);
+        expectedFirst.append(driver.panelValue(panel));
+        QVERIFY(driver.isShown(name));
+        driver.click(name);
+        QVERIFY(!driver.isShown(name));
+    }
+    QCOMPARE(half(driver, 1), expectedFirst);
+    QVERIFY(isPermutationOfPalette(expectedFirst));
+    QVERIFY(driver.isShown("fraTime"));
+    QVERIFY(!driver.isShown("fraColorBoxes"));
+
+    QList<int> firstArrangement;
+    for (int panel = 0; panel < 8; ++panel)
+        firstArrangement.append(driver.panelValue(panel));
+    driver.runCountdown();
+    driver.click("cmdContinue");
+    QVERIFY(driver.isShown("fraColorBoxes"));
+    // The driver's draws give the second ranking another arrangement.
+    QList<int> secondArrangement;
+    for (int panel = 0; panel < 8; ++panel)
+        secondArrangement.append(driver.panelValue(panel));
+    QVERIFY(secondArrangement != firstArrangement);
+    QList<int> expectedSecond;
+    for (int panel : secondPanels) {
+        expectedSecond.append(driver.panelValue(panel));
+        driver.pickPanels({ panel });
+    }
+    QCOMPARE(half(driver, 9), expectedSecond);
+    QCOMPARE(half(driver, 1), expectedFirst);
+    QVERIFY(isPermutationOfPalette(expectedSecond));
+}
+
+void TestColorTestWindow::countdownFromFiftyNineToZero()
+{
+    ColorTestDriver driver;
+    driver.launch();
+    driver.pickPanels({ 0, 1, 2, 3, 4, 5, 6, 7 });
+
+    QLabel* seconds = driver.label("lblRemainSec");
+    QAbstractButton* next = driver.button("cmdContinue");
+    auto* timer = driver.form()->findChild<QTimer*>(QStringLiteral("Timer1"));
+    QCOMPARE(seconds->text(), QStringLiteral("59 seconds"));
+    QVERIFY(seconds->isVisible() && driver.isShown("lblContinue"));
+    QCOMPARE(driver.label("lblCaption")->text(), RepeatCaption);
+    QCOMPARE(driver.label("lblCaption1")->text(), RepeatCaption1);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1000);
+    QVERIFY(!next->isEnabled());
+
+    // The real timer ticks once a second.
+    QTRY_COMPARE_WITH_TIMEOUT(seconds->text(), QStringLiteral("58 seconds"), 3000);
+    for (int left = 57; left >= 1; --left) {
+        QMetaObject::invokeMethod(driver.form(), "countdownStep");
+        QCOMPARE(seconds->text(), QStringLiteral("%1 seconds").arg(left));
+        QVERIFY(!next->isEnabled());
+    }
+    QMetaObject::invokeMethod(driver.form(), "countdownStep");
+    QCOMPARE(seconds->text(), QStringLiteral("0 seconds"));
+    QVERIFY(next->isEnabled());
+    QVERIFY(!timer->isActive());
+}
+
+void TestColorTestWindow::secondRankingMakesTheResultReady()
+{
+    ColorTestDriver driver;
+    driver.launch();
+    driver.pickPanels({ 0, 1, 2, 3, 4, 5, 6, 7 });
+    QCOMPARE(driver.runCountdown(), 59);
+    driver.click("cmdContinue");
+    driver.pickPanels({ 0, 1, 2, 3, 4, 5, 6, 7 });
+
+    QVERIFY(driver.isShown("fraTime"));
+    QAbstractButton* next = driver.button("cmdContinue");
+    QCOMPARE(next->text(), QStringLiteral("Display Result"));
+    QVERIFY(next->isEnabled());
+    QVERIFY(!driver.isShown("lblContinue") && !driver.isShown("lblRemainSec"));
+    QCOMPARE(driver.label("lblCaption")->text(),
+        QStringLiteral("Click on Display Results to see the results of your color test."));
+    QVERIFY(driver.label("lblCaption1")->text().isEmpty());
+    QVERIFY(!driver.form()->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    QVERIFY(!driver.isShown("cmdBack"));
+
+    driver.click("cmdContinue");
+    QVERIFY(driver.isShown("fraResult"));
+    QVERIFY(!driver.isShown("fraTime") && !driver.isShown("fraColorBoxes"));
+    QVERIFY(driver.isShown("cmdBack"));
+    QVERIFY(driver.form()->findChild<QAction*>(QStringLiteral("mnuBack"))->isVisible());
+    QCOMPARE(frameCaption(driver), QStringLiteral("Your Desired Objectives"));
+    QVERIFY(!driver.button("cmdBackFrame")->isEnabled());
+    QVERIFY(driver.button("cmdNextFrame")->isEnabled());
+}
+
+void TestColorTestWindow::resultShowsTheWorkedExample()
+{
+    ColorTestDriver driver;
+    driver.launch();
+    QList<int> reversed = workedExample();
+    std::reverse(reversed.begin(), reversed.end());
+    driver.reachResult(workedExample(), reversed);
+
+    // First ranking codes 4 2 5 0 1 7 3 6, second 6 3 7 1 0 5 2 4.
+    const QStringList expected {
+        textOf(ColorTableId::DesiredObjectives, 4, 2),
+        textOf(ColorTableId::DesiredObjectives, 6, 3),
+        textOf(ColorTableId::ExistingSituation, 5, 0),
+        textOf(ColorTableId::ExistingSituation, 7, 1),
+        textOf(ColorTableId::UnderRestraint, 1, 7),
+        textOf(ColorTableId::UnderRestraint, 0, 5),
+        textOf(ColorTableId::Rejected, 3, 6),
+        textOf(ColorTableId::Rejected, 2, 4),
+        textOf(ColorTableId::ActualProblem, 4, 6),
+        textOf(ColorTableId::ActualProblem, 6, 4),
+    };
+    QCOMPARE(driver.form()->resultPage()->resultTexts(), expected);
+
+    const QColor magenta(128, 0, 128);
+    const Runs sectionOne {
+        { true, magenta,
+            ResultSections::heading(1, ResultSections::Reached::ByCalculateOrNext) + "\r\n\r\n" },
+        { false, magenta, expected.at(0) + "\r\n\r\n" },
+        { false, magenta, expected.at(1) },
+    };
+    QCOMPARE(driver.resultBox()->runs(), merged(sectionOne));
+
+    for (int i = 0; i < 4; ++i)
+        driver.click("cmdNextFrame");
+    const Runs sectionFive = driver.resultBox()->runs();
+    QCOMPARE(sectionFive.size(), 2);
+    QCOMPARE(sectionFive.at(1).text, expected.at(8) + "\r\n\r\n" + expected.at(9));
+}
+
+void TestColorTestWindow::nextAndBackWalkTheSections()
+{
+    ColorTestDriver driver;
+    driver.launch();
+    driver.reachResult(workedExample(), colorsOfCodes({ 0, 1, 2, 3, 4, 5, 6, 7 }));
+    const QStringList captions { "Your Desired Objectives", "Your Existing Situation",
+        "Your Characteristics Under Restraint", "Your Rejected Characteristics", "Your Actual Problem" };
+
+    QString previous = shownText(driver);
+    for (int section = 2; section <= 5; ++section) {
+        driver.click("cmdNextFrame");
+        QCOMPARE(frameCaption(driver), captions.at(section - 1));
+        QVERIFY(shownText(driver).startsWith(QStringLiteral("%1.Your ").arg(section)));
+        QVERIFY(shownText(driver) != previous);
+        previous = shownText(driver);
+        QVERIFY(driver.button("cmdBackFrame")->isEnabled());
+        QCOMPARE(driver.button("cmdNextFrame")->isEnabled(), section < 5);
+        QCOMPARE(driver.form()->resultPage()->sectionPage(), section);
+    }
+    for (int section = 4; section >= 1; --section) {
+        driver.click("cmdBackFrame");
+        QCOMPARE(frameCaption(driver), captions.at(section - 1));
+        QVERIFY(shownText(driver) != previous);
+        previous = shownText(driver);
+        QVERIFY(driver.button("cmdNextFrame")->isEnabled());
+        QCOMPARE(driver.button("cmdBackFrame")->isEnabled(), section > 1);
+        if (section == 2)
+            QVERIFY(shownText(driver).startsWith(QStringLiteral("2. Your Existing Situation - ")));
+    }
+    QVERIFY(shownText(driver).startsWith(QStringLiteral("1.Your Desired Objectives -This")));
+
+    // Each section: heading, empty line, first text, empty line, second text.
+    const QStringList lines = shownText(driver).split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 5);
+    QVERIFY(lines.at(1).isEmpty() && lines.at(3).isEmpty());
+    QCOMPARE(lines.at(2), textOf(ColorTableId::DesiredObjectives, 4, 2));
+    QCOMPARE(lines.at(4), textOf(ColorTableId::DesiredObjectives, 0, 1));
+}
+
+void TestColorTestWindow::comprehensiveReportLeavesThePageWhereItWas()
+{
+    ColorTestDriver driver;
+    driver.launch();
+    driver.reachResult(workedExample(), workedExample());
+    driver.click("cmdNextFrame");
+    driver.click("cmdNextFrame");
+
+    driver.click("cmdReport");
+    QCOMPARE(frameCaption(driver), QStringLiteral("Comprehensive Report: "));
+    const QStringList texts = driver.form()->resultPage()->resultTexts();
+    QCOMPARE(driver.resultBox()->runs(), merged(ResultSections::reportRuns(texts, QColor(0, 128, 0))));
+    QCOMPARE(driver.form()->resultPage()->sectionPage(), 3);
+    QVERIFY(driver.button("cmdBackFrame")->isEnabled() && driver.button("cmdNextFrame")->isEnabled());
+    // Both rankings alike: each section holds the same text twice.
+    QCOMPARE(texts.at(0), texts.at(1));
+    QCOMPARE(texts.at(8), texts.at(9));
+
+    driver.click("cmdNextFrame");
+    QCOMPARE(frameCaption(driver), QStringLiteral("Your Rejected Characteristics"));
+    QVERIFY(shownText(driver).startsWith(QStringLiteral("4.Your Rejected Characteristics")));
+}
+
+void TestColorTestWindow::backRestartsTheTest_data()
+{
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("Back button") << false;
+    QTest::newRow("File > Back") << true;
+}
+
+void TestColorTestWindow::backRestartsTheTest()
+{
+    QFETCH(bool, byMenu);
+    ColorTestDriver driver;
+    driver.launch();
+    driver.reachResult(workedExample(), workedExample());
+    const int drawsBefore = driver.fake().random->position;
+
+    if (byMenu)
+        driver.form()->findChild<QAction*>(QStringLiteral("mnuBack"))->trigger();
+    else
+        driver.click("cmdBack");
+
+    QVERIFY(driver.isShown("fraColorBoxes"));
+    QVERIFY(!driver.isShown("cmdBack"));
+    QVERIFY(!driver.form()->findChild<QAction*>(QStringLiteral("mnuBack"))->isVisible());
+    QVERIFY(driver.resultBox()->toPlainText().isEmpty());
+    QCOMPARE(driver.button("cmdContinue")->text(), QStringLiteral("Continue"));
+    QVERIFY(!driver.button("cmdContinue")->isEnabled());
+    QVERIFY(driver.label("lblCaption")->text().isEmpty());
+    QVERIFY(driver.fake().random->position > drawsBefore);
+    for (int panel = 0; panel < 8; ++panel)
+        QVERIFY(driver.isShown(QStringLiteral("lblPicBox(%1)").arg(panel)));
+
+    // A whole new run: texts and labels are back when the first ranking ends.
+    const QList<int> codes { 0, 1, 2, 3, 4, 5, 6, 7 };
+    driver.pickColors(colorsOfCodes(codes));
+    QVERIFY(driver.isShown("lblContinue") && driver.isShown("lblRemainSec"));
+    QCOMPARE(driver.label("lblRemainSec")->text(), QStringLiteral("59 seconds"));
+    QCOMPARE(driver.label("lblCaption")->text(), RepeatCaption);
+    QCOMPARE(driver.label("lblCaption1")->text(), RepeatCaption1);
+    QCOMPARE(driver.runCountdown(), 59);
+    driver.click("cmdContinue");
+    driver.pickColors(colorsOfCodes(codes));
+    driver.click("cmdContinue");
+    QVERIFY(driver.isShown("fraResult"));
+    QCOMPARE(driver.form()->resultPage()->resultTexts().at(0), textOf(ColorTableId::DesiredObjectives, 0, 1));
+    QVERIFY(shownText(driver).startsWith(QStringLiteral("1.Your Desired Objectives")));
+}
+
+void TestColorTestWindow::closingEndsTheRun_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Exit button") << "cmdExit";
+    QTest::newRow("File > Exit") << "mnuExit";
+    QTest::newRow("close box") << "close box";
+    QTest::newRow("launcher") << "launcher";
+}
+
+void TestColorTestWindow::closingEndsTheRun()
+{
+    QFETCH(QString, how);
+    ColorTestDriver driver;
+    driver.launch();
+    driver.pickPanels({ 0, 1, 2, 3, 4, 5, 6, 7 });
+    QMetaObject::invokeMethod(driver.form(), "countdownStep");
+    QPointer<ColorTestWindow> old = driver.form();
+
+    if (how == QLatin1String("cmdExit"))
+        driver.click(how);
+    else if (how == QLatin1String("mnuExit"))
+        old->findChild<QAction*>(how)->trigger();
+    else if (how == QLatin1String("close box"))
+        old->subWindow()->close();
+    else
+        driver.launch();
+
+    if (how != QLatin1String("launcher")) {
+        QVERIFY(!driver.form());
+        QVERIFY(driver.main().isLauncherPanelVisible());
+        driver.launch();
+    }
+    QTRY_VERIFY(!old);
+    QVERIFY(driver.form());
+    QVERIFY(!driver.main().isLauncherPanelVisible());
+    QCOMPARE(driver.form()->rankings().clickCount(), 0);
+    QCOMPARE(driver.form()->rankings().rankingsDone(), 0);
+    QVERIFY(driver.isShown("fraColorBoxes"));
+    for (int panel = 0; panel < 8; ++panel)
+        QVERIFY(driver.isShown(QStringLiteral("lblPicBox(%1)").arg(panel)));
+    QVERIFY(!driver.button("cmdContinue")->isEnabled());
+    driver.pickPanels({ 0, 1, 2, 3, 4, 5, 6, 7 });
+    QCOMPARE(driver.label("lblRemainSec")->text(), QStringLiteral("59 seconds"));
+    QCOMPARE(driver.form()->rankings().rankingsDone(), 1);
+}
+
+void TestColorTestWindow::menuBarAndLinks()
+{
+    ColorTestDriver driver;
+    driver.launch();
+    QStringList bar;
+    for (const QAction* action : driver.form()->menuBarActions())
+        bar.append(action->text());
+    QCOMPARE(bar, QStringList({ "&File", "&Help", "Make Money &Online" }));
+    QStringList file;
+    for (const QAction* action : driver.form()->menuBarActions().at(0)->menu()->actions())
+        file.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    QCOMPARE(file, QStringList({ "&Back", "-", "E&xit" }));
+    QVERIFY(!driver.form()->findChild<QAction*>(QStringLiteral("mnuBack"))->isVisible());
+
+    QCOMPARE(driver.label("Label14")->text(),
+        WebPages::forumSloganLead() + "Click Here To Visit " + WebPages::forumAddress() + " Now");
+    QCOMPARE(driver.label("Label5")->text(), WebPages::fullBrandingLong());
+    driver.click("Label14");
+    driver.click("Label5");
+    QCOMPARE(driver.fake().openedUrls,
+        QList<QUrl>({ QUrl(WebPages::address(WebPage::HomePage)),
+            QUrl(WebPages::address(WebPage::FullBrandingPage)) }));
+}
+
+void TestColorTestWindow::panelsAreNamedAndWorkByKeyboard()
+{
+    ColorTestDriver driver;
+    driver.launch();
+    QStringList names;
+    for (int panel = 0; panel < 8; ++panel) {
+        QWidget* widget = driver.control(QStringLiteral("lblPicBox(%1)").arg(panel));
+        QCOMPARE(widget->accessibleName(), Palette::appearance(driver.panelValue(panel)));
+        QVERIFY(widget->focusPolicy() & Qt::TabFocus);
+        names.append(widget->accessibleName());
+    }
+    // The first arrangement of the driver's draws: slots 7 down to 0.
+    QCOMPARE(names,
+        QStringList({ "grey", "black", "dark red-brown", "violet", "yellow", "orange-red", "dark green",
+            "dark blue" }));
+
+    for (int panel = 0; panel < 8; ++panel) {
+        QWidget* widget = driver.control(QStringLiteral("lblPicBox(%1)").arg(panel));
+        const int value = driver.panelValue(panel);
+        QTest::keyClick(widget, panel % 2 ? Qt::Key_Space : Qt::Key_Return);
+        QVERIFY(!widget->isVisible());
+        QCOMPARE(driver.form()->rankings().chosenColors().at(panel + 1), value);
+    }
+    QVERIFY(driver.isShown("fraTime"));
+}
+
+QTEST_MAIN(TestColorTestWindow)
+#include "tst_colortestwindow.moc"
