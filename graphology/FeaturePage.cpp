@@ -1,0 +1,107 @@
+#include "FeaturePage.h"
+
+#include "Features.h"
+#include "Look.h"
+#include "PageLayout.h"
+#include "PictureBox.h"
+#include "Twips.h"
+#include "WrappingOption.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+void place(QWidget* widget, const QRect& twips)
+{
+    Twips::place(widget, twips.left(), twips.top(), twips.width(), twips.height());
+}
+
+QString indexed(const QString& name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+QPushButton* addButton(QWidget* page, const QString& name, const QString& text, const QRect& twips)
+{
+    auto* button = new QPushButton(text, page);
+    button->setObjectName(name);
+    button->setFont(verdana(8.25, true));
+    Look::setTextColor(button, Qt::black);
+    place(button, twips);
+    return button;
+}
+
+} // namespace
+
+FeaturePage::FeaturePage(int feature, const QString& pictureFolder, QWidget* parent)
+    : QGroupBox(parent)
+    , m_feature(feature)
+{
+    const Feature& row = Features::at(feature);
+    const QString page = QLatin1String(row.page);
+    const PageLayout layout = pageLayout(feature);
+
+    setObjectName(QStringLiteral("fra") + page);
+    setTitle(Look::literalCaption(Features::caption(feature)));
+    setFont(verdana(row.tBar ? 8.25 : 9, true));
+    Look::setTextColor(this, row.tBar ? Look::SubPageCaption : Look::PageCaption);
+    place(this, layout.frame);
+
+    auto* significance = new QLabel(Features::significance(feature), this);
+    significance->setObjectName(
+        indexed(row.tBar ? QStringLiteral("lblInnerSig") : QStringLiteral("lblSignificance"), feature));
+    significance->setFont(verdana(8.25, true));
+    significance->setWordWrap(true);
+    significance->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Look::setTextColor(significance, Look::Significance);
+    place(significance, layout.significance);
+
+    auto* instruction = new QLabel(Features::instruction(feature), this);
+    instruction->setObjectName(indexed(QStringLiteral("lblInstruction"), feature));
+    instruction->setFont(verdana(8.25, true));
+    Look::setTextColor(instruction, Look::Instruction);
+    place(instruction, layout.instruction);
+
+    const bool oneChoice = row.choice == Choice::One;
+    auto* group = oneChoice ? new QButtonGroup(this) : nullptr;
+    const QString optionName = Features::optionControlName(feature);
+    for (int i = 0; i < Features::optionCount(feature); ++i) {
+        const QString picturePath = pictureFolder.isEmpty()
+            ? QString()
+            : QStringLiteral("%1/%2_%3.svg").arg(pictureFolder, page).arg(i);
+        auto* picture = new PictureBox(picturePath, this);
+        picture->setObjectName(indexed(QStringLiteral("pic") + page, i));
+        place(picture, layout.pictureSlot(i));
+        m_pictures.append(picture);
+
+        const QString caption = Look::literalCaption(Features::option(feature, i));
+        QAbstractButton* option = oneChoice
+            ? static_cast<QAbstractButton*>(new WrappingRadioButton(caption, this))
+            : new WrappingCheckBox(caption, this);
+        option->setObjectName(indexed(optionName, i));
+        option->setFont(verdana(8.25));
+        Look::setTextColor(option, Qt::black);
+        place(option, layout.optionSlot(i));
+        if (group)
+            group->addButton(option, i);
+        m_options.append(option);
+    }
+
+    const QString back = QStringLiteral("cmd%1Back").arg(page);
+    const QString next = QStringLiteral("cmd%1Next").arg(page);
+    const bool last = feature == Features::Count - 1;
+    connect(addButton(this, back, tr("<< Back"), layout.back), &QPushButton::clicked, this,
+        &FeaturePage::backClicked);
+    connect(addButton(this, next, last ? tr("View Result") : tr("Next >>"), layout.next),
+        &QPushButton::clicked, this, &FeaturePage::nextClicked);
+}
+
+QList<bool> FeaturePage::selection() const
+{
+    QList<bool> selected;
+    for (const QAbstractButton* option : m_options)
+        selected.append(option->isChecked());
+    return selected;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QList>
+
+class PictureBox;
+class QAbstractButton;
+class QPushButton;
+
+// The page of one handwriting feature, built from its row of the feature
+// table: the significance line, the instruction, a sample picture with an
+// option button or check box under it for each option, Back and Next.
+class FeaturePage : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    // Pictures are read from pictureFolder/<page>_<option>.svg; an empty
+    // folder leaves every box empty.
+    FeaturePage(int feature, const QString& pictureFolder, QWidget* parent);
+
+    int feature() const { return m_feature; }
+    // The selection state of each option, by index.
+    QList<bool> selection() const;
+
+    QAbstractButton* option(int index) const { return m_options.at(index); }
+    QList<PictureBox*> pictures() const { return m_pictures; }
+
+signals:
+    void backClicked();
+    void nextClicked();
+
+private:
+    int m_feature;
+    QList<QAbstractButton*> m_options;
+    QList<PictureBox*> m_pictures;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+// The graphology test. The subject-details window (SubjectDetailsWindow) gates
+// the way into the wizard (GraphologyWizard), which walks through the 21
+// handwriting features of the feature table (Features), one page each
+// (FeaturePage), and records every confirmed step in the choice store. The
+// store and the interpretation catalogue live in modGraphology, which
+// outlives the windows; BuildReport turns the store into the report on the
+// wizard's result page, which can be saved as rich text.
+
+class Shell;
+class TestWindow;
+
+// The test's first window, loaded but not yet shown.
+TestWindow* createGraphologyTest(Shell& shell);

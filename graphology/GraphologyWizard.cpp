@@ -1,0 +1,151 @@
+#include "GraphologyWizard.h"
+
+#include "AppInfo.h"
+#include "FeaturePage.h"
+#include "Features.h"
+#include "LinkLabel.h"
+#include "Look.h"
+#include "MenuBars.h"
+#include "PageLayout.h"
+#include "ReportView.h"
+#include "ResultPage.h"
+#include "Services.h"
+#include "Shell.h"
+#include "SubjectDetailsWindow.h"
+#include "Twips.h"
+#include "WebPages.h"
+#include "WizardSteps.h"
+#include "modGraphology.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+
+GraphologyWizard::GraphologyWizard(Shell& shell, const GraphologyContext& context)
+    : TestWindow(shell, QStringLiteral("frmGraphology"), tr("Vell Graphology"), QSize(9780, 7515),
+        Border::FixedSingleMinimizable)
+    , m_context(context)
+{
+    setMenuBarActions(buildMenuBar(this, shell, { { { tr("E&xit"), QStringLiteral("mnuExit") } } }));
+    connect(findChild<QAction*>(QStringLiteral("mnuExit")), &QAction::triggered, this, &TestWindow::unload);
+    buildLinks();
+
+    const QRect frame = pageFrame();
+    m_tBarPage = new QGroupBox(Look::literalCaption(Features::tBarCaption()), this);
+    m_tBarPage->setObjectName(QStringLiteral("fraTBarAnalysis"));
+    m_tBarPage->setFont(verdana(9, true));
+    Look::setTextColor(m_tBarPage, Look::PageCaption);
+    Twips::place(m_tBarPage, frame.left(), frame.top(), frame.width(), frame.height());
+    auto* tBarSignificance = new QLabel(Features::tBarSignificance(), m_tBarPage);
+    tBarSignificance->setObjectName(QStringLiteral("lblSignificance(%1)").arg(Features::firstTBarFeature()));
+    tBarSignificance->setFont(verdana(8.25, true));
+    tBarSignificance->setWordWrap(true);
+    tBarSignificance->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Look::setTextColor(tBarSignificance, Look::Significance);
+    const QRect line = pageSignificance();
+    Twips::place(tBarSignificance, line.left(), line.top(), line.width(), line.height());
+
+    for (int f = 0; f < Features::Count; ++f) {
+        QWidget* holder = Features::at(f).tBar ? static_cast<QWidget*>(m_tBarPage) : this;
+        auto* page = new FeaturePage(f, m_context.pictureFolder, holder);
+        connect(page, &FeaturePage::nextClicked, this, [this, f] { next(f); });
+        connect(page, &FeaturePage::backClicked, this, [this, f] { back(f); });
+        m_pages.append(page);
+    }
+
+    m_result = new ResultPage(this);
+    connect(m_result, &ResultPage::saveClicked, this, &GraphologyWizard::save);
+    connect(m_result, &ResultPage::restartClicked, this, &GraphologyWizard::restart);
+
+    // Loading the window fills the catalogue anew and starts at the first step.
+    m_context.tables->LoadInterpretations();
+    showStep(0);
+}
+
+void GraphologyWizard::buildLinks()
+{
+    auto* forum = makeWebLink(this, QStringLiteral("Label14"),
+        WebPages::forumSloganLead() + tr("Click Here To Visit ") + WebPages::forumAddress() + tr(" Now."),
+        WebPage::HomePage, services());
+    forum->setFont(verdana(8.25, true, true));
+    forum->setAlignment(Qt::AlignCenter);
+    Look::setTextColor(forum, QColor(0x00, 0x00, 0x40));
+    Twips::place(forum, 30, 0, 9725, 240);
+    Look::shrinkToFit(forum);
+
+    auto* advert = new QFrame(this);
+    advert->setObjectName(QStringLiteral("fraAdvertising"));
+    advert->setFrameStyle(QFrame::Box | QFrame::Plain);
+    advert->setAutoFillBackground(true);
+    QPalette white = advert->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    advert->setPalette(white);
+    Twips::place(advert, 30, 6900, 9725, 555);
+
+    auto* branding = makeWebLink(advert, QStringLiteral("Label3"), WebPages::fullBrandingShort(),
+        WebPage::FullBrandingPage, services());
+    branding->setFont(verdana(8.25, true, true));
+    branding->setAlignment(Qt::AlignCenter);
+    branding->setWordWrap(true);
+    Look::setTextColor(branding, QColor(0x00, 0x00, 0xFF));
+    Twips::place(branding, 60, 30, 9605, 495);
+    Look::shrinkToFit(branding);
+}
+
+void GraphologyWizard::showStep(int step)
+{
+    m_step = step;
+    const bool result = step == WizardSteps::result();
+    const bool tBar = !result && Features::at(step).tBar;
+    // The current page goes in front; all others are hidden, so that none
+    // of their pictures is drawn before its page is seen.
+    for (FeaturePage* page : std::as_const(m_pages)) {
+        if (page->feature() != step)
+            page->hide();
+    }
+    m_tBarPage->setVisible(tBar);
+    m_result->setVisible(result);
+    if (!result) {
+        FeaturePage* current = m_pages.at(step);
+        current->show();
+        current->raise();
+    }
+}
+
+void GraphologyWizard::next(int feature)
+{
+    if (!m_context.tables->RecordChoice(feature, m_pages.at(feature)->selection())) {
+        services().showMessage(this, QMessageBox::Critical, tr("Please Select Option(s)"));
+        return;
+    }
+    const int step = WizardSteps::next(feature);
+    if (step == WizardSteps::result())
+        m_result->report()->insertRuns(m_context.tables->BuildReport());
+    showStep(step);
+}
+
+void GraphologyWizard::back(int feature)
+{
+    const int step = WizardSteps::back(feature);
+    if (step == WizardSteps::Leave)
+        restart();
+    else
+        showStep(step);
+}
+
+void GraphologyWizard::save()
+{
+    saveReport(*m_result->report(),
+        SaveDialogRequest {
+            this, AppInfo::title(), QStringLiteral("Rich Text Format | *.rtf "), QStringLiteral("doc") },
+        services());
+}
+
+void GraphologyWizard::restart()
+{
+    auto* details = new SubjectDetailsWindow(shell(), m_context);
+    details->placeAndShow();
+    unload();
+    shell().setLauncherPanelVisible(false);
+}

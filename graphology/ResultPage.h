@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QGroupBox>
+
+class QPushButton;
+class RichTextBox;
+
+// The last page of the wizard: the report with Save and the restart button.
+class ResultPage : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit ResultPage(QWidget* parent);
+
+    RichTextBox* report() const { return m_report; }
+
+signals:
+    void saveClicked();
+    void restartClicked();
+
+private:
+    RichTextBox* m_report;
+};

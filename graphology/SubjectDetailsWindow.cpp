@@ -1,0 +1,151 @@
+#include "SubjectDetailsWindow.h"
+
+#include "GraphologyWizard.h"
+#include "LinkLabel.h"
+#include "Look.h"
+#include "MenuBars.h"
+#include "Services.h"
+#include "Shell.h"
+#include "Twips.h"
+#include "WebPages.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// Only spaces count as blank: a name of tabs or other white space passes.
+bool isBlank(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == QLatin1Char(' '); });
+}
+
+QLabel* addLabel(QWidget* parent, int index, const QString& text, int left, int top)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QStringLiteral("Label1(%1)").arg(index));
+    label->adjustSize();
+    Twips::move(label, left, top);
+    return label;
+}
+
+} // namespace
+
+SubjectDetailsWindow::SubjectDetailsWindow(Shell& shell, const GraphologyContext& context)
+    : TestWindow(shell, QStringLiteral("frmMainGraphology"), tr("Vell Graphology"), QSize(4830, 4500))
+    , m_context(context)
+{
+    setMenuBarActions(buildMenuBar(this, shell, { { { tr("E&xit"), QStringLiteral("mnuExit") } } }));
+    connect(findChild<QAction*>(QStringLiteral("mnuExit")), &QAction::triggered, this, &TestWindow::unload);
+    buildLinks();
+
+    auto* notice
+        = new QLabel(tr("Please fill the following details to get the analysis of your Hand Writing. "
+                        "* marks fields are mandatory to fill up."),
+            this);
+    notice->setObjectName(QStringLiteral("Label1(3)"));
+    notice->setFont(verdana(9, true));
+    notice->setWordWrap(true);
+    notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Look::setTextColor(notice, Qt::red);
+    Twips::place(notice, 165, 720, 4515, 735);
+
+    addLabel(this, 0, tr("* Enter First Name:"), 240, 1725);
+    m_firstName = new QLineEdit(this);
+    m_firstName->setObjectName(QStringLiteral("txtFirstName"));
+    Twips::place(m_firstName, 2160, 1680, 2500, 285);
+
+    addLabel(this, 1, tr("* Enter Last Name:"), 240, 2205);
+    m_lastName = new QLineEdit(this);
+    m_lastName->setObjectName(QStringLiteral("txtLastName"));
+    Twips::place(m_lastName, 2160, 2160, 2500, 285);
+
+    // The two sex buttons are one group by sharing this parent; neither is
+    // selected at first, and neither is ever required.
+    addLabel(this, 2, tr("Enter Sex:"), 400, 2670);
+    auto* male = new QRadioButton(tr("Male"), this);
+    male->setObjectName(QStringLiteral("Option1"));
+    Twips::place(male, 2160, 2640, 735, 255);
+    auto* female = new QRadioButton(tr("Female"), this);
+    female->setObjectName(QStringLiteral("Option2"));
+    Twips::place(female, 3120, 2640, 975, 255);
+
+    auto* go = new QPushButton(tr("Analyze My Hand Writing"), this);
+    go->setObjectName(QStringLiteral("cmdGoToGraphology"));
+    go->setFont(verdana(8.25, true));
+    Twips::place(go, 60, 3000, 4725, 375);
+    connect(go, &QPushButton::clicked, this, &SubjectDetailsWindow::goToGraphology);
+
+    setTabOrder(m_firstName, m_lastName);
+    setTabOrder(m_lastName, male);
+    setTabOrder(male, female);
+    setTabOrder(female, go);
+    m_firstName->setFocus();
+}
+
+void SubjectDetailsWindow::buildLinks()
+{
+    auto* slogan = makeWebLink(
+        this, QStringLiteral("Label14"), WebPages::forumSlogan(), WebPage::HomePage, services());
+    slogan->setFont(verdana(8.25, true));
+    slogan->setAlignment(Qt::AlignCenter);
+    slogan->setWordWrap(true);
+    Look::setTextColor(slogan, QColor(0x00, 0x00, 0x40));
+    Twips::place(slogan, 60, 30, 4710, 420);
+    Look::shrinkToFit(slogan);
+
+    auto* visit = makeWebLink(this, QStringLiteral("Label3"),
+        tr("Click Here To Visit ") + WebPages::forumAddress() + tr(" Now"), WebPage::HomePage, services());
+    visit->setFont(verdana(8.25, true, true));
+    visit->setAlignment(Qt::AlignCenter);
+    Look::setTextColor(visit, QColor(0x00, 0x00, 0xFF));
+    Twips::place(visit, 60, 450, 4710, 255);
+    Look::shrinkToFit(visit);
+
+    auto* advert = new QFrame(this);
+    advert->setObjectName(QStringLiteral("fraAdvertising"));
+    advert->setFrameStyle(QFrame::Box | QFrame::Plain);
+    advert->setAutoFillBackground(true);
+    QPalette white = advert->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    advert->setPalette(white);
+    Twips::place(advert, 60, 3480, 4710, 960);
+
+    auto* branding = makeWebLink(advert, QStringLiteral("Label2"), WebPages::fullBrandingLong(),
+        WebPage::FullBrandingPage, services());
+    branding->setFont(verdana(8.25, true, true));
+    branding->setAlignment(Qt::AlignCenter);
+    branding->setWordWrap(true);
+    Look::setTextColor(branding, QColor(0x00, 0x00, 0xFF));
+    Twips::place(branding, 45, 30, 4620, 900);
+    Look::shrinkToFit(branding);
+}
+
+bool SubjectDetailsWindow::ValidateSubjectDetails()
+{
+    if (isBlank(m_firstName->text())) {
+        services().showMessage(this, QMessageBox::Critical, tr("Please Enter Your First Name"));
+        m_firstName->setFocus();
+        return false;
+    }
+    if (isBlank(m_lastName->text())) {
+        services().showMessage(this, QMessageBox::Critical, tr("Please Enter Your Last Name"));
+        m_lastName->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void SubjectDetailsWindow::goToGraphology()
+{
+    if (!ValidateSubjectDetails())
+        return;
+    auto* wizard = new GraphologyWizard(shell(), m_context);
+    wizard->placeAndShow();
+    unload();
+    shell().setLauncherPanelVisible(false);
+}

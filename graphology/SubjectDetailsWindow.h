@@ -1,0 +1,29 @@
+#pragma once
+
+#include "GraphologyContext.h"
+#include "TestWindow.h"
+
+class QLineEdit;
+
+// The subject-details window "frmMainGraphology", the graphology test's
+// first window: first name, last name and sex, which only gate the way into
+// the wizard. Nothing keeps the values; the report never names the subject.
+class SubjectDetailsWindow : public TestWindow
+{
+    Q_OBJECT
+
+public:
+    SubjectDetailsWindow(Shell& shell, const GraphologyContext& context);
+
+    // Both names must hold more than spaces; the first one missing is
+    // named in a message and gets the focus.
+    bool ValidateSubjectDetails();
+
+private:
+    void buildLinks();
+    void goToGraphology();
+
+    GraphologyContext m_context;
+    QLineEdit* m_firstName = nullptr;
+    QLineEdit* m_lastName = nullptr;
+};

@@ -1,0 +1,451 @@
+#include "GraphologyFixture.h"
+#include "ReportView.h"
+#include "Twips.h"
+#include "WebPages.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QRadioButton>
+#include <QStandardPaths>
+
+// The subject-details window and the wizard, driven through their controls
+// inside the real main window.
+class TestGraphologyWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void subjectDetails();
+    void validation_data();
+    void validation();
+    void closingDetails_data();
+    void closingDetails();
+
+    void wizardPages();
+    void navigation();
+    void nothingChosen();
+    void reRecording();
+
+    void reportAndRestart();
+    void save();
+};
+
+namespace {
+
+QString pageName(int feature)
+{
+    return QLatin1String(Features::at(feature).page);
+}
+
+QRect twips(int left, int top, int width, int height)
+{
+    return { Twips::toPixels(left), Twips::toPixels(top), Twips::toPixels(width), Twips::toPixels(height) };
+}
+
+QString plainText(const Runs& runs)
+{
+    QString text;
+    for (const Run& run : runs)
+        text += run.text;
+    return text;
+}
+
+// The current step is the one page shown, inside the T-bar page for the
+// t-bar features.
+void verifyShownStep(GraphologyWizard* wizard, int step)
+{
+    QCOMPARE(wizard->currentStep(), step);
+    for (int f = 0; f < Features::Count; ++f)
+        QCOMPARE(wizard->page(f)->isVisible(), f == step);
+    const bool tBar = step < Features::Count && Features::at(step).tBar;
+    QCOMPARE(wizard->findChild<QWidget*>(QStringLiteral("fraTBarAnalysis"))->isVisible(), tBar);
+    QCOMPARE(wizard->findChild<QWidget*>(QStringLiteral("fraResult"))->isVisible(), step == Features::Count);
+}
+
+} // namespace
+
+void TestGraphologyWindows::subjectDetails()
+{
+    GraphologyFixture f;
+    f.window.LaunchTest(TestKind::Graphology);
+    SubjectDetailsWindow* details = f.details();
+    QVERIFY(details);
+    QVERIFY(!f.window.isLauncherPanelVisible());
+    QCOMPARE(details->windowTitle(), QStringLiteral("Vell Graphology"));
+    QCOMPARE(details->size(), Twips::size(4830, 4500));
+    QCOMPARE(
+        details->subWindow()->pos(), QPoint((Twips::screenWidth() - details->subWindow()->width()) / 2, 0));
+
+    const QList<std::pair<const char*, const char*>> texts {
+        { "Label1(3)",
+            "Please fill the following details to get the analysis of your Hand Writing. * marks fields are "
+            "mandatory to fill up." },
+        { "Label1(0)", "* Enter First Name:" },
+        { "Label1(1)", "* Enter Last Name:" },
+        { "Label1(2)", "Enter Sex:" },
+    };
+    for (const auto& [name, text] : texts)
+        QCOMPARE(f.control<QLabel>(details, QLatin1String(name))->text(), QLatin1String(text));
+    QCOMPARE(f.control<QAbstractButton>(details, QStringLiteral("cmdGoToGraphology"))->text(),
+        QStringLiteral("Analyze My Hand Writing"));
+    for (const char* name : { "txtFirstName", "txtLastName" })
+        QVERIFY(f.control<QLineEdit>(details, QLatin1String(name))->text().isEmpty());
+    for (const char* name : { "Option1", "Option2" })
+        QVERIFY(!f.control<QRadioButton>(details, QLatin1String(name))->isChecked());
+    QTRY_VERIFY(f.control<QLineEdit>(details, QStringLiteral("txtFirstName"))->hasFocus());
+
+    // The links of the window lead to the forum and the branding offer.
+    f.click(f.control<QLabel>(details, QStringLiteral("Label14")));
+    f.click(f.control<QLabel>(details, QStringLiteral("Label3")));
+    f.click(f.control<QLabel>(details, QStringLiteral("Label2")));
+    QCOMPARE(f.fake.openedUrls,
+        (QList<QUrl> { QUrl(WebPages::address(WebPage::HomePage)), QUrl(WebPages::address(WebPage::HomePage)),
+            QUrl(WebPages::address(WebPage::FullBrandingPage)) }));
+    QCOMPARE(f.control<QLabel>(details, QStringLiteral("Label3"))->text(),
+        QStringLiteral("Click Here To Visit ") + WebPages::forumAddress() + QStringLiteral(" Now"));
+}
+
+void TestGraphologyWindows::validation_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+
+    const QString firstMissing = QStringLiteral("Please Enter Your First Name");
+    const QString lastMissing = QStringLiteral("Please Enter Your Last Name");
+    QTest::newRow("both blank: only the first name is asked for") << ""
+                                                                  << "" << firstMissing << "txtFirstName";
+    QTest::newRow("first name only spaces") << "    "
+                                            << "Smith" << firstMissing << "txtFirstName";
+    QTest::newRow("last name blank") << "Ann"
+                                     << "" << lastMissing << "txtLastName";
+    QTest::newRow("last name only spaces") << "Ann"
+                                           << "   " << lastMissing << "txtLastName";
+    QTest::newRow("spaces around the names pass") << "  Ann  "
+                                                  << " Smith "
+                                                  << ""
+                                                  << "";
+    QTest::newRow("a tab is not blank") << "\t"
+                                        << "Smith"
+                                        << ""
+                                        << "";
+    QTest::newRow("digits and symbols pass") << "R2-D2"
+                                             << "#1"
+                                             << ""
+                                             << "";
+}
+
+void TestGraphologyWindows::validation()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+
+    GraphologyFixture f;
+    f.window.LaunchTest(TestKind::Graphology);
+    QPointer<SubjectDetailsWindow> details = f.details();
+    f.fillNames(first, last);
+    f.click(f.control<QAbstractButton>(details, QStringLiteral("cmdGoToGraphology")));
+
+    if (message.isEmpty()) {
+        QVERIFY(f.fake.messages.isEmpty());
+        QVERIFY(f.wizard());
+        QVERIFY(f.wizard()->isVisible());
+        QVERIFY(!f.details());
+        QVERIFY(!f.window.isLauncherPanelVisible());
+        QCOMPARE(f.wizard()->subWindow()->pos(),
+            QPoint((Twips::screenWidth() - f.wizard()->subWindow()->width()) / 2, 0));
+        return;
+    }
+    QCOMPARE(f.fake.messages.size(), 1);
+    QCOMPARE(f.fake.messages.first().text, message);
+    QCOMPARE(f.fake.messages.first().icon, QMessageBox::Critical);
+    QCOMPARE(f.fake.messages.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(!f.wizard());
+    QCOMPARE(f.details(), details.data());
+    QCOMPARE(f.control<QLineEdit>(details, QStringLiteral("txtFirstName"))->text(), first);
+    QCOMPARE(f.control<QLineEdit>(details, QStringLiteral("txtLastName"))->text(), last);
+    QTRY_VERIFY(f.control<QLineEdit>(details, focus)->hasFocus());
+}
+
+void TestGraphologyWindows::closingDetails_data()
+{
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("File > Exit") << true;
+    QTest::newRow("close box") << false;
+}
+
+void TestGraphologyWindows::closingDetails()
+{
+    QFETCH(bool, byMenu);
+    GraphologyFixture f;
+    f.window.LaunchTest(TestKind::Graphology);
+    QVERIFY(!f.window.isLauncherPanelVisible());
+    if (byMenu)
+        f.details()->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+    else
+        f.details()->subWindow()->close();
+    QVERIFY(!f.details());
+    QVERIFY(f.window.isLauncherPanelVisible());
+}
+
+void TestGraphologyWindows::wizardPages()
+{
+    GraphologyFixture f;
+    f.openWizard();
+    GraphologyWizard* wizard = f.wizard();
+    QCOMPARE(wizard->windowTitle(), QStringLiteral("Vell Graphology"));
+    QCOMPARE(wizard->size(), Twips::size(9780, 7515));
+    QCOMPARE(f.control<QLabel>(wizard, QStringLiteral("Label14"))->text(),
+        WebPages::forumSloganLead() + QStringLiteral("Click Here To Visit ") + WebPages::forumAddress()
+            + QStringLiteral(" Now."));
+    QCOMPARE(f.control<QLabel>(wizard, QStringLiteral("Label3"))->text(), WebPages::fullBrandingShort());
+
+    auto* tBarPage = f.control<QGroupBox>(wizard, QStringLiteral("fraTBarAnalysis"));
+    QCOMPARE(tBarPage->title(), QStringLiteral("T-Bar Analysis"));
+    QCOMPARE(tBarPage->geometry(), twips(30, 240, 9725, 6600));
+    QCOMPARE(f.control<QLabel>(tBarPage, QStringLiteral("lblSignificance(8)"))->text(),
+        Features::tBarSignificance());
+
+    for (int feature = 0; feature < Features::Count; ++feature) {
+        const Feature& row = Features::at(feature);
+        const QString page = pageName(feature);
+        auto* frame = f.control<QGroupBox>(wizard, QStringLiteral("fra") + page);
+        QVERIFY(frame);
+        // Captions show each "&" as itself.
+        QCOMPARE(frame->title(), Features::caption(feature).replace(QLatin1Char('&'), QLatin1String("&&")));
+        QCOMPARE(frame->parentWidget(), row.tBar ? tBarPage : static_cast<QWidget*>(wizard));
+        QCOMPARE(frame->geometry(), row.tBar ? twips(80, 700, 9550, 5800) : twips(30, 240, 9725, 6600));
+        const QString significance
+            = QStringLiteral("%1(%2)")
+                  .arg(row.tBar ? QStringLiteral("lblInnerSig") : QStringLiteral("lblSignificance"))
+                  .arg(feature);
+        QCOMPARE(f.control<QLabel>(frame, significance)->text(), Features::significance(feature));
+        QCOMPARE(f.control<QLabel>(frame, QStringLiteral("lblInstruction(%1)").arg(feature))->text(),
+            Features::instruction(feature));
+
+        const int perRow = row.tBar ? 4 : 5;
+        for (int i = 0; i < Features::optionCount(feature); ++i) {
+            QAbstractButton* option = f.option(feature, i);
+            QVERIFY(option);
+            QCOMPARE(qobject_cast<QRadioButton*>(option) != nullptr, row.choice == Choice::One);
+            QVERIFY(!option->isChecked());
+            QCOMPARE(
+                option->text(), Features::option(feature, i).replace(QLatin1Char('&'), QLatin1String("&&")));
+            auto* picture = f.control<QWidget>(frame, QStringLiteral("pic%1(%2)").arg(page).arg(i));
+            QVERIFY(picture);
+            // Picture above its option, five (or four) to a row.
+            QCOMPARE(picture->x(), option->x());
+            QVERIFY(picture->geometry().bottom() < option->y());
+            if (i >= perRow)
+                QVERIFY(picture->y() > f.option(feature, i - perRow)->geometry().bottom());
+        }
+        QCOMPARE(f.next(feature)->text(),
+            feature == Features::Count - 1 ? QStringLiteral("View Result") : QStringLiteral("Next >>"));
+        QCOMPARE(f.back(feature)->text(), QStringLiteral("<< Back"));
+    }
+
+    // Where Back and Next stand: the usual place, the nine-option pages,
+    // the signature page and the t-bar sub-pages.
+    QCOMPARE(f.next(0)->geometry(), twips(8600, 5930, 1000, 400));
+    QCOMPARE(f.back(0)->geometry(), twips(7440, 5930, 1000, 400));
+    QCOMPARE(f.next(13)->geometry(), twips(8600, 5400, 1000, 400));
+    QCOMPARE(f.back(13)->geometry(), twips(8600, 5925, 1000, 400));
+    QCOMPARE(f.next(20)->geometry(), twips(8115, 5930, 1400, 400));
+    QCOMPARE(f.back(20)->geometry(), twips(6960, 5930, 1000, 400));
+    QCOMPARE(f.next(10)->geometry(), twips(8355, 5250, 1000, 400));
+    QCOMPARE(f.back(10)->geometry(), twips(7200, 5250, 1000, 400));
+    QCOMPARE(f.control<QWidget>(wizard, QStringLiteral("picMargins(7)"))->geometry(),
+        twips(3960, 3840, 1800, 2000));
+    QCOMPARE(f.option(0, 7)->pos(), Twips::point(3960, 5835));
+}
+
+void TestGraphologyWindows::navigation()
+{
+    GraphologyFixture f;
+    f.openWizard();
+    GraphologyWizard* wizard = f.wizard();
+    verifyShownStep(wizard, 0);
+
+    // Forward through every step; from each, Back to where the step table
+    // says and on again to the same step.
+    for (int step = 0; step < Features::Count - 1; ++step) {
+        f.choose({ 0 });
+        verifyShownStep(wizard, step + 1);
+        f.click(f.back(step + 1));
+        const int back = step + 1 == 13 ? 8 : step;
+        verifyShownStep(wizard, back);
+        QVERIFY(f.option(back, 0)->isChecked());
+        while (wizard->currentStep() != step + 1)
+            f.click(f.next(wizard->currentStep()));
+    }
+    QVERIFY(f.fake.messages.isEmpty());
+
+    // Back from the Stems sub-page shows the Ending Stroke page as it was.
+    f.click(f.back(20));
+    for (int step = 19; step > 13; --step)
+        f.click(f.back(step));
+    f.click(f.back(13));
+    verifyShownStep(wizard, 8);
+    f.click(f.back(8));
+    verifyShownStep(wizard, 7);
+    QVERIFY(f.option(7, 0)->isChecked());
+    while (wizard->currentStep() > 0)
+        f.click(f.back(wizard->currentStep()));
+
+    // Back on the first step leaves for a fresh subject-details window.
+    QPointer<GraphologyWizard> gone = wizard;
+    f.click(f.back(0));
+    QVERIFY(!f.wizard());
+    QTRY_VERIFY(!gone);
+    QVERIFY(f.details());
+    QVERIFY(f.details()->isVisible());
+    QVERIFY(f.control<QLineEdit>(f.details(), QStringLiteral("txtFirstName"))->text().isEmpty());
+    QVERIFY(!f.window.isLauncherPanelVisible());
+}
+
+void TestGraphologyWindows::nothingChosen()
+{
+    GraphologyFixture f;
+    f.openWizard();
+    for (int step = 0; step < Features::Count; ++step) {
+        f.click(f.next(step));
+        QCOMPARE(f.fake.messages.size(), step + 1);
+        QCOMPARE(f.fake.messages.last().text, QStringLiteral("Please Select Option(s)"));
+        QCOMPARE(f.fake.messages.last().icon, QMessageBox::Critical);
+        verifyShownStep(f.wizard(), step);
+        f.choose({ Features::optionCount(step) - 1 });
+    }
+    verifyShownStep(f.wizard(), Features::Count);
+}
+
+void TestGraphologyWindows::reRecording()
+{
+    GraphologyFixture f;
+    f.openWizard();
+    f.choose({ 1 });
+    f.click(f.back(1));
+    f.choose({ 4 });
+    QCOMPARE(f.tables.choices().pairs(0).first().caption, QStringLiteral("Even Margins All Around"));
+
+    for (int step = 1; step < 6; ++step)
+        f.choose({ 0 });
+    // The lower-case m boxes, named like option buttons, take several ticks.
+    f.choose({ 0, 2 });
+    QCOMPARE(f.tables.choices().pairs(6).at(0).caption, QStringLiteral("Long & Curved"));
+    QCOMPARE(f.tables.choices().pairs(6).at(2).caption, QStringLiteral("Long & Below Baseline Stroke"));
+    f.click(f.back(7));
+    f.choose({ 0 }); // unticks option 0
+    QVERIFY(f.tables.choices().pairs(6).at(0).isEmpty());
+    QCOMPARE(f.tables.choices().pairs(6).at(2).caption, QStringLiteral("Long & Below Baseline Stroke"));
+}
+
+void TestGraphologyWindows::reportAndRestart()
+{
+    GraphologyFixture f;
+    f.openWizard();
+    for (int step = 0; step < Features::Count; ++step) {
+        if (step == 13)
+            f.choose({ 8, 0 }); // ticked out of order
+        else if (step == 15)
+            f.choose({ 4, 1 }); // the lower-case m boxes
+        else
+            f.choose({ 0 });
+    }
+    GraphologyWizard* wizard = f.wizard();
+    verifyShownStep(wizard, Features::Count);
+    for (int step = 0; step < Features::Count; ++step)
+        QVERIFY(!f.back(step)->isVisible());
+
+    auto* box = f.control<RichTextBox>(wizard, QStringLiteral("RTB"));
+    const Runs runs = box->runs();
+    const QString text = plainText(runs);
+    // The box holds the report as built, run for run.
+    Runs built;
+    for (const Run& run : f.tables.BuildReport()) {
+        if (!built.isEmpty() && built.last().bold == run.bold && built.last().color == run.color)
+            built.last().text += run.text;
+        else
+            built.append(run);
+    }
+    QCOMPARE(runs, built);
+    QVERIFY(text.contains(QStringLiteral("I Dot Analysis\r\n")));
+    QVERIFY(text.indexOf(QStringLiteral("Round and Directly Above the Stem"))
+        < text.indexOf(QStringLiteral("Absent Dot")));
+    QVERIFY(text.indexOf(QStringLiteral("Down Humps")) < text.indexOf(QStringLiteral("Sharp Humps")));
+    QVERIFY(text.contains(QStringLiteral("\r\nLong & Curved\r\n")));
+    QVERIFY(!text.contains(QStringLiteral("Ann")) && !text.contains(QStringLiteral("Smith")));
+    QVERIFY(text.contains(QStringLiteral("Wide Left Margin")));
+
+    // Again: a fresh subject-details window, the launcher panel hidden, and
+    // a second run whose report holds only its own choices.
+    f.click(f.control<QAbstractButton>(wizard, QStringLiteral("cmdBackToMain")));
+    QVERIFY(!f.wizard());
+    QVERIFY(f.details());
+    QVERIFY(f.control<QLineEdit>(f.details(), QStringLiteral("txtFirstName"))->text().isEmpty());
+    QVERIFY(!f.control<QRadioButton>(f.details(), QStringLiteral("Option1"))->isChecked());
+    QVERIFY(!f.window.isLauncherPanelVisible());
+
+    f.fillNames(QStringLiteral("Bo"), QStringLiteral("Lee"));
+    f.click(f.control<QAbstractButton>(f.details(), QStringLiteral("cmdGoToGraphology")));
+    verifyShownStep(f.wizard(), 0);
+    QVERIFY(!f.option(0, 0)->isChecked());
+    for (int step = 0; step < Features::Count; ++step)
+        f.choose({ Features::optionCount(step) - 1 });
+    const QString second = plainText(f.control<RichTextBox>(f.wizard(), QStringLiteral("RTB"))->runs());
+    QVERIFY(second.contains(QStringLiteral("No Margins")));
+    QVERIFY(!second.contains(QStringLiteral("Wide Left Margin")));
+    QVERIFY(!second.contains(QStringLiteral("Round and Directly Above the Stem")));
+    QVERIFY(second.contains(QStringLiteral("Absent Dot")));
+    QVERIFY(!second.contains(QStringLiteral("Down Humps")));
+}
+
+void TestGraphologyWindows::save()
+{
+    GraphologyFixture f;
+    f.openWizard();
+    for (int step = 0; step < Features::Count; ++step)
+        f.choose({ 0 });
+    auto* saveButton = f.control<QAbstractButton>(f.wizard(), QStringLiteral("cmdSave"));
+    QCOMPARE(saveButton->text(), QStringLiteral("&Save"));
+
+    // Cancelled: nothing written, nothing said.
+    f.click(saveButton);
+    QCOMPARE(f.fake.saveRequests.size(), 1);
+    const SaveDialogRequest request = f.fake.saveRequests.first();
+    QCOMPARE(request.title, QStringLiteral("Vell Vevivizared Ovor Ideve"));
+    QCOMPARE(request.filter, QStringLiteral("Rich Text Format | *.rtf "));
+    QCOMPARE(request.defaultExtension, QStringLiteral("doc"));
+    QCOMPARE(request.parent, f.wizard());
+    QVERIFY(f.fake.messages.isEmpty());
+    QCOMPARE(QDir(f.fake.scratch.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList {});
+
+    const QString path = f.fake.scratch.filePath(QStringLiteral("report.doc"));
+    f.fake.saveAnswer = path;
+    f.click(saveButton);
+    QVERIFY(QFile::exists(path));
+    QVERIFY(f.fake.messages.isEmpty());
+
+    const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
+    if (unrtf.isEmpty())
+        QSKIP("unrtf is not installed; the saved file was not read back");
+    QProcess reader;
+    reader.start(unrtf, { QStringLiteral("--text"), path });
+    QVERIFY(reader.waitForFinished(30000));
+    QCOMPARE(reader.exitCode(), 0);
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+    for (const QString& expected :
+        { QStringLiteral("Margins The margins indicate your tolerance"), QStringLiteral("TBar Analysis"),
+            QStringLiteral("Wide Left Margin This signifies that you have a high level of self respect"),
+            QStringLiteral("Long & Curved"), QStringLiteral("Clear Signature"),
+            QStringLiteral("Report Generated By ") + WebPages::address(WebPage::HomePage) })
+        QVERIFY2(text.contains(expected), qPrintable(expected));
+}
+
+QTEST_MAIN(TestGraphologyWindows)
+#include "tst_graphologywindows.moc"
