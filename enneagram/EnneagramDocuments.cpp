@@ -1,0 +1,95 @@
+#include "EnneagramDocuments.h"
+
+#include "EnneagramModule.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const QString LineBreak = QStringLiteral("\r\n");
+const QString Paragraph = QStringLiteral("\r\n\r\n");
+
+Run heading(const QString& text)
+{
+    return { true, QColor(0x008080), text };
+}
+
+Run body(const QString& text)
+{
+    return { false, Qt::black, text };
+}
+
+Run question(const QString& text)
+{
+    return { true, Qt::black, text };
+}
+
+Run wingNote()
+{
+    return { true, QColor(0x000080),
+        QCoreApplication::translate("Enneagram",
+            "The WING PERSONALITY is the personality type that is on either side of the generated "
+            "personality and greatly influences the personality of the person.")
+            + Paragraph };
+}
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Enneagram", text);
+}
+
+// The wing's account: its description, or both neighbours when balanced.
+Runs wingAccount(const EnneagramResult& result)
+{
+    if (!result.balanced)
+        return { body(result.wingDescription + Paragraph) };
+    Runs runs;
+    for (const TypeEntry& neighbour : result.balancedPair) {
+        runs.append(heading(neighbour.name + Paragraph));
+        runs.append(body(neighbour.description + Paragraph));
+    }
+    return runs;
+}
+
+Runs questionsAndAnswers(const EnneagramModule& module)
+{
+    Runs runs { heading(tr("Questions-Answers") + Paragraph) };
+    for (int position = 0; position < EnneagramModule::QuestionCount; ++position) {
+        runs.append(question(module.questionAt(position) + LineBreak));
+        runs.append(body(module.GivenAnswers[position] + Paragraph));
+    }
+    return runs;
+}
+
+} // namespace
+
+Runs resultDocument(const EnneagramModule& module)
+{
+    const EnneagramResult& result = module.Result;
+    Runs runs {
+        heading(tr("Your Vudidorovov Type is ") + result.typeName + LineBreak),
+        body(result.typeDescription + Paragraph),
+        heading(tr("Your Wing is ") + result.wingName + Paragraph),
+        wingNote(),
+    };
+    runs += wingAccount(result);
+    runs += questionsAndAnswers(module);
+    return runs;
+}
+
+Runs reportDocument(const EnneagramModule& module)
+{
+    const EnneagramResult& result = module.Result;
+    Runs runs {
+        heading(tr("Vudidorovov Type: ")),
+        body(result.typeName + Paragraph),
+        body(result.typeDescription + Paragraph),
+        heading(tr("Wing Name: ")),
+        body(result.wingName + Paragraph),
+        wingNote(),
+        heading(tr("Wind Description: ")),
+    };
+    runs += wingAccount(result);
+    runs += questionsAndAnswers(module);
+    return runs;
+}

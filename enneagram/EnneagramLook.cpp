@@ -1,0 +1,77 @@
+#include "EnneagramLook.h"
+
+#include "LinkLabel.h"
+#include "MenuBars.h"
+#include "Twips.h"
+#include "WebPages.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace EnneagramLook {
+
+void setBackground(QWidget* widget, const QColor& colour)
+{
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+QLabel* label(QWidget* parent, const QString& objectName, const QString& text, const QFont& font,
+    const QColor& colour, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    label->setWordWrap(true);
+    setTextColour(label, colour);
+    return label;
+}
+
+QString forumVisitText()
+{
+    return WebPages::forumSloganLead() + QCoreApplication::translate("Enneagram", "Visit ")
+        + WebPages::forumAddress() + QCoreApplication::translate("Enneagram", " Now");
+}
+
+LinkLabel* forumLink(
+    QWidget* parent, const QString& objectName, const QString& text, const Services& services)
+{
+    LinkLabel* link = makeWebLink(parent, objectName, text, WebPage::HomePage, services);
+    link->setFont(verdana(8.25, true, true));
+    link->setAlignment(Qt::AlignCenter);
+    link->setWordWrap(true);
+    setTextColour(link, LinkColour);
+    return link;
+}
+
+QGroupBox* brandFrame(
+    QWidget* parent, const QString& objectName, const QString& labelName, const Services& services)
+{
+    auto* frame = new QGroupBox(QCoreApplication::translate("Enneagram", "Full-Brand Options"), parent);
+    frame->setObjectName(objectName);
+    frame->setFont(verdana(8.25, true));
+    setBackground(frame, FrameBlue);
+    setTextColour(frame, Qt::white);
+
+    LinkLabel* advert
+        = makeWebLink(frame, labelName, WebPages::fullBrandingLong(), WebPage::FullBrandingPage, services);
+    advert->setFont(verdana(8.25, true, true));
+    advert->setWordWrap(true);
+    advert->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setTextColour(advert, Qt::white);
+    return frame;
+}
+
+} // namespace EnneagramLook

@@ -1,0 +1,105 @@
+#include "FrmMainEnneagram.h"
+
+#include "EnneagramLook.h"
+#include "EnneagramModule.h"
+#include "FrmQuestions.h"
+#include "LinkLabel.h"
+#include "MenuBars.h"
+#include "Services.h"
+#include "Shell.h"
+#include "Twips.h"
+#include "UpdateReminder.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+using namespace EnneagramLook;
+
+FrmMainEnneagram::FrmMainEnneagram(Shell& shell, EnneagramModule& module)
+    : TestWindow(shell, QStringLiteral("frmMainEnneagram"), tr("Vell Enneagram Software"), QSize(9315, 4515))
+    , m_module(module)
+{
+    setBackground(this, Orange);
+    buildIntroduction();
+    buildCommands();
+
+    MenuBarLayout menus;
+    menus.file = { { tr("&Exit"), QStringLiteral("mnuExit") } };
+    setMenuBarActions(buildMenuBar(this, shell, menus));
+    connect(findChild<QAction*>(QStringLiteral("mnuExit")), &QAction::triggered, this, &TestWindow::unload);
+
+    UpdateReminder(services(), this);
+}
+
+void FrmMainEnneagram::buildIntroduction()
+{
+    Twips::place(
+        forumLink(this, QStringLiteral("Label61"), forumVisitText(), services()), 120, 45, 9075, 480);
+    Twips::place(label(this, QStringLiteral("Label1"), tr("Vell Enneagram Software"), verdana(14.25, true),
+                     Qt::white, Qt::AlignCenter),
+        120, 540, 9075, 405);
+
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    Twips::place(frame, 120, 975, 9075, 2040);
+    const QString introduction = tr(
+        "Vell Enneagram Software is a wonderful and meaningful software that helps people understand their "
+        "personality type and analyze their nature. It generates your more dominant personality thus "
+        "helping you in your dealings and profession. It helps people understand their relations with "
+        "others thus developing much stronger bonds between people. Vell Enneagram Software uses the 9 "
+        "distinct personality types and shows how these types react and behave in happy and stressful "
+        "situations.");
+    const QString questionCount
+        = tr("There are 54 Questions which need to be answered to recognize your personality type.");
+    Twips::place(label(frame, QStringLiteral("Label3"), introduction + QStringLiteral("\n\n") + questionCount,
+                     verdana(8.25), Qt::white),
+        135, 120, 8805, 1845);
+}
+
+void FrmMainEnneagram::buildCommands()
+{
+    m_test = new QPushButton(tr("Test Yourself Now"), this);
+    m_test->setObjectName(QStringLiteral("cmdTest"));
+    m_test->setFont(verdana(8.25, true));
+    Twips::place(m_test, 120, 3330, 2535, 615);
+    connect(m_test, &QPushButton::clicked, this, &FrmMainEnneagram::testYourselfNow);
+
+    QGroupBox* brand = brandFrame(this, QStringLiteral("Frame2"), QStringLiteral("Label2"), services());
+    Twips::place(brand, 2835, 3090, 6360, 1320);
+    Twips::place(brand->findChild<QWidget*>(QStringLiteral("Label2")), 120, 255, 4935, 990);
+
+    auto* exit = new QPushButton(tr("Exit"), brand);
+    exit->setObjectName(QStringLiteral("cmdNav(1)"));
+    exit->setFont(verdana(8.25));
+    Twips::place(exit, 5190, 540, 1035, 420);
+    connect(exit, &QPushButton::clicked, this, &TestWindow::unload);
+}
+
+void FrmMainEnneagram::testYourselfNow()
+{
+    // The shuffle lets pending events through: a second press, or this
+    // window being closed meanwhile, must not open a second questionnaire.
+    if (m_starting || isUnloaded())
+        return;
+    m_starting = true;
+    m_test->setEnabled(false);
+    const QPointer<FrmMainEnneagram> self(this);
+    const bool drawn
+        = m_module.ShuffleQuestions(*services().random, [] { QCoreApplication::processEvents(); });
+    if (!self)
+        return;
+    m_starting = false;
+    m_test->setEnabled(true);
+    if (!drawn || isUnloaded() || shell().testWindow(QStringLiteral("frmQuestions")))
+        return;
+
+    Shell& mainWindow = shell();
+    auto* questions = new FrmQuestions(mainWindow, m_module);
+    questions->placeAndShow();
+    unload();
+    mainWindow.setLauncherPanelVisible(false);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "TestWindow.h"
+
+class EnneagramModule;
+class QPushButton;
+
+// The intro window "frmMainEnneagram": what the test is, and the command that
+// draws a fresh question order and opens the questionnaire.
+class FrmMainEnneagram : public TestWindow
+{
+    Q_OBJECT
+
+public:
+    FrmMainEnneagram(Shell& shell, EnneagramModule& module);
+
+    void testYourselfNow();
+
+private:
+    void buildIntroduction();
+    void buildCommands();
+
+    EnneagramModule& m_module;
+    QPushButton* m_test = nullptr;
+    bool m_starting = false;
+};

@@ -1,0 +1,161 @@
+#include "FrmQuestions.h"
+
+#include "EnneagramLook.h"
+#include "EnneagramModule.h"
+#include "FrmResultEnneagram.h"
+#include "LinkLabel.h"
+#include "MenuBars.h"
+#include "Shell.h"
+#include "Twips.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+
+using namespace EnneagramLook;
+
+FrmQuestions::FrmQuestions(Shell& shell, EnneagramModule& module)
+    : TestWindow(shell, QStringLiteral("frmQuestions"), tr("Vell Enneagram Software"), QSize(6195, 4110))
+    , m_module(module)
+    , m_questionnaire(module)
+{
+    setBackground(this, Orange);
+    m_module.FillQuestionBank();
+    buildQuestionArea();
+    buildAnswers();
+    buildCommands();
+
+    MenuBarLayout menus;
+    menus.file = { { tr("&Next"), QStringLiteral("mnuNext") }, { tr("&Back"), QStringLiteral("mnuBack") } };
+    menus.help = HelpMenuStyle::Questions;
+    setMenuBarActions(buildMenuBar(this, shell, menus));
+    connect(findChild<QAction*>(QStringLiteral("mnuNext")), &QAction::triggered, this, &FrmQuestions::next);
+    connect(findChild<QAction*>(QStringLiteral("mnuBack")), &QAction::triggered, this, &FrmQuestions::back);
+
+    showCurrentQuestion();
+}
+
+void FrmQuestions::buildQuestionArea()
+{
+    Twips::place(forumLink(this, QStringLiteral("Label61"), forumVisitText(), services()), 60, 30, 6075, 480);
+
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    Twips::place(frame, 60, 540, 6075, 720);
+    Twips::place(label(frame, QStringLiteral("Label1"),
+                     tr("Remember to answer each question as truthfully as you can."), verdana(8.25, true),
+                     Qt::white, Qt::AlignCenter),
+        60, 120, 5955, 270);
+    m_counter
+        = label(frame, QStringLiteral("lblQNo"), QString(), verdana(8.25, true), Qt::white, Qt::AlignCenter);
+    Twips::place(m_counter, 60, 405, 5955, 255);
+
+    m_question = new QPlainTextEdit(this);
+    m_question->setObjectName(QStringLiteral("txtQuestions"));
+    m_question->setReadOnly(true);
+    m_question->setFont(verdana(9.75, true));
+    m_question->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_question->setFocusPolicy(Qt::ClickFocus);
+    Twips::place(m_question, 0, 1335, 6195, 735);
+}
+
+void FrmQuestions::buildAnswers()
+{
+    m_answers = new QButtonGroup(this);
+    const QString captions[] = { tr("Yes"), tr("No"), tr("May Be") };
+    const int lefts[] = { 480, 2040, 3600 };
+    for (int i = 0; i < 3; ++i) {
+        auto* option = new QRadioButton(captions[i], this);
+        option->setObjectName(QStringLiteral("optAnswer(%1)").arg(i));
+        option->setFont(verdana(8.25, true));
+        setTextColour(option, Qt::white);
+        Twips::place(option, lefts[i], 2175, 1455, 330);
+        m_answers->addButton(option, i);
+    }
+    m_answers->button(Questionnaire::Yes)->setChecked(true);
+
+    // Picking an answer by its first letter keeps the focus where it is.
+    const Qt::Key keys[] = { Qt::Key_Y, Qt::Key_N, Qt::Key_M };
+    for (int i = 0; i < 3; ++i) {
+        auto* shortcut = new QShortcut(QKeySequence(keys[i]), this);
+        shortcut->setObjectName(QStringLiteral("keyAnswer(%1)").arg(i));
+        connect(shortcut, &QShortcut::activated, this, [this, i] { select(i); });
+    }
+}
+
+void FrmQuestions::buildCommands()
+{
+    auto* back = new QPushButton(tr("<< &Back"), this);
+    back->setObjectName(QStringLiteral("cmdBack"));
+    Twips::place(back, 3210, 2595, 1425, 390);
+    connect(back, &QPushButton::clicked, this, &FrmQuestions::back);
+
+    m_next = new QPushButton(tr("&Next >>"), this);
+    m_next->setObjectName(QStringLiteral("cmdNext"));
+    Twips::place(m_next, 4710, 2595, 1425, 390);
+    connect(m_next, &QPushButton::clicked, this, &FrmQuestions::next);
+
+    QGroupBox* brand = brandFrame(this, QStringLiteral("Frame2"), QStringLiteral("Label7"), services());
+    Twips::place(brand, 60, 3060, 6075, 990);
+    Twips::place(brand->findChild<QWidget*>(QStringLiteral("Label7")), 120, 225, 5835, 705);
+}
+
+void FrmQuestions::showEvent(QShowEvent* event)
+{
+    TestWindow::showEvent(event);
+    // Space or Enter answer with the selected option from the start.
+    m_next->setFocus();
+}
+
+void FrmQuestions::showCurrentQuestion()
+{
+    m_counter->setText(m_questionnaire.counterText());
+    m_question->setPlainText(m_questionnaire.questionText());
+}
+
+void FrmQuestions::select(int option)
+{
+    if (QAbstractButton* button = m_answers->button(option))
+        button->setChecked(true);
+}
+
+void FrmQuestions::next()
+{
+    switch (m_questionnaire.next(m_answers->checkedId())) {
+    case Questionnaire::Step::Shown:
+        // The answer just given stays selected for the next question.
+        showCurrentQuestion();
+        break;
+    case Questionnaire::Step::Score:
+        finish();
+        break;
+    case Questionnaire::Step::Ignored:
+    case Questionnaire::Step::Finished:
+        break;
+    }
+}
+
+void FrmQuestions::back()
+{
+    if (const std::optional<Questionnaire::Option> option = m_questionnaire.back()) {
+        showCurrentQuestion();
+        select(*option);
+    }
+}
+
+void FrmQuestions::finish()
+{
+    if (isUnloaded())
+        return;
+    m_module.ScoreAnswers();
+    Shell& mainWindow = shell();
+    auto* result = new FrmResultEnneagram(mainWindow, m_module);
+    result->placeAndShow();
+    unload();
+    mainWindow.setLauncherPanelVisible(false);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Questionnaire.h"
+#include "TestWindow.h"
+
+class EnneagramModule;
+class QButtonGroup;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// The questionnaire window "frmQuestions": one question at a time in the
+// drawn order, three answers, Back and Next. It can be answered from the
+// keyboard alone: Y, N and M pick an answer, Alt+B and Alt+N step.
+class FrmQuestions : public TestWindow
+{
+    Q_OBJECT
+
+public:
+    FrmQuestions(Shell& shell, EnneagramModule& module);
+
+    void next();
+    void back();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildQuestionArea();
+    void buildAnswers();
+    void buildCommands();
+    void showCurrentQuestion();
+    void select(int option);
+    void finish();
+
+    EnneagramModule& m_module;
+    Questionnaire m_questionnaire;
+    QLabel* m_counter = nullptr;
+    QPlainTextEdit* m_question = nullptr;
+    QButtonGroup* m_answers = nullptr;
+    QPushButton* m_next = nullptr;
+};

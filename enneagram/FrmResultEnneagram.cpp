@@ -1,0 +1,148 @@
+#include "FrmResultEnneagram.h"
+
+#include "EnneagramDocuments.h"
+#include "EnneagramLook.h"
+#include "EnneagramModule.h"
+#include "FrmMainEnneagram.h"
+#include "FrmSaveEnneagram.h"
+#include "ReportView.h"
+#include "Shell.h"
+#include "Twips.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+
+using namespace EnneagramLook;
+
+namespace {
+
+constexpr int WindowWidth = 10545;
+constexpr int TextTop = 4560;
+constexpr int Margin = 120;
+
+// The window reaches down to 2000 twips above the main window's bars.
+int windowHeightTwips(const Shell& shell)
+{
+    return Twips::fromPixels(Twips::screenHeight() - shell.barsHeight()) - 2000;
+}
+
+constexpr int BarLefts[] = { 480, 1350, 2220, 3090, 3960, 4830, 5700, 6600, 7470 };
+constexpr int BarWidth = 345;
+constexpr int LegendTops[] = { 420, 795, 1170, 1545, 1920, 2295, 2670, 3045, 3420 };
+
+QWidget* filledBox(QWidget* parent, const QString& objectName, const QColor& colour)
+{
+    auto* box = new QFrame(parent);
+    box->setObjectName(objectName);
+    setBackground(box, colour);
+    return box;
+}
+
+} // namespace
+
+FrmResultEnneagram::FrmResultEnneagram(Shell& shell, EnneagramModule& module)
+    : TestWindow(shell, QStringLiteral("frmResultEnneagram"), tr("Vell Enneagram Software"),
+        QSize(WindowWidth, windowHeightTwips(shell)), Border::None)
+    , m_module(module)
+{
+    setShowsLauncherOnUnload(false);
+    setBackground(this, QGuiApplication::palette().color(QPalette::Active, QPalette::HighlightedText));
+
+    Twips::place(
+        label(this, QStringLiteral("Label1"), tr("Enneagram Test Result"), verdana(9.75, true), Qt::black),
+        120, 60, 4000, 300);
+    buildChart();
+    buildLegend();
+
+    auto* start = new QPushButton(tr("S&tart Again"), this);
+    start->setObjectName(QStringLiteral("cmdStart"));
+    Twips::place(start, 3997, 3960, 1215, 375);
+    connect(start, &QPushButton::clicked, this, &FrmResultEnneagram::startAgain);
+
+    auto* save = new QPushButton(tr("&Save"), this);
+    save->setObjectName(QStringLiteral("cmdSave"));
+    Twips::place(save, 5332, 3960, 1215, 375);
+    connect(save, &QPushButton::clicked, this, &FrmResultEnneagram::openReport);
+
+    m_text = new RichTextBox(this);
+    // The box takes the height the window leaves below the chart, so that it
+    // is neither cut off on a small screen nor lost in space on a large one.
+    const int textHeight = std::max(375, windowHeightTwips(shell) - TextTop - Margin);
+    Twips::place(m_text, Margin, TextTop, 10275, textHeight);
+    m_text->insertRuns(resultDocument(m_module));
+    m_text->moveCursor(QTextCursor::Start);
+    AttachLiveLinks(m_text, this, services());
+}
+
+QColor FrmResultEnneagram::typeColour(int type)
+{
+    static constexpr QRgb colours[]
+        = { 0xFF0000, 0xFF8000, 0xFFFF00, 0x008000, 0x0000FF, 0x4433A4, 0x9A64EC, 0x00FFFF, 0xFF00FF };
+    return QColor(colours[(type - 1) % 9]);
+}
+
+void FrmResultEnneagram::buildChart()
+{
+    // Top and height come from the one bottom edge, so that rounding to
+    // pixels cannot set a bar off the others.
+    const int bottom = Twips::toPixels(BarBottom);
+    for (int i = 0; i < 9; ++i) {
+        QWidget* bar = filledBox(this, QStringLiteral("lblCurve(%1)").arg(i), typeColour(i + 1));
+        const int top = Twips::toPixels(barTopTwips(m_module.Result.percent[i]));
+        bar->setGeometry(Twips::toPixels(BarLefts[i]), top, Twips::toPixels(BarWidth), bottom - top);
+    }
+    QWidget* baseline = filledBox(this, QStringLiteral("Line1"), Qt::black);
+    baseline->setGeometry(Twips::toPixels(120), Twips::toPixels(3660), Twips::toPixels(8250 - 120), 2);
+}
+
+void FrmResultEnneagram::buildLegend()
+{
+    for (int i = 0; i < 9; ++i) {
+        const QColor colour = typeColour(i + 1);
+        Twips::place(
+            filledBox(this, QStringLiteral("shpLegend(%1)").arg(i), colour), 8520, LegendTops[i], 255, 255);
+        QLabel* name = label(this, QStringLiteral("lblLegend(%1)").arg(i), m_module.TypeNames[i],
+            verdana(8.25, true), colour, Qt::AlignLeft | Qt::AlignVCenter);
+        name->setWordWrap(false);
+        Twips::place(name, 8880, LegendTops[i], 1605, 255);
+    }
+}
+
+void FrmResultEnneagram::startAgain()
+{
+    if (isUnloaded())
+        return;
+    Shell& mainWindow = shell();
+    auto* intro = new FrmMainEnneagram(mainWindow, m_module);
+    intro->placeAndShow();
+    unload();
+    mainWindow.setLauncherPanelVisible(false);
+}
+
+void FrmResultEnneagram::openReport()
+{
+    if (isUnloaded())
+        return;
+    if (TestWindow* open = shell().testWindow(QStringLiteral("frmSaveEnneagram"))) {
+        open->bringToFront();
+        return;
+    }
+    auto* report = new FrmSaveEnneagram(shell(), m_module);
+    report->placeAndShow();
+}
+
+FrmResultEnneagram::~FrmResultEnneagram()
+{
+    // A window destroyed without being closed (the main window's end) still
+    // drops its hook before the box goes, so no event reaches a dead box.
+    DetachLiveLinks(this);
+}
+
+void FrmResultEnneagram::unloadHandling()
+{
+    DetachLiveLinks(this);
+    TestWindow::unloadHandling();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "TestWindow.h"
+
+class EnneagramModule;
+class RichTextBox;
+
+// The result window "frmResultEnneagram": a bar chart of the nine type scores
+// with its legend, and the account of the type, its wing and the answers.
+// It has no border and no close box; it closes by "Start Again" or when the
+// launcher closes every test window, and leaves the launcher panel hidden.
+class FrmResultEnneagram : public TestWindow
+{
+    Q_OBJECT
+
+public:
+    FrmResultEnneagram(Shell& shell, EnneagramModule& module);
+    ~FrmResultEnneagram() override;
+
+    void startAgain();
+    void openReport();
+
+    // The colour of each type, for its bar and its legend square.
+    static QColor typeColour(int type);
+
+protected:
+    void unloadHandling() override;
+
+private:
+    void buildChart();
+    void buildLegend();
+
+    EnneagramModule& m_module;
+    RichTextBox* m_text = nullptr;
+};

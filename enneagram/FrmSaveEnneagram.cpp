@@ -1,0 +1,76 @@
+#include "FrmSaveEnneagram.h"
+
+#include "EnneagramDocuments.h"
+#include "EnneagramLook.h"
+#include "LinkLabel.h"
+#include "MenuBars.h"
+#include "ReportView.h"
+#include "Services.h"
+#include "Twips.h"
+#include "WebPages.h"
+
+#include <QPushButton>
+
+using namespace EnneagramLook;
+
+FrmSaveEnneagram::FrmSaveEnneagram(Shell& shell, EnneagramModule& module)
+    : TestWindow(shell, QStringLiteral("frmSaveEnneagram"), tr("Vell Enneagram Software"), QSize(7725, 7635))
+{
+    setBackground(this, Orange);
+
+    Twips::place(
+        forumLink(this, QStringLiteral("Label14"), WebPages::forumSlogan(), services()), 0, 0, 7725, 240);
+    Twips::place(forumLink(this, QStringLiteral("Label3"),
+                     tr("Click Here To Visit ") + WebPages::forumAddress() + tr(" Now"), services()),
+        0, 225, 7725, 240);
+
+    m_text = new RichTextBox(this);
+    Twips::place(m_text, 30, 480, 7665, 6135);
+    m_text->insertRuns(reportDocument(module));
+    m_text->moveCursor(QTextCursor::Start);
+    AttachLiveLinks(m_text, this, services());
+
+    auto* save = new QPushButton(tr("&Save"), this);
+    save->setObjectName(QStringLiteral("cmdSave"));
+    Twips::place(save, 5400, 6660, 1125, 345);
+    connect(save, &QPushButton::clicked, this, &FrmSaveEnneagram::save);
+
+    auto* print = new QPushButton(tr("&Print"), this);
+    print->setObjectName(QStringLiteral("cmdPrint"));
+    Twips::place(print, 6555, 6660, 1125, 345);
+    connect(print, &QPushButton::clicked, this, &FrmSaveEnneagram::print);
+
+    LinkLabel* advert = makeWebLink(
+        this, QStringLiteral("Label7"), WebPages::fullBrandingLong(), WebPage::FullBrandingPage, services());
+    advert->setFont(verdana(8.25, true, true));
+    advert->setWordWrap(true);
+    setTextColour(advert, LinkColour);
+    Twips::place(advert, 60, 6645, 5250, 930);
+}
+
+void FrmSaveEnneagram::save()
+{
+    // The filter's blanks are part of its wording.
+    saveReport(*m_text,
+        SaveDialogRequest { this, tr("Save Your Enneagram Result ...."),
+            QStringLiteral("Rich Text Format | *.rtf "), QStringLiteral("txt") },
+        services());
+}
+
+void FrmSaveEnneagram::print()
+{
+    printReport(*m_text, services(), this);
+}
+
+FrmSaveEnneagram::~FrmSaveEnneagram()
+{
+    // A window destroyed without being closed (the main window's end) still
+    // drops its hook before the box goes, so no event reaches a dead box.
+    DetachLiveLinks(this);
+}
+
+void FrmSaveEnneagram::unloadHandling()
+{
+    DetachLiveLinks(this);
+    TestWindow::unloadHandling();
+}

@@ -1,0 +1,723 @@
+#include "EnneagramDocuments.h"
+#include "EnneagramModule.h"
+#include "EnneagramTest.h"
+#include "FakeServices.h"
+#include "FrmMainEnneagram.h"
+#include "MainWindow.h"
+#include "ReportView.h"
+#include "TestWindow.h"
+#include "Twips.h"
+#include "UpdateReminder.h"
+#include "WebPages.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(WebPage)
+
+namespace {
+
+// Question v - 1 is drawn as v (question 0 as 54): a fixed order that is not
+// the bank's own.
+QList<double> orderDraws()
+{
+    QList<double> draws;
+    for (int p = 0; p < 54; ++p)
+        draws.append(((p * 7) % 54 + 0.5) / 54.0);
+    return draws;
+}
+
+// Lets something happen once, from inside the shuffle's pending events.
+class InterruptingRandom : public SequenceRandom
+{
+public:
+    std::function<void()> interruption;
+    QObject* context = nullptr;
+
+    double next() override
+    {
+        if (position == 1 && interruption)
+            QMetaObject::invokeMethod(context, std::exchange(interruption, nullptr), Qt::QueuedConnection);
+        return SequenceRandom::next();
+    }
+};
+
+Runs merged(const Runs& runs)
+{
+    Runs result;
+    for (const Run& run : runs) {
+        if (!result.isEmpty() && result.last().bold == run.bold && result.last().color == run.color)
+            result.last().text += run.text;
+        else
+            result.append(run);
+    }
+    return result;
+}
+
+QStringList captions(const QList<QAction*>& actions)
+{
+    QStringList texts;
+    for (const QAction* action : actions)
+        texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    return texts;
+}
+
+} // namespace
+
+class TestEnneagramWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init();
+    void cleanup();
+
+    void introWindow();
+    void introCloses_data();
+    void introCloses();
+    void introRunsTheUpdateReminder();
+    void links_data();
+    void links();
+    void testYourselfNow();
+    void interruptedShuffle_data();
+    void interruptedShuffle();
+    void selectionCarriesOverAndBackShowsTheRecord();
+    void keyboardOnly();
+    void finishing();
+    void resultWindow_data();
+    void resultWindow();
+    void startAgainStartsClean();
+    void reportWindow();
+    void reportSave_data();
+    void reportSave();
+    void reportPrint();
+    void liveLinks();
+
+private:
+    TestWindow* window(const char* name) const { return m_window->testWindow(QString::fromLatin1(name)); }
+    template<typename T = QWidget> T* control(const char* windowName, const char* name) const
+    {
+        TestWindow* owner = window(windowName);
+        return owner ? owner->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    }
+    void click(const char* windowName, const char* name)
+    {
+        QWidget* widget = control(windowName, name);
+        QVERIFY2(widget, name);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, 4));
+    }
+    QString counter() const { return control<QLabel>("frmQuestions", "lblQNo")->text(); }
+    int checkedOption() const;
+    void startQuestionnaire();
+    // Answers every question by the option for its question number.
+    void answerAll(const std::function<int(int question)>& option);
+    void reachResult(const std::function<int(int question)>& option);
+    void reach(const QString& windowName);
+
+    std::unique_ptr<FakeServices> m_fake;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestEnneagramWindows::init()
+{
+    m_fake = std::make_unique<FakeServices>();
+    m_fake->random->values = orderDraws();
+    m_window = std::make_unique<MainWindow>(m_fake->services);
+    m_window->setTestFactory(TestKind::Enneagram, createEnneagramTest);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestEnneagramWindows::cleanup()
+{
+    m_window.reset();
+    m_fake.reset();
+}
+
+int TestEnneagramWindows::checkedOption() const
+{
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray name = QStringLiteral("optAnswer(%1)").arg(i).toLatin1();
+        if (control<QRadioButton>("frmQuestions", name.constData())->isChecked())
+            return i;
+    }
+    return -1;
+}
+
+void TestEnneagramWindows::startQuestionnaire()
+{
+    m_fake->random->position = 0;
+    m_window->LaunchTest(TestKind::Enneagram);
+    click("frmMainEnneagram", "cmdTest");
+    QVERIFY(window("frmQuestions"));
+}
+
+void TestEnneagramWindows::answerAll(const std::function<int(int question)>& option)
+{
+    const EnneagramModule& module = modEnneagram();
+    for (int position = 0; position < 54; ++position) {
+        const QByteArray name
+            = QStringLiteral("optAnswer(%1)").arg(option(module.QuestionOrder[position])).toLatin1();
+        click("frmQuestions", name.constData());
+        click("frmQuestions", "cmdNext");
+    }
+}
+
+void TestEnneagramWindows::reachResult(const std::function<int(int question)>& option)
+{
+    startQuestionnaire();
+    answerAll(option);
+    click("frmQuestions", "cmdNext");
+    QVERIFY(window("frmResultEnneagram"));
+}
+
+void TestEnneagramWindows::reach(const QString& windowName)
+{
+    if (windowName == QLatin1String("frmMainEnneagram")) {
+        m_window->LaunchTest(TestKind::Enneagram);
+    } else if (windowName == QLatin1String("frmQuestions")) {
+        startQuestionnaire();
+    } else {
+        reachResult([](int) { return 0; });
+        click("frmResultEnneagram", "cmdSave");
+    }
+    QVERIFY(m_window->testWindow(windowName));
+}
+
+void TestEnneagramWindows::introWindow()
+{
+    m_window->LaunchTest(TestKind::Enneagram);
+    TestWindow* intro = window("frmMainEnneagram");
+    QVERIFY(intro);
+    QVERIFY(intro->isVisible());
+    QVERIFY(!m_window->isLauncherPanelVisible());
+    QCOMPARE(intro->windowTitle(), QStringLiteral("Vell Enneagram Software"));
+    QCOMPARE(intro->size(), Twips::size(9315, 4515));
+    QCOMPARE(intro->palette().color(QPalette::Window), QColor(0xFF8000));
+    QCOMPARE(intro->subWindow()->pos(), QPoint((Twips::screenWidth() - intro->subWindow()->width()) / 2, 0));
+    QVERIFY(
+        !(intro->subWindow()->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+
+    QCOMPARE(
+        control<QLabel>("frmMainEnneagram", "Label1")->text(), QStringLiteral("Vell Enneagram Software"));
+    QCOMPARE(
+        control<QPushButton>("frmMainEnneagram", "cmdTest")->text(), QStringLiteral("Test Yourself Now"));
+    QCOMPARE(control<QPushButton>("frmMainEnneagram", "cmdNav(1)")->text(), QStringLiteral("Exit"));
+    QVERIFY(!control("frmMainEnneagram", "cmdNav(0)"));
+    const QString introduction = control<QLabel>("frmMainEnneagram", "Label3")->text();
+    QVERIFY(
+        introduction.startsWith("Vell Enneagram Software is a wonderful and meaningful software that helps "
+                                "people understand their personality type and analyze their nature."));
+    QVERIFY(introduction.contains("react and behave in happy and stressful situations.\n"));
+    QVERIFY(introduction.endsWith(
+        "\nThere are 54 Questions which need to be answered to recognize your personality type."));
+
+    QCOMPARE(
+        captions(m_window->menuBar()->actions()), (QStringList { "&File", "&Help", "Make Money &Online" }));
+    QCOMPARE(captions(m_window->menuBar()->actions().at(0)->menu()->actions()), QStringList { "&Exit" });
+    QCOMPARE(captions(m_window->menuBar()->actions().at(1)->menu()->actions()),
+        (QStringList {
+            "&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-", "&About Software" }));
+}
+
+void TestEnneagramWindows::introCloses_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("Exit button") << 0;
+    QTest::newRow("File > Exit") << 1;
+    QTest::newRow("close box") << 2;
+}
+
+void TestEnneagramWindows::introCloses()
+{
+    QFETCH(int, way);
+    m_window->LaunchTest(TestKind::Enneagram);
+    TestWindow* intro = window("frmMainEnneagram");
+    QVERIFY(intro);
+    if (way == 0)
+        click("frmMainEnneagram", "cmdNav(1)");
+    else if (way == 1)
+        intro->findChild<QAction*>("mnuExit")->trigger();
+    else
+        intro->subWindow()->close();
+    QVERIFY(!window("frmMainEnneagram"));
+    QVERIFY(m_window->isLauncherPanelVisible());
+}
+
+void TestEnneagramWindows::introRunsTheUpdateReminder()
+{
+    {
+        QSettings settings(m_fake->services.settingsFile, QSettings::IniFormat);
+        settings.beginGroup("Settings");
+        settings.setValue(ScrambleSetting("Duration"),
+            ScrambleSetting(QLocale().toString(m_fake->today.addDays(-15), QLocale::ShortFormat)));
+    }
+    m_fake->answers = { QMessageBox::No };
+    m_window->LaunchTest(TestKind::Enneagram);
+    QCOMPARE(m_fake->messages.size(), 1);
+    QVERIFY(m_fake->messages.at(0).text.startsWith("There maybe an update to this software available"));
+
+    // The answer moved the date to today: the next intro asks nothing.
+    m_window->LaunchTest(TestKind::Enneagram);
+    QCOMPARE(m_fake->messages.size(), 1);
+}
+
+void TestEnneagramWindows::links_data()
+{
+    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<WebPage>("page");
+
+    const QString visit = WebPages::forumSlogan() + ". Visit " + WebPages::forumAddress() + " Now";
+    const QString advert
+        = "Home Business Opportunity. Start your own Internet business and make money online. "
+          "Get this software fully branded for your website. Click here for more details.";
+    QTest::newRow("intro forum") << "frmMainEnneagram"
+                                 << "Label61" << visit << WebPage::HomePage;
+    QTest::newRow("intro advert") << "frmMainEnneagram"
+                                  << "Label2" << advert << WebPage::FullBrandingPage;
+    QTest::newRow("questions forum") << "frmQuestions"
+                                     << "Label61" << visit << WebPage::HomePage;
+    QTest::newRow("questions advert") << "frmQuestions"
+                                      << "Label7" << advert << WebPage::FullBrandingPage;
+    QTest::newRow("report slogan") << "frmSaveEnneagram"
+                                   << "Label14" << WebPages::forumSlogan() << WebPage::HomePage;
+    QTest::newRow("report forum") << "frmSaveEnneagram"
+                                  << "Label3"
+                                  << "Click Here To Visit " + WebPages::forumAddress() + " Now"
+                                  << WebPage::HomePage;
+    QTest::newRow("report advert") << "frmSaveEnneagram"
+                                   << "Label7" << advert << WebPage::FullBrandingPage;
+}
+
+void TestEnneagramWindows::links()
+{
+    QFETCH(QString, windowName);
+    QFETCH(QString, label);
+    QFETCH(QString, text);
+    QFETCH(WebPage, page);
+    reach(windowName);
+    auto* link = m_window->testWindow(windowName)->findChild<QLabel*>(label);
+    QVERIFY(link);
+    QCOMPARE(link->text(), text);
+    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(4, 4));
+    QCOMPARE(m_fake->openedUrls, QList<QUrl> { QUrl(WebPages::address(page)) });
+}
+
+void TestEnneagramWindows::testYourselfNow()
+{
+    m_window->LaunchTest(TestKind::Enneagram);
+    click("frmMainEnneagram", "cmdTest");
+
+    QVERIFY(!window("frmMainEnneagram"));
+    TestWindow* questions = window("frmQuestions");
+    QVERIFY(questions);
+    QVERIFY(questions->isVisible());
+    QVERIFY(!m_window->isLauncherPanelVisible());
+    QCOMPARE(questions->size(), Twips::size(6195, 4110));
+    QCOMPARE(questions->subWindow()->pos(),
+        QPoint((Twips::screenWidth() - questions->subWindow()->width()) / 2, 0));
+
+    const EnneagramModule& module = modEnneagram();
+    for (int p = 0; p < 54; ++p)
+        QCOMPARE(int(module.QuestionOrder[p]), ((p * 7) % 54 + 1) % 54);
+    QCOMPARE(counter(), QStringLiteral("Question No. 1 of 54"));
+    auto* question = control<QPlainTextEdit>("frmQuestions", "txtQuestions");
+    QVERIFY(question->isReadOnly());
+    QCOMPARE(question->toPlainText(), QStringLiteral("Do you hate socializing?"));
+    QCOMPARE(checkedOption(), 0);
+    QCOMPARE(control<QLabel>("frmQuestions", "Label1")->text(),
+        QStringLiteral("Remember to answer each question as truthfully as you can."));
+    const QStringList answerCaptions { "Yes", "No", "May Be" };
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray name = QStringLiteral("optAnswer(%1)").arg(i).toLatin1();
+        QCOMPARE(control<QRadioButton>("frmQuestions", name.constData())->text(), answerCaptions.at(i));
+    }
+    QCOMPARE(control<QPushButton>("frmQuestions", "cmdBack")->text(), QStringLiteral("<< &Back"));
+    QCOMPARE(control<QPushButton>("frmQuestions", "cmdNext")->text(), QStringLiteral("&Next >>"));
+
+    QCOMPARE(
+        captions(m_window->menuBar()->actions()), (QStringList { "&File", "&Help", "Make Money &Online" }));
+    QCOMPARE(captions(m_window->menuBar()->actions().at(0)->menu()->actions()),
+        (QStringList { "&Next", "&Back" }));
+    QCOMPARE(captions(m_window->menuBar()->actions().at(1)->menu()->actions()),
+        (QStringList {
+            "&Online Help", "&Visit us Online", "-", "&Check for Software Update", "-", "&About Software" }));
+}
+
+void TestEnneagramWindows::interruptedShuffle_data()
+{
+    QTest::addColumn<int>("interruption");
+    QTest::newRow("second press of Test Yourself Now") << 0;
+    QTest::newRow("launcher starts afresh and the new intro is pressed") << 1;
+    QTest::newRow("intro closed by its Exit button") << 2;
+}
+
+void TestEnneagramWindows::interruptedShuffle()
+{
+    QFETCH(int, interruption);
+    auto random = std::make_shared<InterruptingRandom>();
+    random->values = orderDraws();
+    random->context = this;
+    m_fake->services.random = random;
+
+    m_window->LaunchTest(TestKind::Enneagram);
+    QPointer<TestWindow> first = window("frmMainEnneagram");
+    QPointer<TestWindow> second;
+    bool interrupted = false;
+    random->interruption = [&] {
+        interrupted = true;
+        QVERIFY(modEnneagram().isShuffling());
+        if (interruption == 0) {
+            QVERIFY(!control("frmMainEnneagram", "cmdTest")->isEnabled());
+            click("frmMainEnneagram", "cmdTest");
+            static_cast<FrmMainEnneagram*>(first.data())->testYourselfNow();
+            QVERIFY(!control("frmMainEnneagram", "cmdTest")->isEnabled());
+        } else if (interruption == 1) {
+            m_window->LaunchTest(TestKind::Enneagram);
+            second = window("frmMainEnneagram");
+            QVERIFY(second && second != first);
+            click("frmMainEnneagram", "cmdTest");
+            QVERIFY(control("frmMainEnneagram", "cmdTest")->isEnabled());
+        } else {
+            click("frmMainEnneagram", "cmdNav(1)");
+        }
+    };
+    click("frmMainEnneagram", "cmdTest");
+    QVERIFY(interrupted);
+    QVERIFY(!modEnneagram().isShuffling());
+
+    const QList<QMdiSubWindow*> open = m_window->mdiArea()->subWindowList();
+    const auto questionnaires = std::count_if(open.begin(), open.end(), [](QMdiSubWindow* frame) {
+        auto* form = qobject_cast<TestWindow*>(frame->widget());
+        return form && !form->isUnloaded() && form->objectName() == QLatin1String("frmQuestions");
+    });
+    if (interruption == 0) {
+        QCOMPARE(questionnaires, 1);
+        QCOMPARE(counter(), QStringLiteral("Question No. 1 of 54"));
+        QVERIFY(!m_window->isLauncherPanelVisible());
+    } else if (interruption == 1) {
+        // The first intro is gone and opens nothing; the second one was
+        // refused while the order was drawn, and works now.
+        QCOMPARE(questionnaires, 0);
+        QCOMPARE(window("frmMainEnneagram"), second.data());
+        QVERIFY(!m_window->isLauncherPanelVisible());
+        click("frmMainEnneagram", "cmdTest");
+        QVERIFY(window("frmQuestions"));
+    } else {
+        QCOMPARE(questionnaires, 0);
+        QVERIFY(!window("frmMainEnneagram"));
+        QVERIFY(m_window->isLauncherPanelVisible());
+    }
+}
+
+void TestEnneagramWindows::selectionCarriesOverAndBackShowsTheRecord()
+{
+    startQuestionnaire();
+    const EnneagramModule& module = modEnneagram();
+    click("frmQuestions", "optAnswer(2)");
+    click("frmQuestions", "cmdNext");
+    // The answer just given stays selected for the next question.
+    QCOMPARE(checkedOption(), 2);
+    click("frmQuestions", "optAnswer(1)");
+    window("frmQuestions")->findChild<QAction*>("mnuNext")->trigger();
+    click("frmQuestions", "cmdNext");
+    QCOMPARE(counter(), QStringLiteral("Question No. 4 of 54"));
+    QCOMPARE(checkedOption(), 1);
+
+    click("frmQuestions", "cmdBack");
+    QCOMPARE(counter(), QStringLiteral("Question No. 3 of 54"));
+    click("frmQuestions", "cmdBack");
+    window("frmQuestions")->findChild<QAction*>("mnuBack")->trigger();
+    QCOMPARE(counter(), QStringLiteral("Question No. 1 of 54"));
+    QCOMPARE(control<QPlainTextEdit>("frmQuestions", "txtQuestions")->toPlainText(), module.questionAt(0));
+    QCOMPARE(checkedOption(), 2);
+    click("frmQuestions", "cmdBack");
+    QCOMPARE(counter(), QStringLiteral("Question No. 1 of 54"));
+
+    // Next shows the following question with the selection kept, not with
+    // the answer recorded there earlier.
+    click("frmQuestions", "cmdNext");
+    QCOMPARE(counter(), QStringLiteral("Question No. 2 of 54"));
+    QCOMPARE(checkedOption(), 2);
+    QCOMPARE(module.GivenAnswers[1], QStringLiteral("No"));
+}
+
+void TestEnneagramWindows::keyboardOnly()
+{
+    startQuestionnaire();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    TestWindow* questions = window("frmQuestions");
+    auto* next = control("frmQuestions", "cmdNext");
+    QTRY_COMPARE(QApplication::focusWidget(), next);
+
+    const auto press = [](int key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    };
+    press(Qt::Key_M);
+    QCOMPARE(checkedOption(), 2);
+    press(Qt::Key_N);
+    QCOMPARE(checkedOption(), 1);
+    QCOMPARE(counter(), QStringLiteral("Question No. 1 of 54"));
+    // An access key clicks its button after a short flash.
+    press(Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(counter(), QStringLiteral("Question No. 2 of 54"));
+    press(Qt::Key_Y);
+    QCOMPARE(checkedOption(), 0);
+    press(Qt::Key_Space);
+    QCOMPARE(counter(), QStringLiteral("Question No. 3 of 54"));
+    press(Qt::Key_B, Qt::AltModifier);
+    QTRY_COMPARE(counter(), QStringLiteral("Question No. 2 of 54"));
+    QCOMPARE(checkedOption(), 0);
+    press(Qt::Key_B, Qt::AltModifier);
+    QTRY_COMPARE(counter(), QStringLiteral("Question No. 1 of 54"));
+    QCOMPARE(checkedOption(), 1);
+    QCOMPARE(modEnneagram().GivenAnswers[0], QStringLiteral("No"));
+    QCOMPARE(modEnneagram().GivenAnswers[1], QStringLiteral("Yes"));
+    QVERIFY(questions->isAncestorOf(QApplication::focusWidget()));
+}
+
+void TestEnneagramWindows::finishing()
+{
+    startQuestionnaire();
+    answerAll([](int question) { return question % 3; });
+    QCOMPARE(counter(), QStringLiteral("Question No. 54 of 54"));
+    QCOMPARE(control<QPlainTextEdit>("frmQuestions", "txtQuestions")->toPlainText(),
+        modEnneagram().questionAt(53));
+    QVERIFY(!window("frmResultEnneagram"));
+    for (int p = 0; p < 54; ++p)
+        QVERIFY(!modEnneagram().GivenAnswers[p].isEmpty());
+
+    click("frmQuestions", "cmdNext");
+    QVERIFY(!window("frmQuestions"));
+    QVERIFY(window("frmResultEnneagram"));
+    QVERIFY(window("frmResultEnneagram")->isVisible());
+    QVERIFY(!m_window->isLauncherPanelVisible());
+}
+
+void TestEnneagramWindows::resultWindow_data()
+{
+    QTest::addColumn<bool>("expected"); // every answer expected, else every answer opposite
+    QTest::addColumn<int>("barHeight");
+    QTest::newRow("all expected: full bars") << true << 1995;
+    QTest::newRow("all opposite: empty bars") << false << 0;
+}
+
+void TestEnneagramWindows::resultWindow()
+{
+    QFETCH(bool, expected);
+    QFETCH(int, barHeight);
+    const EnneagramModule& module = modEnneagram();
+    reachResult([&module, expected](int question) {
+        const bool yes = module.AnswerKey[question] == QLatin1String("Yes");
+        return yes == expected ? 0 : 1;
+    });
+    TestWindow* result = window("frmResultEnneagram");
+
+    QVERIFY(result->subWindow()->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(!(result->subWindow()->windowFlags() & Qt::WindowCloseButtonHint));
+    QCOMPARE(result->width(), Twips::toPixels(10545));
+    QVERIFY(qAbs(result->height() - (Twips::screenHeight() - m_window->barsHeight() - Twips::toPixels(2000)))
+        <= 1);
+    QCOMPARE(
+        result->subWindow()->pos(), QPoint((Twips::screenWidth() - result->subWindow()->width()) / 2, 0));
+
+    const int bottom = Twips::toPixels(3645);
+    const int lefts[] = { 480, 1350, 2220, 3090, 3960, 4830, 5700, 6600, 7470 };
+    const QRgb colours[]
+        = { 0xFF0000, 0xFF8000, 0xFFFF00, 0x008000, 0x0000FF, 0x4433A4, 0x9A64EC, 0x00FFFF, 0xFF00FF };
+    for (int i = 0; i < 9; ++i) {
+        const QByteArray bar = QStringLiteral("lblCurve(%1)").arg(i).toLatin1();
+        const QWidget* curve = control("frmResultEnneagram", bar.constData());
+        QVERIFY(curve);
+        QCOMPARE(curve->geometry().bottom() + 1, bottom);
+        QCOMPARE(curve->height(), bottom - Twips::toPixels(3645 - barHeight));
+        QCOMPARE(curve->x(), Twips::toPixels(lefts[i]));
+        QCOMPARE(curve->palette().color(QPalette::Window), QColor(colours[i]));
+        const QByteArray square = QStringLiteral("shpLegend(%1)").arg(i).toLatin1();
+        QCOMPARE(control("frmResultEnneagram", square.constData())->palette().color(QPalette::Window),
+            QColor(colours[i]));
+        const QByteArray name = QStringLiteral("lblLegend(%1)").arg(i).toLatin1();
+        QCOMPARE(control<QLabel>("frmResultEnneagram", name.constData())->text(), module.TypeNames[i]);
+    }
+    QCOMPARE(control<QPushButton>("frmResultEnneagram", "cmdStart")->text(), QStringLiteral("S&tart Again"));
+    QCOMPARE(control<QPushButton>("frmResultEnneagram", "cmdSave")->text(), QStringLiteral("&Save"));
+    QCOMPARE(control("frmResultEnneagram", "cmdSave")->geometry(), Twips::rect(5332, 3960, 1215, 375));
+
+    QCOMPARE(module.Result.typeNumber, 9);
+    auto* box = control<RichTextBox>("frmResultEnneagram", "RTB");
+    QCOMPARE(box->runs(), merged(resultDocument(module)));
+    QVERIFY(box->toPlainText().startsWith("Your Vudidorovov Type is The Mediator\n"));
+}
+
+void TestEnneagramWindows::startAgainStartsClean()
+{
+    reachResult([](int) { return 2; });
+    click("frmResultEnneagram", "cmdStart");
+    QVERIFY(!window("frmResultEnneagram"));
+    TestWindow* intro = window("frmMainEnneagram");
+    QVERIFY(intro && intro->isVisible());
+    QCOMPARE(intro->subWindow()->pos(), QPoint((Twips::screenWidth() - intro->subWindow()->width()) / 2, 0));
+    QVERIFY(!m_window->isLauncherPanelVisible());
+
+    m_fake->random->position = 0;
+    click("frmMainEnneagram", "cmdTest");
+    QCOMPARE(counter(), QStringLiteral("Question No. 1 of 54"));
+    QCOMPARE(checkedOption(), 0);
+    for (const QString& answer : modEnneagram().GivenAnswers)
+        QVERIFY(answer.isEmpty());
+    for (double score : modEnneagram().TypeScores)
+        QCOMPARE(score, 0.0);
+}
+
+void TestEnneagramWindows::reportWindow()
+{
+    reachResult([](int question) { return question < 6 ? 0 : 2; });
+    click("frmResultEnneagram", "cmdSave");
+    TestWindow* report = window("frmSaveEnneagram");
+    QVERIFY(report && report->isVisible());
+    QCOMPARE(report->size(), Twips::size(7725, 7635));
+    QVERIFY(window("frmResultEnneagram"));
+    QCOMPARE(m_window->menuBar()->actions().size(), 2); // the main window's own
+
+    auto* box = control<RichTextBox>("frmSaveEnneagram", "RTB");
+    QCOMPARE(box->geometry(), Twips::rect(30, 480, 7665, 6135));
+    QCOMPARE(box->runs(), merged(reportDocument(modEnneagram())));
+    QCOMPARE(control<QPushButton>("frmSaveEnneagram", "cmdSave")->text(), QStringLiteral("&Save"));
+    QCOMPARE(control<QPushButton>("frmSaveEnneagram", "cmdPrint")->text(), QStringLiteral("&Print"));
+
+    // A second press brings the one report window to the front.
+    click("frmResultEnneagram", "cmdSave");
+    QCOMPARE(window("frmSaveEnneagram"), report);
+    QCOMPARE(m_window->mdiArea()->subWindowList().size(), 2);
+
+    report->subWindow()->close();
+    QVERIFY(!window("frmSaveEnneagram"));
+    QVERIFY(window("frmResultEnneagram"));
+    QVERIFY(m_window->isLauncherPanelVisible());
+}
+
+void TestEnneagramWindows::reportSave_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("chosen name") << "report.txt";
+    QTest::newRow("cancelled") << "";
+}
+
+void TestEnneagramWindows::reportSave()
+{
+    QFETCH(QString, fileName);
+    reach("frmSaveEnneagram");
+    const QString path = fileName.isEmpty() ? QString() : m_fake->scratch.filePath(fileName);
+    m_fake->saveAnswer = path;
+    click("frmSaveEnneagram", "cmdSave");
+
+    QCOMPARE(m_fake->saveRequests.size(), 1);
+    const SaveDialogRequest& request = m_fake->saveRequests.at(0);
+    QCOMPARE(request.title, QStringLiteral("Save Your Enneagram Result ...."));
+    QCOMPARE(request.filter, QStringLiteral("Rich Text Format | *.rtf "));
+    QCOMPARE(request.defaultExtension, QStringLiteral("txt"));
+    QCOMPARE(request.parent, window("frmSaveEnneagram"));
+    QVERIFY(m_fake->messages.isEmpty());
+    if (path.isEmpty()) {
+        QCOMPARE(QDir(m_fake->scratch.path()).entryList(QDir::Files), QStringList { "vell.conf" });
+        return;
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    QVERIFY(content.startsWith("{\\rtf"));
+    QVERIFY(content.contains("Vudidorovov Type: "));
+    QVERIFY(content.contains("Wind Description: "));
+}
+
+void TestEnneagramWindows::reportPrint()
+{
+    reach("frmSaveEnneagram");
+    auto* box = control<RichTextBox>("frmSaveEnneagram", "RTB");
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(10);
+    cursor.setPosition(40, QTextCursor::KeepAnchor);
+    box->setTextCursor(cursor);
+    const Runs before = box->runs();
+
+    click("frmSaveEnneagram", "cmdPrint");
+    QVERIFY(!box->textCursor().hasSelection());
+    QCOMPARE(box->runs(), before);
+    // Without a printer the shared report view says so; with one it prints.
+    const bool noPrinter = QPrinterInfo::defaultPrinter().isNull();
+    QCOMPARE(m_fake->messages.size(), noPrinter ? 1 : 0);
+}
+
+void TestEnneagramWindows::liveLinks()
+{
+    reachResult([](int) { return 0; });
+    auto* box = control<RichTextBox>("frmResultEnneagram", "RTB");
+    box->moveCursor(QTextCursor::Start);
+    box->insertRun(Run { false, Qt::black, "Find us at www.vellforum.example today.\r\n" });
+    box->moveCursor(QTextCursor::Start);
+
+    const auto pointAt = [box](int position) {
+        QTextCursor cursor(box->document());
+        cursor.setPosition(position);
+        return box->cursorRect(cursor).center() + QPoint(3, 0);
+    };
+    const QPoint onLink = pointAt(15);
+    const QPoint onPlainText = pointAt(3);
+    const QUrl address("http://www.vellforum.example");
+
+    QTest::mousePress(box->viewport(), Qt::LeftButton, {}, onPlainText);
+    QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, onPlainText);
+    QVERIFY(m_fake->openedUrls.isEmpty());
+
+    QTest::mousePress(box->viewport(), Qt::LeftButton, {}, onLink);
+    QCOMPARE(m_fake->openedUrls, QList<QUrl> { address });
+    QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, onLink);
+    QTest::mouseDClick(box->viewport(), Qt::RightButton, {}, onLink);
+    QCOMPARE(m_fake->openedUrls.size(), 1);
+
+    // The report window's links come and go with it; the result's stay.
+    click("frmResultEnneagram", "cmdSave");
+    QVERIFY(window("frmSaveEnneagram"));
+    window("frmSaveEnneagram")->subWindow()->close();
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, onLink);
+    QCOMPARE(m_fake->openedUrls.size(), 2);
+}
+
+int main(int argc, char* argv[])
+{
+    // A screen of the size the windows are laid out for: the result window
+    // takes its height from the screen, and the offscreen default is small.
+    QTemporaryDir dir;
+    const QString config = dir.filePath("screen.json");
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1280, "height": 1024,
+        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+
+    QApplication app(argc, argv);
+    TestEnneagramWindows test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_enneagramwindows.moc"
