@@ -21,8 +21,8 @@ private slots:
     void subjectDetails();
     void validation_data();
     void validation();
-    void closingDetails_data();
-    void closingDetails();
+    void closing_data();
+    void closing();
 
     void wizardPages();
     void navigation();
@@ -173,25 +173,46 @@ void TestGraphologyWindows::validation()
     QTRY_VERIFY(f.control<QLineEdit>(details, focus)->hasFocus());
 }
 
-void TestGraphologyWindows::closingDetails_data()
+void TestGraphologyWindows::closing_data()
 {
+    QTest::addColumn<bool>("wizard");
     QTest::addColumn<bool>("byMenu");
-    QTest::newRow("File > Exit") << true;
-    QTest::newRow("close box") << false;
+    QTest::newRow("subject details, File > Exit") << false << true;
+    QTest::newRow("subject details, close box") << false << false;
+    QTest::newRow("wizard, File > Exit") << true << true;
+    QTest::newRow("wizard, close box") << true << false;
 }
 
-void TestGraphologyWindows::closingDetails()
+void TestGraphologyWindows::closing()
 {
+    QFETCH(bool, wizard);
     QFETCH(bool, byMenu);
     GraphologyFixture f;
     f.window.LaunchTest(TestKind::Graphology);
+    if (wizard) {
+        f.openWizard();
+        f.choose({ 2 });
+    }
+    TestWindow* window = wizard ? static_cast<TestWindow*>(f.wizard()) : f.details();
     QVERIFY(!f.window.isLauncherPanelVisible());
+
+    QStringList bar;
+    for (const QAction* action : window->menuBarActions())
+        bar.append(action->text());
+    QCOMPARE(bar, (QStringList { "&File", "&Help", "Make Money &Online" }));
+    auto* exit = window->findChild<QAction*>(QStringLiteral("mnuExit"));
+    QCOMPARE(exit->text(), QStringLiteral("E&xit"));
+
     if (byMenu)
-        f.details()->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+        exit->trigger();
     else
-        f.details()->subWindow()->close();
+        window->subWindow()->close();
     QVERIFY(!f.details());
+    QVERIFY(!f.wizard());
     QVERIFY(f.window.isLauncherPanelVisible());
+    // The choice store outlives the window.
+    if (wizard)
+        QCOMPARE(f.tables.choices().pairs(0).first().caption, QStringLiteral("Narrow to Wider Right Margin"));
 }
 
 void TestGraphologyWindows::wizardPages()
