@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
     fonts-dejavu-core
     # tests: a real RTF reader, a real print queue, PDF tools, an X server
-    unrtf cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils xvfb xauth
+    unrtf cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils xvfb xauth x11-utils
     # packaging checks
     desktop-file-utils appstream dpkg-dev file
 )

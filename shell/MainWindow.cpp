@@ -85,6 +85,8 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     m_mdiArea = new QMdiArea(client);
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     m_mdiArea->setBackground(Qt::white);
+    // On a small screen the launcher panel may take the whole client area.
+    m_mdiArea->setMinimumSize(0, 0);
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
