@@ -46,6 +46,16 @@ ColorReportWindow::ColorReportWindow(Shell& shell, const QStringList& resultText
     connect(print, &QPushButton::clicked, this, &ColorReportWindow::print);
 
     m_box->insertRuns(ResultSections::reportRuns(resultTexts, ResultSections::Magenta));
+}
+
+void ColorReportWindow::showEvent(QShowEvent* event)
+{
+    TestWindow::showEvent(event);
+    // The caret stays after the report; the reader starts at its top once
+    // the box has its size.
+    if (m_shown)
+        return;
+    m_shown = true;
     m_box->verticalScrollBar()->setValue(m_box->verticalScrollBar()->minimum());
 }
 

@@ -19,9 +19,13 @@ public:
     // screen has room for it, else at the left edge; always at the top.
     void placeBeside(const TestWindow* testWindow);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void save();
     void print();
 
     RichTextBox* m_box = nullptr;
+    bool m_shown = false;
 };

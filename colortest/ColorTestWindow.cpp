@@ -72,8 +72,6 @@ ColorTestWindow::ColorTestWindow(Shell& shell)
                 "are no right or wrong answers for this test. The test results will change as your "
                 "personality changes with time. "),
             0x008080, false, 120, 480, 8175, 615 });
-    makeLink(this, QStringLiteral("Label5"), WebPages::fullBrandingLong(), WebPage::FullBrandingPage,
-        services, 120, 5400, 5955, 555);
 
     for (const char* name : { "fraColorBoxes", "fraTime" }) {
         auto* page = new QFrame(this);
@@ -91,6 +89,12 @@ ColorTestWindow::ColorTestWindow(Shell& shell)
     }
     buildColorPage(m_colorPage);
     buildWaitingPage(m_waitingPage);
+
+    // The advertisement takes three lines; it starts a little above the
+    // pages' lower edge, over their empty bottom margin.
+    makeLink(this, QStringLiteral("Label5"), WebPages::fullBrandingLong(), WebPage::FullBrandingPage,
+        services, 120, 5340, 6000, 660)
+        ->raise();
 
     m_back = makeButton(
         this, Context, { "cmdBack", QT_TRANSLATE_NOOP("ColorTestWindow", "Back"), 6240, 5400, 975, 375 });
@@ -161,11 +165,11 @@ void ColorTestWindow::buildWaitingPage(QFrame* page)
 
 void ColorTestWindow::showPage(QFrame* page)
 {
-    // Pages behind the front one are hidden, not just covered, so that
-    // their controls cannot be reached from the keyboard either.
+    // The page in front is the only one shown: the others are hidden, not
+    // just covered, so that their controls cannot be reached from the
+    // keyboard either.
     for (QFrame* other : std::as_const(m_pages))
         other->setVisible(other == page);
-    page->raise();
 }
 
 void ColorTestWindow::displayColor(ColorRankings::Ranking ranking)

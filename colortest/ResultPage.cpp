@@ -114,6 +114,14 @@ void ResultPage::showComprehensiveReport()
     showFromTop();
 }
 
+void ResultPage::showEvent(QShowEvent* event)
+{
+    // A result written while the page was hidden is laid out anew when the
+    // page shows; start the reader at its heading all the same.
+    QFrame::showEvent(event);
+    showFromTop();
+}
+
 void ResultPage::showFromTop()
 {
     // The caret stays after the text; the reader starts at the heading.

@@ -32,6 +32,9 @@ signals:
     // "&Save": the report window is wanted.
     void saveRequested();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void showSection(int section, bool clearFirst, bool byBack);
     void nextSection();

@@ -1,0 +1,224 @@
+#include "ColorReportWindow.h"
+#include "ColorTestDriver.h"
+#include "ReportView.h"
+#include "ResultPage.h"
+#include "ResultSections.h"
+#include "WebPages.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <algorithm>
+
+namespace {
+
+const QString ReportName = QStringLiteral("frmSaveColorTest");
+
+// The box reads its runs back with neighbours of one look joined.
+Runs merged(const Runs& runs)
+{
+    Runs joined;
+    for (const Run& run : runs) {
+        if (!joined.isEmpty() && joined.last().bold == run.bold && joined.last().color == run.color)
+            joined.last().text += run.text;
+        else
+            joined.append(run);
+    }
+    return joined;
+}
+
+} // namespace
+
+class TestColorReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init();
+    void cleanup();
+
+    void reportWindowShowsTheWholeResult();
+    void saveAgainBringsTheOpenWindowToTheFront();
+    void closingTheReportBringsTheLauncherBack();
+    void launcherClosesBothWindows();
+    void savedFileIsRichText();
+    void cancelledSaveWritesNothing();
+    void printLeavesTheReportAsItWas();
+
+private:
+    ColorReportWindow* report() const
+    {
+        return qobject_cast<ColorReportWindow*>(m_driver->main().testWindow(ReportName));
+    }
+    RichTextBox* reportBox() const { return report()->findChild<RichTextBox*>(QStringLiteral("RTB")); }
+    void clickInReport(const QString& name)
+    {
+        QWidget* widget = report()->findChild<QWidget*>(name);
+        QVERIFY2(widget && widget->isVisible(), qPrintable(name));
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(3, 3));
+    }
+
+    std::unique_ptr<ColorTestDriver> m_driver;
+};
+
+void TestColorReport::init()
+{
+    // First ranking the worked example, the second the other way round.
+    m_driver = std::make_unique<ColorTestDriver>();
+    m_driver->launch();
+    QList<int> reversed = workedExample();
+    std::reverse(reversed.begin(), reversed.end());
+    m_driver->reachResult(workedExample(), reversed);
+    QVERIFY(m_driver->isShown("fraResult"));
+    QVERIFY(!report());
+    m_driver->click("cmdSave");
+    QVERIFY(report());
+}
+
+void TestColorReport::cleanup()
+{
+    m_driver.reset();
+}
+
+void TestColorReport::reportWindowShowsTheWholeResult()
+{
+    ColorReportWindow* window = report();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Vell Color Test"));
+    QVERIFY(window->isVisible());
+    QVERIFY(window->menuBarActions().isEmpty());
+    QCOMPARE(m_driver->main().mdiArea()->activeSubWindow(), window->subWindow());
+    QVERIFY(m_driver->form());
+    QVERIFY(!m_driver->main().isLauncherPanelVisible());
+
+    const QStringList texts = m_driver->form()->resultPage()->resultTexts();
+    QCOMPARE(texts.size(), 10);
+    QCOMPARE(reportBox()->runs(), merged(ResultSections::reportRuns(texts, QColor(128, 0, 128))));
+    const QString plain = reportBox()->toPlainText();
+    QVERIFY(
+        plain.startsWith(QStringLiteral("Your Desired Objectives: \n") + texts.at(0) + "\n\n" + texts.at(1)));
+    QVERIFY(
+        plain.contains(QStringLiteral("\n\nYour Actual Problem: \n") + texts.at(8) + "\n\n" + texts.at(9)));
+
+    for (const auto& [name, text] : { std::pair { "cmdSave", "&Save" }, std::pair { "cmdPrint", "&Print" } })
+        QCOMPARE(window->findChild<QAbstractButton*>(name)->text(), QString::fromLatin1(text));
+    QCOMPARE(window->findChild<QLabel*>("Label14")->text(), WebPages::forumSlogan());
+    QCOMPARE(window->findChild<QLabel*>("Label1")->text(),
+        "Click Here To Visit " + WebPages::forumAddress() + " Now");
+    QCOMPARE(window->findChild<QLabel*>("Label7")->text(), WebPages::fullBrandingLong());
+    clickInReport("Label1");
+    clickInReport("Label7");
+    QCOMPARE(m_driver->fake().openedUrls,
+        QList<QUrl>({ QUrl(WebPages::address(WebPage::HomePage)),
+            QUrl(WebPages::address(WebPage::FullBrandingPage)) }));
+}
+
+void TestColorReport::saveAgainBringsTheOpenWindowToTheFront()
+{
+    QPointer<ColorReportWindow> first = report();
+    m_driver->form()->bringToFront();
+    QCOMPARE(m_driver->main().mdiArea()->activeSubWindow(), m_driver->form()->subWindow());
+
+    m_driver->click("cmdSave");
+    QCOMPARE(report(), first.data());
+    QCOMPARE(m_driver->main().mdiArea()->activeSubWindow(), first->subWindow());
+    QCOMPARE(m_driver->main().findChildren<ColorReportWindow*>().size(), 1);
+}
+
+void TestColorReport::closingTheReportBringsTheLauncherBack()
+{
+    report()->subWindow()->close();
+    QVERIFY(!report());
+    QVERIFY(m_driver->main().isLauncherPanelVisible());
+    QVERIFY(m_driver->form());
+    QVERIFY(m_driver->isShown("fraResult"));
+
+    // A new report window is built from the result again.
+    m_driver->click("cmdSave");
+    QVERIFY(report());
+    QVERIFY(reportBox()->toPlainText().startsWith(QStringLiteral("Your Desired Objectives: ")));
+}
+
+void TestColorReport::launcherClosesBothWindows()
+{
+    QPointer<ColorReportWindow> old = report();
+    m_driver->launch();
+    QTRY_VERIFY(!old);
+    QVERIFY(!report());
+    QVERIFY(m_driver->form());
+    QVERIFY(m_driver->isShown("fraColorBoxes"));
+    QVERIFY(!m_driver->main().isLauncherPanelVisible());
+}
+
+void TestColorReport::savedFileIsRichText()
+{
+    const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
+    if (unrtf.isEmpty())
+        QSKIP("unrtf, the RTF reader of these tests, is not installed");
+    FakeServices& fake = m_driver->fake();
+    const QString path = fake.scratch.filePath(QStringLiteral("My Color Result.txt"));
+    fake.saveAnswer = path;
+    clickInReport("cmdSave");
+
+    QCOMPARE(fake.saveRequests.size(), 1);
+    const SaveDialogRequest& request = fake.saveRequests.constFirst();
+    QCOMPARE(request.title, QStringLiteral("Save Your Color Test Result"));
+    QCOMPARE(request.filter, QStringLiteral("Rich Text Format | *.rtf"));
+    QCOMPARE(request.defaultExtension, QStringLiteral("txt"));
+    QCOMPARE(request.parent, report());
+    QVERIFY(fake.messages.isEmpty());
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith("{\\rtf1"));
+
+    QProcess reader;
+    reader.start(unrtf, { QStringLiteral("--html"), path });
+    QVERIFY(reader.waitForFinished(30000));
+    QCOMPARE(reader.exitCode(), 0);
+    const QString html = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+    const QStringList texts = m_driver->form()->resultPage()->resultTexts();
+    for (int section = 1; section <= 5; ++section)
+        QVERIFY2(html.contains(ResultSections::reportTitle(section).trimmed()), qPrintable(html.left(400)));
+    // The texts run long; their first words and last words are enough.
+    for (const QString& text : texts) {
+        QVERIFY2(html.contains(text.left(40).toHtmlEscaped()), qPrintable(text.left(40)));
+        QVERIFY2(html.contains(text.right(30).toHtmlEscaped()), qPrintable(text.right(30)));
+    }
+    QVERIFY(html.contains(QLatin1String("#800080"), Qt::CaseInsensitive));
+    QVERIFY(html.contains(QLatin1String("<b>")));
+}
+
+void TestColorReport::cancelledSaveWritesNothing()
+{
+    FakeServices& fake = m_driver->fake();
+    fake.saveAnswer.clear();
+    const Runs before = reportBox()->runs();
+    clickInReport("cmdSave");
+    QCOMPARE(fake.saveRequests.size(), 1);
+    QVERIFY(fake.messages.isEmpty());
+    QVERIFY(QDir(fake.scratch.path()).entryList(QDir::Files).filter(QStringLiteral(".txt")).isEmpty());
+    QCOMPARE(reportBox()->runs(), before);
+}
+
+void TestColorReport::printLeavesTheReportAsItWas()
+{
+    RichTextBox* box = reportBox();
+    const Runs before = box->runs();
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(5);
+    cursor.setPosition(40, QTextCursor::KeepAnchor);
+    box->setTextCursor(cursor);
+    QVERIFY(box->textCursor().hasSelection());
+    clickInReport("cmdPrint");
+    QVERIFY(!box->textCursor().hasSelection());
+    QCOMPARE(box->runs(), before);
+}
+
+QTEST_MAIN(TestColorReport)
+#include "tst_colorreport.moc"
