@@ -1,7 +1,7 @@
 #include "FeaturePage.h"
 
 #include "Features.h"
-#include "Look.h"
+#include "GraphologyLook.h"
 #include "PageLayout.h"
 #include "PictureBox.h"
 #include "Twips.h"
@@ -28,7 +28,7 @@ QPushButton* addButton(QWidget* page, const QString& name, const QString& text, 
     auto* button = new QPushButton(text, page);
     button->setObjectName(name);
     button->setFont(verdana(8.25, true));
-    Look::setTextColor(button, Qt::black);
+    GraphologyLook::setTextColor(button, Qt::black);
     place(button, twips);
     return button;
 }
@@ -44,9 +44,10 @@ FeaturePage::FeaturePage(int feature, const QString& pictureFolder, QWidget* par
     const PageLayout layout = pageLayout(feature);
 
     setObjectName(QStringLiteral("fra") + page);
-    setTitle(Look::literalCaption(Features::caption(feature)));
+    setTitle(GraphologyLook::literalCaption(Features::caption(feature)));
     setFont(verdana(row.tBar ? 8.25 : 9, true));
-    Look::setTextColor(this, row.tBar ? Look::SubPageCaption : Look::PageCaption);
+    GraphologyLook::setTextColor(
+        this, row.tBar ? GraphologyLook::SubPageCaption : GraphologyLook::PageCaption);
     place(this, layout.frame);
 
     auto* significance = new QLabel(Features::significance(feature), this);
@@ -55,13 +56,13 @@ FeaturePage::FeaturePage(int feature, const QString& pictureFolder, QWidget* par
     significance->setFont(verdana(8.25, true));
     significance->setWordWrap(true);
     significance->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Look::setTextColor(significance, Look::Significance);
+    GraphologyLook::setTextColor(significance, GraphologyLook::Significance);
     place(significance, layout.significance);
 
     auto* instruction = new QLabel(Features::instruction(feature), this);
     instruction->setObjectName(indexed(QStringLiteral("lblInstruction"), feature));
     instruction->setFont(verdana(8.25, true));
-    Look::setTextColor(instruction, Look::Instruction);
+    GraphologyLook::setTextColor(instruction, GraphologyLook::Instruction);
     place(instruction, layout.instruction);
 
     const bool oneChoice = row.choice == Choice::One;
@@ -76,13 +77,13 @@ FeaturePage::FeaturePage(int feature, const QString& pictureFolder, QWidget* par
         place(picture, layout.pictureSlot(i));
         m_pictures.append(picture);
 
-        const QString caption = Look::literalCaption(Features::option(feature, i));
+        const QString caption = GraphologyLook::literalCaption(Features::option(feature, i));
         QAbstractButton* option = oneChoice
             ? static_cast<QAbstractButton*>(new WrappingRadioButton(caption, this))
             : new WrappingCheckBox(caption, this);
         option->setObjectName(indexed(optionName, i));
         option->setFont(verdana(8.25));
-        Look::setTextColor(option, Qt::black);
+        GraphologyLook::setTextColor(option, Qt::black);
         place(option, layout.optionSlot(i));
         if (group)
             group->addButton(option, i);

@@ -3,12 +3,12 @@
 #include "AppInfo.h"
 #include "FeaturePage.h"
 #include "Features.h"
+#include "GraphologyLook.h"
+#include "GraphologyResultPage.h"
 #include "LinkLabel.h"
-#include "Look.h"
 #include "MenuBars.h"
 #include "PageLayout.h"
 #include "ReportView.h"
-#include "ResultPage.h"
 #include "Services.h"
 #include "Shell.h"
 #include "SubjectDetailsWindow.h"
@@ -32,17 +32,17 @@ GraphologyWizard::GraphologyWizard(Shell& shell, const GraphologyContext& contex
     buildLinks();
 
     const QRect frame = pageFrame();
-    m_tBarPage = new QGroupBox(Look::literalCaption(Features::tBarCaption()), this);
+    m_tBarPage = new QGroupBox(GraphologyLook::literalCaption(Features::tBarCaption()), this);
     m_tBarPage->setObjectName(QStringLiteral("fraTBarAnalysis"));
     m_tBarPage->setFont(verdana(9, true));
-    Look::setTextColor(m_tBarPage, Look::PageCaption);
+    GraphologyLook::setTextColor(m_tBarPage, GraphologyLook::PageCaption);
     Twips::place(m_tBarPage, frame.left(), frame.top(), frame.width(), frame.height());
     auto* tBarSignificance = new QLabel(Features::tBarSignificance(), m_tBarPage);
     tBarSignificance->setObjectName(QStringLiteral("lblSignificance(%1)").arg(Features::firstTBarFeature()));
     tBarSignificance->setFont(verdana(8.25, true));
     tBarSignificance->setWordWrap(true);
     tBarSignificance->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Look::setTextColor(tBarSignificance, Look::Significance);
+    GraphologyLook::setTextColor(tBarSignificance, GraphologyLook::Significance);
     const QRect line = pageSignificance();
     Twips::place(tBarSignificance, line.left(), line.top(), line.width(), line.height());
 
@@ -54,9 +54,9 @@ GraphologyWizard::GraphologyWizard(Shell& shell, const GraphologyContext& contex
         m_pages.append(page);
     }
 
-    m_result = new ResultPage(this);
-    connect(m_result, &ResultPage::saveClicked, this, &GraphologyWizard::save);
-    connect(m_result, &ResultPage::restartClicked, this, &GraphologyWizard::restart);
+    m_result = new GraphologyResultPage(this);
+    connect(m_result, &GraphologyResultPage::saveClicked, this, &GraphologyWizard::save);
+    connect(m_result, &GraphologyResultPage::restartClicked, this, &GraphologyWizard::restart);
 
     // Loading the window fills the catalogue anew and starts at the first step.
     m_context.tables->LoadInterpretations();
@@ -70,9 +70,9 @@ void GraphologyWizard::buildLinks()
         WebPage::HomePage, services());
     forum->setFont(verdana(8.25, true, true));
     forum->setAlignment(Qt::AlignCenter);
-    Look::setTextColor(forum, QColor(0x00, 0x00, 0x40));
+    GraphologyLook::setTextColor(forum, QColor(0x00, 0x00, 0x40));
     Twips::place(forum, 30, 0, 9725, 240);
-    Look::shrinkToFit(forum);
+    GraphologyLook::shrinkToFit(forum);
 
     auto* advert = new QFrame(this);
     advert->setObjectName(QStringLiteral("fraAdvertising"));
@@ -88,9 +88,9 @@ void GraphologyWizard::buildLinks()
     branding->setFont(verdana(8.25, true, true));
     branding->setAlignment(Qt::AlignCenter);
     branding->setWordWrap(true);
-    Look::setTextColor(branding, QColor(0x00, 0x00, 0xFF));
+    GraphologyLook::setTextColor(branding, QColor(0x00, 0x00, 0xFF));
     Twips::place(branding, 60, 30, 9605, 495);
-    Look::shrinkToFit(branding);
+    GraphologyLook::shrinkToFit(branding);
 }
 
 void GraphologyWizard::showStep(int step)

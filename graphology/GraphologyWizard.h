@@ -5,7 +5,7 @@
 
 class FeaturePage;
 class QGroupBox;
-class ResultPage;
+class GraphologyResultPage;
 
 // The wizard window "frmGraphology": one page per handwriting feature, the
 // five t-bar features as sub-pages of one T-bar page, and the result page,
@@ -35,6 +35,6 @@ private:
     GraphologyContext m_context;
     QList<FeaturePage*> m_pages;
     QGroupBox* m_tBarPage = nullptr;
-    ResultPage* m_result = nullptr;
+    GraphologyResultPage* m_result = nullptr;
     int m_step = 0;
 };

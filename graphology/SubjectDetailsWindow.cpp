@@ -1,8 +1,8 @@
 #include "SubjectDetailsWindow.h"
 
+#include "GraphologyLook.h"
 #include "GraphologyWizard.h"
 #include "LinkLabel.h"
-#include "Look.h"
 #include "MenuBars.h"
 #include "Services.h"
 #include "Shell.h"
@@ -51,7 +51,7 @@ SubjectDetailsWindow::SubjectDetailsWindow(Shell& shell, const GraphologyContext
     notice->setFont(verdana(9, true));
     notice->setWordWrap(true);
     notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Look::setTextColor(notice, Qt::red);
+    GraphologyLook::setTextColor(notice, Qt::red);
     Twips::place(notice, 165, 720, 4515, 735);
 
     addLabel(this, 0, tr("* Enter First Name:"), 240, 1725);
@@ -94,17 +94,17 @@ void SubjectDetailsWindow::buildLinks()
     slogan->setFont(verdana(8.25, true));
     slogan->setAlignment(Qt::AlignCenter);
     slogan->setWordWrap(true);
-    Look::setTextColor(slogan, QColor(0x00, 0x00, 0x40));
+    GraphologyLook::setTextColor(slogan, QColor(0x00, 0x00, 0x40));
     Twips::place(slogan, 60, 30, 4710, 420);
-    Look::shrinkToFit(slogan);
+    GraphologyLook::shrinkToFit(slogan);
 
     auto* visit = makeWebLink(this, QStringLiteral("Label3"),
         tr("Click Here To Visit ") + WebPages::forumAddress() + tr(" Now"), WebPage::HomePage, services());
     visit->setFont(verdana(8.25, true, true));
     visit->setAlignment(Qt::AlignCenter);
-    Look::setTextColor(visit, QColor(0x00, 0x00, 0xFF));
+    GraphologyLook::setTextColor(visit, QColor(0x00, 0x00, 0xFF));
     Twips::place(visit, 60, 450, 4710, 255);
-    Look::shrinkToFit(visit);
+    GraphologyLook::shrinkToFit(visit);
 
     auto* advert = new QFrame(this);
     advert->setObjectName(QStringLiteral("fraAdvertising"));
@@ -120,9 +120,9 @@ void SubjectDetailsWindow::buildLinks()
     branding->setFont(verdana(8.25, true, true));
     branding->setAlignment(Qt::AlignCenter);
     branding->setWordWrap(true);
-    Look::setTextColor(branding, QColor(0x00, 0x00, 0xFF));
+    GraphologyLook::setTextColor(branding, QColor(0x00, 0x00, 0xFF));
     Twips::place(branding, 45, 30, 4620, 900);
-    Look::shrinkToFit(branding);
+    GraphologyLook::shrinkToFit(branding);
 }
 
 bool SubjectDetailsWindow::ValidateSubjectDetails()

@@ -1,6 +1,6 @@
 #include "modGraphology.h"
 
-#include "Report.h"
+#include "GraphologyReport.h"
 
 bool modGraphology::LoadInterpretations(QString* error)
 {

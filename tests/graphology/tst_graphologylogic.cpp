@@ -1,7 +1,7 @@
 #include "ChoiceStore.h"
 #include "Features.h"
+#include "GraphologyReport.h"
 #include "InterpretationCatalogue.h"
-#include "Report.h"
 #include "WebPages.h"
 #include "WizardSteps.h"
 #include "modGraphology.h"

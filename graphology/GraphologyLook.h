@@ -7,7 +7,7 @@ class QLabel;
 class QWidget;
 
 // Small helpers for the look of the graphology windows.
-namespace Look {
+namespace GraphologyLook {
 
 inline const QColor PageCaption { 0x7B, 0x21, 0x1C };
 inline const QColor SubPageCaption { 0x80, 0x00, 0x80 };
@@ -24,4 +24,4 @@ QString literalCaption(QString caption);
 // label's place; a forum slogan of any length then stays in its strip.
 void shrinkToFit(QLabel* label);
 
-} // namespace Look
+} // namespace GraphologyLook

@@ -1,9 +1,9 @@
-#include "Look.h"
+#include "GraphologyLook.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 
-namespace Look {
+namespace GraphologyLook {
 
 void setTextColor(QWidget* widget, const QColor& color)
 {
@@ -33,4 +33,4 @@ void shrinkToFit(QLabel* label)
     label->setFont(font);
 }
 
-} // namespace Look
+} // namespace GraphologyLook

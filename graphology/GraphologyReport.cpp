@@ -1,4 +1,4 @@
-#include "Report.h"
+#include "GraphologyReport.h"
 
 #include "ChoiceStore.h"
 #include "Features.h"

@@ -1,38 +1,38 @@
-#include "ResultPage.h"
+#include "GraphologyResultPage.h"
 
-#include "Look.h"
+#include "GraphologyLook.h"
 #include "PageLayout.h"
 #include "ReportView.h"
 #include "Twips.h"
 
 #include <QPushButton>
 
-ResultPage::ResultPage(QWidget* parent)
+GraphologyResultPage::GraphologyResultPage(QWidget* parent)
     : QGroupBox(tr("Vell Free Graphology Result"), parent)
     , m_report(new RichTextBox(this))
 {
     setObjectName(QStringLiteral("fraResult"));
     setFont(verdana(9, true));
-    Look::setTextColor(this, Look::PageCaption);
+    GraphologyLook::setTextColor(this, GraphologyLook::PageCaption);
     const QRect frame = pageFrame();
     Twips::place(this, frame.left(), frame.top(), frame.width(), frame.height());
 
     // The report's runs set their own colours and weight on the box's font.
     m_report->setFont(verdana(8.25));
-    Look::setTextColor(m_report, Qt::black);
+    GraphologyLook::setTextColor(m_report, Qt::black);
     Twips::place(m_report, 225, 360, 9255, 5520);
 
     auto* save = new QPushButton(tr("&Save"), this);
     save->setObjectName(QStringLiteral("cmdSave"));
     save->setFont(verdana(8.25));
-    Look::setTextColor(save, Qt::black);
+    GraphologyLook::setTextColor(save, Qt::black);
     Twips::place(save, 225, 6000, 1000, 400);
-    connect(save, &QPushButton::clicked, this, &ResultPage::saveClicked);
+    connect(save, &QPushButton::clicked, this, &GraphologyResultPage::saveClicked);
 
     auto* restart = new QPushButton(tr("Analyze My Hand Writing Once Again"), this);
     restart->setObjectName(QStringLiteral("cmdBackToMain"));
     restart->setFont(verdana(9, true));
-    Look::setTextColor(restart, Qt::black);
+    GraphologyLook::setTextColor(restart, Qt::black);
     Twips::place(restart, 4980, 6000, 4500, 400);
-    connect(restart, &QPushButton::clicked, this, &ResultPage::restartClicked);
+    connect(restart, &QPushButton::clicked, this, &GraphologyResultPage::restartClicked);
 }

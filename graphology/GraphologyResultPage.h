@@ -6,12 +6,12 @@ class QPushButton;
 class RichTextBox;
 
 // The last page of the wizard: the report with Save and the restart button.
-class ResultPage : public QGroupBox
+class GraphologyResultPage : public QGroupBox
 {
     Q_OBJECT
 
 public:
-    explicit ResultPage(QWidget* parent);
+    explicit GraphologyResultPage(QWidget* parent);
 
     RichTextBox* report() const { return m_report; }
 
