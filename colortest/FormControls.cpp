@@ -17,25 +17,25 @@ const char* const GrowsProperty = "growsWithText";
 
 namespace FormControls {
 
-QLabel* makeLabel(QWidget* parent, const char* context, const LabelSpec& spec)
+QLabel* makeLabel(QWidget* parent, const char* context, const LabelDesign& design)
 {
-    auto* label = new QLabel(QCoreApplication::translate(context, spec.text), parent);
-    label->setObjectName(QString::fromLatin1(spec.name));
+    auto* label = new QLabel(QCoreApplication::translate(context, design.text), parent);
+    label->setObjectName(QString::fromLatin1(design.name));
     label->setTextFormat(Qt::PlainText);
-    label->setAlignment(spec.alignment);
-    if (spec.bold) {
+    label->setAlignment(design.alignment);
+    if (design.bold) {
         QFont font = label->font();
         font.setBold(true);
         label->setFont(font);
     }
-    setTextColor(label, spec.color);
-    if (spec.width > 0) {
+    setTextColor(label, design.color);
+    if (design.width > 0) {
         label->setWordWrap(true);
-        Twips::place(label, spec.left, spec.top, spec.width, spec.height);
+        Twips::place(label, design.left, design.top, design.width, design.height);
     } else {
-        Twips::move(label, spec.left, spec.top);
+        Twips::move(label, design.left, design.top);
     }
-    label->setProperty(GrowsProperty, spec.width == 0 || spec.height == 0);
+    label->setProperty(GrowsProperty, design.width == 0 || design.height == 0);
     setLabelText(label, label->text());
     return label;
 }
@@ -51,11 +51,11 @@ void setLabelText(QLabel* label, const QString& text)
         label->adjustSize();
 }
 
-QPushButton* makeButton(QWidget* parent, const char* context, const ButtonSpec& spec)
+QPushButton* makeButton(QWidget* parent, const char* context, const ButtonDesign& design)
 {
-    auto* button = new QPushButton(QCoreApplication::translate(context, spec.text), parent);
-    button->setObjectName(QString::fromLatin1(spec.name));
-    Twips::place(button, spec.left, spec.top, spec.width, spec.height);
+    auto* button = new QPushButton(QCoreApplication::translate(context, design.text), parent);
+    button->setObjectName(QString::fromLatin1(design.name));
+    Twips::place(button, design.left, design.top, design.width, design.height);
     return button;
 }
 

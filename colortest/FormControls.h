@@ -14,7 +14,7 @@ namespace FormControls {
 
 // A label of a form. Width 0: sized to its text on one line. Height 0: wraps
 // at its width and grows with its text. Both given: wraps inside that box.
-struct LabelSpec
+struct LabelDesign
 {
     const char* name;
     const char* text; // marked with QT_TRANSLATE_NOOP in the form's context
@@ -27,12 +27,12 @@ struct LabelSpec
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
 };
 
-QLabel* makeLabel(QWidget* parent, const char* context, const LabelSpec& spec);
+QLabel* makeLabel(QWidget* parent, const char* context, const LabelDesign& design);
 
 // Sets a label's text and sizes it again by its rule.
 void setLabelText(QLabel* label, const QString& text);
 
-struct ButtonSpec
+struct ButtonDesign
 {
     const char* name;
     const char* text; // marked with QT_TRANSLATE_NOOP in the form's context
@@ -42,7 +42,7 @@ struct ButtonSpec
     int height;
 };
 
-QPushButton* makeButton(QWidget* parent, const char* context, const ButtonSpec& spec);
+QPushButton* makeButton(QWidget* parent, const char* context, const ButtonDesign& design);
 
 // A link to one of the maker's pages: bold, underlined, blue, wrapping in
 // its box.

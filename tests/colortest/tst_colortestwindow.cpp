@@ -91,6 +91,7 @@ private slots:
     void countdownFromFiftyNineToZero();
     void secondRankingMakesTheResultReady();
     void resultShowsTheWorkedExample();
+    void sameChoicesGiveTheSameResultWhateverTheArrangements();
     void nextAndBackWalkTheSections();
     void comprehensiveReportLeavesThePageWhereItWas();
     void backRestartsTheTest_data();
@@ -322,6 +323,28 @@ void TestColorTestWindow::resultShowsTheWorkedExample()
     const Runs sectionFive = driver.resultBox()->runs();
     QCOMPARE(sectionFive.size(), 2);
     QCOMPARE(sectionFive.at(1).text, expected.at(8) + "\r\n\r\n" + expected.at(9));
+}
+
+void TestColorTestWindow::sameChoicesGiveTheSameResultWhateverTheArrangements()
+{
+    const QList<int> second = colorsOfCodes({ 5, 1, 3, 7, 0, 6, 2, 4 });
+    ColorTestDriver one;
+    ColorTestDriver other;
+    other.fake().random->values
+        = { 0.3, 0.3, 0.0, 0.3, 0.0, 0.99, 0.5, 0.2, 0.2, 0.2, 0.45, 0.7, 0.8, 0.6, 0.1 };
+    QList<int> arrangements[2];
+    int run = 0;
+    for (ColorTestDriver* driver : { &one, &other }) {
+        driver->launch();
+        for (int panel = 0; panel < 8; ++panel)
+            arrangements[run].append(driver->panelValue(panel));
+        driver->reachResult(workedExample(), second);
+        QVERIFY(driver->isShown("fraResult"));
+        ++run;
+    }
+    QVERIFY(arrangements[0] != arrangements[1]);
+    QCOMPARE(one.form()->resultPage()->resultTexts(), other.form()->resultPage()->resultTexts());
+    QCOMPARE(one.resultBox()->runs(), other.resultBox()->runs());
 }
 
 void TestColorTestWindow::nextAndBackWalkTheSections()
