@@ -36,9 +36,6 @@ public:
     // there is none.
     QString linkTextAt(const QPoint& viewportPos) const;
 
-    // The text ranges currently shown as links.
-    QList<QTextCursor> links() const { return m_links; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

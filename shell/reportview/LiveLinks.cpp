@@ -11,5 +11,7 @@ void AttachLiveLinks(QTextEdit* box, QWidget* owner, const Services& services)
 
 void DetachLiveLinks(QWidget* owner)
 {
+    // The hook is a child of the window; detaching ends it now rather than
+    // with the window.
     delete LinkHook::of(owner);
 }

@@ -40,11 +40,12 @@ public:
     void insertRun(const Run& run);
 
     // The box's content read back as runs: adjacent text of the same bold
-    // and colour merged, paragraph breaks as "\r\n".
+    // and colour merged, paragraph breaks as "\r\n". Live links do not show
+    // here: their look is drawn over the text, not written into it.
     Runs runs() const;
 };
 
-// The whole content of the box as an RTF document.
+// The whole content of the box as an RTF document (see RtfWriter.h).
 QByteArray toRtf(const QTextEdit& box);
 
 // Asks for a file name (title, one filter entry, default extension) and
@@ -54,11 +55,14 @@ QByteArray toRtf(const QTextEdit& box);
 bool saveReport(const QTextEdit& box, const SaveDialogRequest& request, const Services& services);
 
 // Prints the whole content on the default printer, without a dialog, after
-// clearing the selection. No printer, or a refused job, is said in a message.
+// clearing the selection. No printer, or a refused job, is said in a message
+// that names the reason. Returns true when the job went to the printer.
 bool printReport(QTextEdit& box, const Services& services, QWidget* parent = nullptr);
 
-// Live links: while attached, web addresses in the box are shown as links and
+// Live links: while attached, web addresses in the box ("http://",
+// "https://", "www.") are shown as links, with a pointing hand over them, and
 // a press of the left button on one opens it through Services::openWebPage.
-// One hook per owner window; detaching an owner without a hook does nothing.
+// One hook per owner window (LinkHook.h); attaching again replaces it;
+// detaching an owner without a hook does nothing.
 void AttachLiveLinks(QTextEdit* box, QWidget* owner, const Services& services);
 void DetachLiveLinks(QWidget* owner);
