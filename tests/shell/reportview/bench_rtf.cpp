@@ -40,15 +40,15 @@ private:
         }
         return runs;
     }
-    static qint64 medianNs(const std::function<void()>& work)
+    static qint64 nsOf(const std::function<void()>& work)
     {
-        QList<qint64> times;
-        for (int i = 0; i < 15; ++i) {
-            QElapsedTimer timer;
-            timer.start();
-            work();
-            times.append(timer.nsecsElapsed());
-        }
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        return timer.nsecsElapsed();
+    }
+    static qint64 median(QList<qint64> times)
+    {
         std::sort(times.begin(), times.end());
         return times.at(times.size() / 2);
     }
@@ -109,11 +109,18 @@ void BenchRtf::saveAsRtf()
 
 void BenchRtf::rtfTakesAtMostHalfOfHtml()
 {
-    // Side by side in one run, median of several, after a warm-up of each.
+    // Side by side in one run, turn about, so that a load on the machine
+    // weighs on both; the median of each after a warm-up.
     toRtf(m_box);
     m_box.document()->toHtml();
-    const qint64 rtf = medianNs([this] { toRtf(m_box); });
-    const qint64 html = medianNs([this] { m_box.document()->toHtml(); });
+    QList<qint64> rtfTimes;
+    QList<qint64> htmlTimes;
+    for (int i = 0; i < 15; ++i) {
+        rtfTimes.append(nsOf([this] { toRtf(m_box); }));
+        htmlTimes.append(nsOf([this] { m_box.document()->toHtml(); }));
+    }
+    const qint64 rtf = median(rtfTimes);
+    const qint64 html = median(htmlTimes);
     const double ratio = double(rtf) / double(html);
     qInfo("100 KB report: RTF writer %.2f ms, QTextDocument::toHtml %.2f ms, ratio %.3f", rtf / 1e6,
         html / 1e6, ratio);
