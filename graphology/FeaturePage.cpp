@@ -35,7 +35,7 @@ QPushButton* addButton(QWidget* page, const QString& name, const QString& text, 
 
 } // namespace
 
-FeaturePage::FeaturePage(int feature, const QString& pictureFolder, QWidget* parent)
+FeaturePage::FeaturePage(int feature, SamplePictures& pictures, QWidget* parent)
     : QGroupBox(parent)
     , m_feature(feature)
 {
@@ -69,10 +69,7 @@ FeaturePage::FeaturePage(int feature, const QString& pictureFolder, QWidget* par
     auto* group = oneChoice ? new QButtonGroup(this) : nullptr;
     const QString optionName = Features::optionControlName(feature);
     for (int i = 0; i < Features::optionCount(feature); ++i) {
-        const QString picturePath = pictureFolder.isEmpty()
-            ? QString()
-            : QStringLiteral("%1/%2_%3.svg").arg(pictureFolder, page).arg(i);
-        auto* picture = new PictureBox(picturePath, this);
+        auto* picture = new PictureBox(pictures, feature, i, this);
         picture->setObjectName(indexed(QStringLiteral("pic") + page, i));
         place(picture, layout.pictureSlot(i));
         m_pictures.append(picture);

@@ -4,6 +4,7 @@
 #include <QList>
 
 class PictureBox;
+class SamplePictures;
 class QAbstractButton;
 class QPushButton;
 
@@ -15,9 +16,7 @@ class FeaturePage : public QGroupBox
     Q_OBJECT
 
 public:
-    // Pictures are read from pictureFolder/<page>_<option>.svg; an empty
-    // folder leaves every box empty.
-    FeaturePage(int feature, const QString& pictureFolder, QWidget* parent);
+    FeaturePage(int feature, SamplePictures& pictures, QWidget* parent);
 
     int feature() const { return m_feature; }
     // The selection state of each option, by index.

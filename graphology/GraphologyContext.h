@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QString>
+#include <memory>
 
 class modGraphology;
+class SamplePictures;
 
-// What the graphology windows share besides the shell: the test's tables,
-// which outlive the windows, and where the sample pictures are read from
-// (empty: picture boxes stay empty).
+// What the graphology windows share besides the shell: the test's tables
+// and the sample pictures, both of which outlive the windows.
 struct GraphologyContext
 {
     modGraphology* tables = nullptr;
-    QString pictureFolder = QStringLiteral(":/pictures");
+    std::shared_ptr<SamplePictures> pictures;
 };

@@ -48,7 +48,7 @@ GraphologyWizard::GraphologyWizard(Shell& shell, const GraphologyContext& contex
 
     for (int f = 0; f < Features::Count; ++f) {
         QWidget* holder = Features::at(f).tBar ? static_cast<QWidget*>(m_tBarPage) : this;
-        auto* page = new FeaturePage(f, m_context.pictureFolder, holder);
+        auto* page = new FeaturePage(f, *m_context.pictures, holder);
         connect(page, &FeaturePage::nextClicked, this, [this, f] { next(f); });
         connect(page, &FeaturePage::backClicked, this, [this, f] { back(f); });
         m_pages.append(page);

@@ -1,33 +1,27 @@
 #pragma once
 
-#include <QFrame>
-#include <QPixmap>
-#include <memory>
+#include <QWidget>
 
-class QSvgRenderer;
+class SamplePictures;
 
-// A sample picture. The picture is read and drawn only when the box is
-// first painted, so that a window holding many of them opens quickly and
-// the pictures of hidden pages cost nothing until they are seen. A box
-// whose picture does not exist stays empty.
-class PictureBox : public QFrame
+// The box of an option's sample picture. It asks for its picture only when
+// it is first painted, so the pictures of hidden pages cost nothing until
+// their page is seen. A box whose option has no picture stays empty.
+class PictureBox : public QWidget
 {
 public:
-    PictureBox(const QString& path, QWidget* parent = nullptr);
-    ~PictureBox() override;
+    PictureBox(SamplePictures& pictures, int feature, int option, QWidget* parent);
 
-    QString path() const { return m_path; }
     bool isLoaded() const { return m_loaded; }
-    bool hasPicture() const;
+    bool hasPicture() const { return !m_picture.isNull(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void load();
-
-    QString m_path;
+    SamplePictures& m_pictures;
+    int m_feature;
+    int m_option;
     bool m_loaded = false;
-    std::unique_ptr<QSvgRenderer> m_renderer;
-    QPixmap m_cache;
+    QPixmap m_picture;
 };

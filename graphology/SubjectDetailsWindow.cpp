@@ -4,6 +4,8 @@
 #include "GraphologyWizard.h"
 #include "LinkLabel.h"
 #include "MenuBars.h"
+#include "PageLayout.h"
+#include "SamplePictures.h"
 #include "Services.h"
 #include "Shell.h"
 #include "Twips.h"
@@ -85,6 +87,10 @@ SubjectDetailsWindow::SubjectDetailsWindow(Shell& shell, const GraphologyContext
     setTabOrder(male, female);
     setTabOrder(female, go);
     m_firstName->setFocus();
+
+    // While the names are typed, the wizard's first pictures are drawn.
+    const QSize picture = pageLayout(0).picture;
+    m_context.pictures->prepare(0, Twips::size(picture.width(), picture.height()), devicePixelRatioF(), this);
 }
 
 void SubjectDetailsWindow::buildLinks()

@@ -5,6 +5,7 @@
 #include "Features.h"
 #include "GraphologyWizard.h"
 #include "MainWindow.h"
+#include "SamplePictures.h"
 #include "SubjectDetailsWindow.h"
 #include "modGraphology.h"
 
@@ -19,11 +20,13 @@
 class GraphologyFixture
 {
 public:
+    // Pictures from the folder; an empty one leaves the boxes empty.
     explicit GraphologyFixture(const QString& pictureFolder = QStringLiteral(":/pictures"))
-        : window(fake.services)
+        : pictures(std::make_shared<SamplePictures>(pictureFolder))
+        , window(fake.services)
     {
-        window.setTestFactory(TestKind::Graphology, [this, pictureFolder](Shell& shell) {
-            return new SubjectDetailsWindow(shell, GraphologyContext { &tables, pictureFolder });
+        window.setTestFactory(TestKind::Graphology, [this](Shell& shell) {
+            return new SubjectDetailsWindow(shell, GraphologyContext { &tables, pictures });
         });
         window.resize(1280, 1000);
         window.show();
@@ -97,5 +100,6 @@ public:
 
     FakeServices fake;
     modGraphology tables;
+    std::shared_ptr<SamplePictures> pictures;
     MainWindow window;
 };

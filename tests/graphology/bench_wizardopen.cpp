@@ -1,8 +1,9 @@
 // How long the wizard takes to open, from the click on "Analyze My Hand
-// Writing" until the window is shown with its first page drawn: once with the
-// sample pictures and once with empty picture boxes, side by side. The
-// pictures are drawn lazily, so the first should stay within 1.5 times the
-// second.
+// Writing" until the window is drawn with its first page: with empty picture
+// boxes, and with the sample pictures, side by side. With pictures, the
+// first page's are drawn while the subject-details window waits for the
+// names, so the click should cost at most 1.5 times the empty window. A
+// third line shows the click that comes before those pictures are drawn.
 //
 //   bench_wizardopen [runs]
 
@@ -15,15 +16,22 @@
 
 namespace {
 
-double medianOpeningMs(const QString& pictureFolder, int runs)
+enum class Mode { EmptyBoxes, NamesTyped, ClickedAtOnce };
+
+// Each run starts as a fresh program would: nothing drawn yet.
+double medianOpeningMs(Mode mode, int runs)
 {
-    GraphologyFixture f(pictureFolder);
+    GraphologyFixture f(mode == Mode::EmptyBoxes ? QString() : QStringLiteral(":/pictures"));
     QList<double> times;
     for (int run = 0; run < runs; ++run) {
+        f.pictures->clear();
         f.window.LaunchTest(TestKind::Graphology);
         f.fillNames(QStringLiteral("Ann"), QStringLiteral("Smith"));
         auto* go = f.details()->findChild<QAbstractButton*>(QStringLiteral("cmdGoToGraphology"));
-        QApplication::processEvents();
+        // Typing two names takes seconds; the first page's pictures need a
+        // few milliseconds of that.
+        if (mode != Mode::ClickedAtOnce)
+            QTest::qWait(150);
 
         QElapsedTimer timer;
         timer.start();
@@ -54,16 +62,20 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 15;
 
-    // One opening of each first, so that neither pays for first-time setup.
-    medianOpeningMs(QString(), 1);
-    medianOpeningMs(QStringLiteral(":/pictures"), 1);
+    // One opening of each first, so that none pays for first-time setup.
+    for (Mode mode : { Mode::EmptyBoxes, Mode::NamesTyped, Mode::ClickedAtOnce })
+        medianOpeningMs(mode, 1);
 
-    const double empty = medianOpeningMs(QString(), runs);
-    const double pictures = medianOpeningMs(QStringLiteral(":/pictures"), runs);
+    const double empty = medianOpeningMs(Mode::EmptyBoxes, runs);
+    const double typed = medianOpeningMs(Mode::NamesTyped, runs);
+    const double atOnce = medianOpeningMs(Mode::ClickedAtOnce, runs);
     QTextStream out(stdout);
-    out << "Opening the wizard, median of " << runs << " runs:\n"
-        << "  with sample pictures:  " << QString::number(pictures, 'f', 1) << " ms\n"
-        << "  empty picture boxes:   " << QString::number(empty, 'f', 1) << " ms\n"
-        << "  ratio:                 " << QString::number(pictures / empty, 'f', 2) << " (at most 1.5)\n";
+    out << "Opening the wizard, from the click to the window drawn, median of " << runs << " runs:\n"
+        << "  empty picture boxes:                      " << QString::number(empty, 'f', 1) << " ms\n"
+        << "  with sample pictures:                     " << QString::number(typed, 'f', 1) << " ms"
+        << "  (ratio " << QString::number(typed / empty, 'f', 2) << ", at most 1.5)\n"
+        << "  with sample pictures, clicked before the\n"
+        << "  first page's pictures were drawn:         " << QString::number(atOnce, 'f', 1) << " ms"
+        << "  (ratio " << QString::number(atOnce / empty, 'f', 2) << ")\n";
     return 0;
 }

@@ -1,17 +1,16 @@
 #include "GraphologyFixture.h"
 #include "PictureBox.h"
+#include "SamplePictures.h"
 #include "Twips.h"
 
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
-#include <QSvgRenderer>
 
 // The sample pictures: one for every option but the two "none" options,
-// each drawn without complaint at the size of its box, and drawn only once
-// its page is seen.
+// each drawn without complaint at the size of its box; the first page's
+// drawn while the names are typed, the others only once their page is seen.
 class TestGraphologyPictures : public QObject
 {
     Q_OBJECT
@@ -19,6 +18,7 @@ class TestGraphologyPictures : public QObject
 private slots:
     void everyOptionHasItsPicture_data();
     void everyOptionHasItsPicture();
+    void firstPagePreparedWhileNamesAreTyped();
     void picturesDrawnWhenSeen();
 };
 
@@ -56,19 +56,16 @@ void TestGraphologyPictures::everyOptionHasItsPicture()
 
     const QString resource = resourceOf(feature, option);
     QCOMPARE(QFile::exists(resource), drawn);
+    SamplePictures pictures;
+    QCOMPARE(pictures.path(feature, option), resource);
+    const QSize size = Twips::size(1800, 2000);
+    const QPixmap picture = pictures.picture(feature, option, size, 1.0);
+    QCOMPARE(picture.isNull(), !drawn);
     if (!drawn)
         return;
 
-    QSvgRenderer renderer(resource);
-    QVERIFY(renderer.isValid());
-    const QSize size = Twips::size(1800, 2000);
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        renderer.setAspectRatioMode(Qt::KeepAspectRatio);
-        renderer.render(&painter, QRectF(QPointF(0, 0), size));
-    }
+    const QImage image = picture.toImage();
+    QCOMPARE(image.size(), size);
     // Something is drawn: a sample holds strokes of ink on its paper.
     QSet<QRgb> colours;
     for (int y = 0; y < image.height(); y += 2) {
@@ -76,6 +73,23 @@ void TestGraphologyPictures::everyOptionHasItsPicture()
             colours.insert(image.pixel(x, y));
     }
     QVERIFY2(colours.size() > 3, qPrintable(QStringLiteral("%1 colours").arg(colours.size())));
+}
+
+void TestGraphologyPictures::firstPagePreparedWhileNamesAreTyped()
+{
+    GraphologyFixture f;
+    f.window.LaunchTest(TestKind::Graphology);
+    const QSize size = Twips::size(1800, 2000);
+    const qreal ratio = f.details()->devicePixelRatioF();
+    QVERIFY(!f.pictures->isDrawn(0, 0, size, ratio));
+    for (int option = 0; option < Features::optionCount(0); ++option)
+        QTRY_VERIFY(f.pictures->isDrawn(0, option, size, ratio));
+    QVERIFY(!f.pictures->isDrawn(1, 0, size, ratio));
+
+    // The wizard shows the prepared pictures at the size of their boxes.
+    f.fillNames(QStringLiteral("Ann"), QStringLiteral("Smith"));
+    f.click(f.control<QAbstractButton>(f.details(), QStringLiteral("cmdGoToGraphology")));
+    QCOMPARE(f.wizard()->page(0)->pictures().first()->size(), size);
 }
 
 void TestGraphologyPictures::picturesDrawnWhenSeen()
