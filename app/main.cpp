@@ -1,3 +1,6 @@
+#include "ColorTest.h"
+#include "EnneagramTest.h"
+#include "GraphologyTest.h"
 #include "MainWindow.h"
 #include "Services.h"
 #include "SingleInstance.h"
@@ -10,10 +13,16 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/suite.svg")));
+    // Lets a Wayland desktop tie the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.vell"));
 
     const Services services = makeRealServices();
     SingleInstance instance(executableBaseName());
-    const auto window = startSuite(services, instance, [](MainWindow&) {});
+    const auto window = startSuite(services, instance, [](MainWindow& main) {
+        main.setTestFactory(TestKind::Color, createColorTest);
+        main.setTestFactory(TestKind::Enneagram, createEnneagramTest);
+        main.setTestFactory(TestKind::Graphology, createGraphologyTest);
+    });
     if (!window)
         return 0;
     return app.exec();
