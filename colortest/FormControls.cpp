@@ -1,6 +1,7 @@
 #include "FormControls.h"
 
 #include "LinkLabel.h"
+#include "Look.h"
 #include "MenuBars.h"
 #include "Twips.h"
 
@@ -66,7 +67,7 @@ QLabel* makeLink(QWidget* parent, const QString& name, const QString& text, WebP
     link->setFont(verdana(8.25, true, true));
     link->setWordWrap(true);
     link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextColor(link, 0x0000FF);
+    setTextColor(link, QColor(0x0000FF));
     Twips::place(link, left, top, width, height);
     return link;
 }
@@ -77,13 +78,6 @@ void paintWhite(QWidget* widget)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, Qt::white);
     palette.setColor(QPalette::Base, Qt::white);
-    widget->setPalette(palette);
-}
-
-void setTextColor(QWidget* widget, QRgb color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, QColor(color));
     widget->setPalette(palette);
 }
 

@@ -52,6 +52,4 @@ QLabel* makeLink(QWidget* parent, const QString& name, const QString& text, WebP
 // A white background for a form or a page.
 void paintWhite(QWidget* widget);
 
-void setTextColor(QWidget* widget, QRgb color);
-
 } // namespace FormControls

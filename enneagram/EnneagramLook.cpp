@@ -11,21 +11,6 @@
 
 namespace EnneagramLook {
 
-void setBackground(QWidget* widget, const QColor& colour)
-{
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-}
-
-void setTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
 QLabel* label(QWidget* parent, const QString& objectName, const QString& text, const QFont& font,
     const QColor& colour, Qt::Alignment alignment)
 {
@@ -35,7 +20,7 @@ QLabel* label(QWidget* parent, const QString& objectName, const QString& text, c
     label->setFont(font);
     label->setAlignment(alignment);
     label->setWordWrap(true);
-    setTextColour(label, colour);
+    setTextColor(label, colour);
     return label;
 }
 
@@ -52,7 +37,7 @@ LinkLabel* forumLink(
     link->setFont(verdana(8.25, true, true));
     link->setAlignment(Qt::AlignCenter);
     link->setWordWrap(true);
-    setTextColour(link, LinkColour);
+    setTextColor(link, LinkColour);
     return link;
 }
 
@@ -62,15 +47,15 @@ QGroupBox* brandFrame(
     auto* frame = new QGroupBox(QCoreApplication::translate("Enneagram", "Full-Brand Options"), parent);
     frame->setObjectName(objectName);
     frame->setFont(verdana(8.25, true));
-    setBackground(frame, FrameBlue);
-    setTextColour(frame, Qt::white);
+    setBackgroundColor(frame, FrameBlue);
+    setTextColor(frame, Qt::white);
 
     LinkLabel* advert
         = makeWebLink(frame, labelName, WebPages::fullBrandingLong(), WebPage::FullBrandingPage, services);
     advert->setFont(verdana(8.25, true, true));
     advert->setWordWrap(true);
     advert->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setTextColour(advert, Qt::white);
+    setTextColor(advert, Qt::white);
     return frame;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Look.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -19,9 +21,6 @@ namespace EnneagramLook {
 inline const QColor Orange { 0xFF, 0x80, 0x00 };
 inline const QColor FrameBlue { 0x00, 0x00, 0xFF };
 inline const QColor LinkColour { 0x00, 0x00, 0x40 };
-
-void setBackground(QWidget* widget, const QColor& colour);
-void setTextColour(QWidget* widget, const QColor& colour);
 
 // A label placed in twips.
 QLabel* label(QWidget* parent, const QString& objectName, const QString& text, const QFont& font,

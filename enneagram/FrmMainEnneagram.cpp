@@ -23,7 +23,7 @@ FrmMainEnneagram::FrmMainEnneagram(Shell& shell, EnneagramModule& module)
     : TestWindow(shell, QStringLiteral("frmMainEnneagram"), tr("Vell Enneagram Software"), QSize(9315, 4515))
     , m_module(module)
 {
-    setBackground(this, Orange);
+    setBackgroundColor(this, Orange);
     buildIntroduction();
     buildCommands();
 

@@ -24,7 +24,7 @@ FrmQuestions::FrmQuestions(Shell& shell, EnneagramModule& module)
     , m_module(module)
     , m_questionnaire(module)
 {
-    setBackground(this, Orange);
+    setBackgroundColor(this, Orange);
     m_module.FillQuestionBank();
     buildQuestionArea();
     buildAnswers();
@@ -73,7 +73,7 @@ void FrmQuestions::buildAnswers()
         auto* option = new QRadioButton(captions[i], this);
         option->setObjectName(QStringLiteral("optAnswer(%1)").arg(i));
         option->setFont(verdana(8.25, true));
-        setTextColour(option, Qt::white);
+        setTextColor(option, Qt::white);
         Twips::place(option, lefts[i], 2175, 1455, 330);
         m_answers->addButton(option, i);
     }

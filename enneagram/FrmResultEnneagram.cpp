@@ -37,7 +37,7 @@ QWidget* filledBox(QWidget* parent, const QString& objectName, const QColor& col
 {
     auto* box = new QFrame(parent);
     box->setObjectName(objectName);
-    setBackground(box, colour);
+    setBackgroundColor(box, colour);
     return box;
 }
 
@@ -49,7 +49,7 @@ FrmResultEnneagram::FrmResultEnneagram(Shell& shell, EnneagramModule& module)
     , m_module(module)
 {
     setShowsLauncherOnUnload(false);
-    setBackground(this, QGuiApplication::palette().color(QPalette::Active, QPalette::HighlightedText));
+    setBackgroundColor(this, QGuiApplication::palette().color(QPalette::Active, QPalette::HighlightedText));
 
     Twips::place(
         label(this, QStringLiteral("Label1"), tr("Enneagram Test Result"), verdana(9.75, true), Qt::black),

@@ -16,7 +16,7 @@ using namespace EnneagramLook;
 FrmSaveEnneagram::FrmSaveEnneagram(Shell& shell, EnneagramModule& module)
     : TestWindow(shell, QStringLiteral("frmSaveEnneagram"), tr("Vell Enneagram Software"), QSize(7725, 7635))
 {
-    setBackground(this, Orange);
+    setBackgroundColor(this, Orange);
 
     Twips::place(
         forumLink(this, QStringLiteral("Label14"), WebPages::forumSlogan(), services()), 0, 0, 7725, 240);
@@ -44,7 +44,7 @@ FrmSaveEnneagram::FrmSaveEnneagram(Shell& shell, EnneagramModule& module)
         this, QStringLiteral("Label7"), WebPages::fullBrandingLong(), WebPage::FullBrandingPage, services());
     advert->setFont(verdana(8.25, true, true));
     advert->setWordWrap(true);
-    setTextColour(advert, LinkColour);
+    setTextColor(advert, LinkColour);
     Twips::place(advert, 60, 6645, 5250, 930);
 }
 

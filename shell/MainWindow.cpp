@@ -3,6 +3,7 @@
 #include "AboutBox.h"
 #include "AppInfo.h"
 #include "LinkLabel.h"
+#include "Look.h"
 #include "MenuBars.h"
 #include "Services.h"
 #include "TestWindow.h"
@@ -25,18 +26,8 @@ QWidget* makeBar(const QString& name, int heightTwips, const QColor& background,
     auto* bar = new QWidget(parent);
     bar->setObjectName(name);
     bar->setFixedHeight(Twips::toPixels(heightTwips));
-    bar->setAutoFillBackground(true);
-    QPalette palette = bar->palette();
-    palette.setColor(QPalette::Window, background);
-    bar->setPalette(palette);
+    setBackgroundColor(bar, background);
     return bar;
-}
-
-void setTextColor(QWidget* widget, const QColor& color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget->setPalette(palette);
 }
 
 struct CaptionRow
@@ -70,10 +61,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setAutoFillBackground(true);
-    QPalette white = client->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    client->setPalette(white);
+    setBackgroundColor(client, Qt::white);
     auto* layout = new QVBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
