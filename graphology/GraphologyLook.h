@@ -3,8 +3,11 @@
 #include <QColor>
 #include <QString>
 
+class QFrame;
 class QLabel;
+class QRect;
 class QWidget;
+struct Services;
 
 // Small helpers for the look of the graphology windows.
 namespace GraphologyLook {
@@ -23,5 +26,10 @@ QString literalCaption(QString caption);
 // Makes the label's font smaller, step by step, until its text fits the
 // label's place; a forum slogan of any length then stays in its strip.
 void shrinkToFit(QLabel* label);
+
+// The boxed white frame with the full-branding advertisement that the
+// graphology windows carry at their bottom; places in twips.
+QFrame* advertisingFrame(QWidget* parent, const QRect& frame, const QString& labelName, const QString& text,
+    const QRect& label, const Services& services);
 
 } // namespace GraphologyLook

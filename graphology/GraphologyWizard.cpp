@@ -74,23 +74,8 @@ void GraphologyWizard::buildLinks()
     Twips::place(forum, 30, 0, 9725, 240);
     GraphologyLook::shrinkToFit(forum);
 
-    auto* advert = new QFrame(this);
-    advert->setObjectName(QStringLiteral("fraAdvertising"));
-    advert->setFrameStyle(QFrame::Box | QFrame::Plain);
-    advert->setAutoFillBackground(true);
-    QPalette white = advert->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    advert->setPalette(white);
-    Twips::place(advert, 30, 6900, 9725, 555);
-
-    auto* branding = makeWebLink(advert, QStringLiteral("Label3"), WebPages::fullBrandingShort(),
-        WebPage::FullBrandingPage, services());
-    branding->setFont(verdana(8.25, true, true));
-    branding->setAlignment(Qt::AlignCenter);
-    branding->setWordWrap(true);
-    GraphologyLook::setTextColor(branding, QColor(0x00, 0x00, 0xFF));
-    Twips::place(branding, 60, 30, 9605, 495);
-    GraphologyLook::shrinkToFit(branding);
+    GraphologyLook::advertisingFrame(this, QRect(30, 6900, 9725, 555), QStringLiteral("Label3"),
+        WebPages::fullBrandingShort(), QRect(60, 30, 9605, 495), services());
 }
 
 void GraphologyWizard::showStep(int step)

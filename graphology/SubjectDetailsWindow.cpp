@@ -112,23 +112,8 @@ void SubjectDetailsWindow::buildLinks()
     Twips::place(visit, 60, 450, 4710, 255);
     GraphologyLook::shrinkToFit(visit);
 
-    auto* advert = new QFrame(this);
-    advert->setObjectName(QStringLiteral("fraAdvertising"));
-    advert->setFrameStyle(QFrame::Box | QFrame::Plain);
-    advert->setAutoFillBackground(true);
-    QPalette white = advert->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    advert->setPalette(white);
-    Twips::place(advert, 60, 3480, 4710, 960);
-
-    auto* branding = makeWebLink(advert, QStringLiteral("Label2"), WebPages::fullBrandingLong(),
-        WebPage::FullBrandingPage, services());
-    branding->setFont(verdana(8.25, true, true));
-    branding->setAlignment(Qt::AlignCenter);
-    branding->setWordWrap(true);
-    GraphologyLook::setTextColor(branding, QColor(0x00, 0x00, 0xFF));
-    Twips::place(branding, 45, 30, 4620, 900);
-    GraphologyLook::shrinkToFit(branding);
+    GraphologyLook::advertisingFrame(this, QRect(60, 3480, 4710, 960), QStringLiteral("Label2"),
+        WebPages::fullBrandingLong(), QRect(45, 30, 4620, 900), services());
 }
 
 bool SubjectDetailsWindow::ValidateSubjectDetails()

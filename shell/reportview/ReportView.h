@@ -26,6 +26,11 @@ struct Run
 
 using Runs = QList<Run>;
 
+// Appends the run, joined to the last one when both look alike; the runs as
+// a box reads them back.
+void appendMerged(Runs& runs, const Run& run);
+Runs mergedRuns(const Runs& runs);
+
 // The rich-text box of a report window. Reports are read, not edited.
 class RichTextBox : public QTextEdit
 {

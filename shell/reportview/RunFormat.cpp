@@ -5,6 +5,22 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+void appendMerged(Runs& runs, const Run& run)
+{
+    if (!runs.isEmpty() && runs.last().bold == run.bold && runs.last().color == run.color)
+        runs.last().text += run.text;
+    else
+        runs.append(run);
+}
+
+Runs mergedRuns(const Runs& runs)
+{
+    Runs merged;
+    for (const Run& run : runs)
+        appendMerged(merged, run);
+    return merged;
+}
+
 namespace RunFormat {
 
 QTextCharFormat formatOf(bool bold, const QColor& color)
@@ -37,10 +53,7 @@ Runs runsOf(const QTextDocument& document)
 {
     Runs runs;
     const auto append = [&runs](bool bold, const QColor& color, const QString& text) {
-        if (!runs.isEmpty() && runs.last().bold == bold && runs.last().color == color)
-            runs.last().text += text;
-        else
-            runs.append(Run { bold, color, text });
+        appendMerged(runs, Run { bold, color, text });
     };
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         // A paragraph break carries the format it was inserted with, the

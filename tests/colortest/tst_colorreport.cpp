@@ -19,19 +19,6 @@ namespace {
 
 const QString ReportName = QStringLiteral("frmSaveColorTest");
 
-// The box reads its runs back with neighbours of one look joined.
-Runs merged(const Runs& runs)
-{
-    Runs joined;
-    for (const Run& run : runs) {
-        if (!joined.isEmpty() && joined.last().bold == run.bold && joined.last().color == run.color)
-            joined.last().text += run.text;
-        else
-            joined.append(run);
-    }
-    return joined;
-}
-
 } // namespace
 
 class TestColorReport : public QObject
@@ -98,7 +85,7 @@ void TestColorReport::reportWindowShowsTheWholeResult()
 
     const QStringList texts = m_driver->form()->resultPage()->resultTexts();
     QCOMPARE(texts.size(), 10);
-    QCOMPARE(reportBox()->runs(), merged(ResultSections::reportRuns(texts, QColor(128, 0, 128))));
+    QCOMPARE(reportBox()->runs(), mergedRuns(ResultSections::reportRuns(texts, QColor(128, 0, 128))));
     const QString plain = reportBox()->toPlainText();
     QVERIFY(
         plain.startsWith(QStringLiteral("Your Desired Objectives: \n") + texts.at(0) + "\n\n" + texts.at(1)));

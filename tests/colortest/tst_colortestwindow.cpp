@@ -57,19 +57,6 @@ QString frameCaption(const ColorTestDriver& driver)
     return driver.form()->findChild<QGroupBox*>(QStringLiteral("Frame1"))->title();
 }
 
-// Runs as the box reads them back: neighbours of one look joined.
-Runs merged(const Runs& runs)
-{
-    Runs joined;
-    for (const Run& run : runs) {
-        if (!joined.isEmpty() && joined.last().bold == run.bold && joined.last().color == run.color)
-            joined.last().text += run.text;
-        else
-            joined.append(run);
-    }
-    return joined;
-}
-
 QString shownText(const ColorTestDriver& driver)
 {
     return driver.resultBox()->toPlainText();
@@ -316,7 +303,7 @@ void TestColorTestWindow::resultShowsTheWorkedExample()
         { false, magenta, expected.at(0) + "\r\n\r\n" },
         { false, magenta, expected.at(1) },
     };
-    QCOMPARE(driver.resultBox()->runs(), merged(sectionOne));
+    QCOMPARE(driver.resultBox()->runs(), mergedRuns(sectionOne));
 
     for (int i = 0; i < 4; ++i)
         driver.click("cmdNextFrame");
@@ -397,7 +384,7 @@ void TestColorTestWindow::comprehensiveReportLeavesThePageWhereItWas()
     driver.click("cmdReport");
     QCOMPARE(frameCaption(driver), QStringLiteral("Comprehensive Report: "));
     const QStringList texts = driver.form()->resultPage()->resultTexts();
-    QCOMPARE(driver.resultBox()->runs(), merged(ResultSections::reportRuns(texts, QColor(0, 128, 0))));
+    QCOMPARE(driver.resultBox()->runs(), mergedRuns(ResultSections::reportRuns(texts, QColor(0, 128, 0))));
     QCOMPARE(driver.form()->resultPage()->sectionPage(), 3);
     QVERIFY(driver.button("cmdBackFrame")->isEnabled() && driver.button("cmdNextFrame")->isEnabled());
     // Both rankings alike: each section holds the same text twice.

@@ -55,18 +55,6 @@ public:
     }
 };
 
-Runs merged(const Runs& runs)
-{
-    Runs result;
-    for (const Run& run : runs) {
-        if (!result.isEmpty() && result.last().bold == run.bold && result.last().color == run.color)
-            result.last().text += run.text;
-        else
-            result.append(run);
-    }
-    return result;
-}
-
 QStringList captions(const QList<QAction*>& actions)
 {
     QStringList texts;
@@ -562,7 +550,7 @@ void TestEnneagramWindows::resultWindow()
 
     QCOMPARE(module.Result.typeNumber, 9);
     auto* box = control<RichTextBox>("frmResultEnneagram", "RTB");
-    QCOMPARE(box->runs(), merged(resultDocument(module)));
+    QCOMPARE(box->runs(), mergedRuns(resultDocument(module)));
     QVERIFY(box->toPlainText().startsWith("Your Vudidorovov Type is The Mediator\n"));
 }
 
@@ -598,7 +586,7 @@ void TestEnneagramWindows::reportWindow()
 
     auto* box = control<RichTextBox>("frmSaveEnneagram", "RTB");
     QCOMPARE(box->geometry(), Twips::rect(30, 480, 7665, 6135));
-    QCOMPARE(box->runs(), merged(reportDocument(modEnneagram())));
+    QCOMPARE(box->runs(), mergedRuns(reportDocument(modEnneagram())));
     QCOMPARE(control<QPushButton>("frmSaveEnneagram", "cmdSave")->text(), QStringLiteral("&Save"));
     QCOMPARE(control<QPushButton>("frmSaveEnneagram", "cmdPrint")->text(), QStringLiteral("&Print"));
 

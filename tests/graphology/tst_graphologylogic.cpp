@@ -65,19 +65,6 @@ QByteArray withFeature(int feature, const std::function<void(QJsonObject&)>& cha
     return QJsonDocument(document).toJson();
 }
 
-// Adjacent runs of one look merged, as a rich-text box reads them back.
-Runs merged(const Runs& runs)
-{
-    Runs out;
-    for (const Run& run : runs) {
-        if (!out.isEmpty() && out.last().bold == run.bold && out.last().color == run.color)
-            out.last().text += run.text;
-        else
-            out.append(run);
-    }
-    return out;
-}
-
 QList<bool> only(int option, int count)
 {
     QList<bool> selected(count, false);
@@ -113,7 +100,7 @@ Runs expectedReport(const QList<QList<int>>& chosen, const InterpretationCatalog
         }
         runs.append({ false, Black, f == 20 ? footer : footer + QStringLiteral("\r\n\r\n") });
     }
-    return merged(runs);
+    return mergedRuns(runs);
 }
 
 } // namespace
@@ -430,7 +417,7 @@ void TestGraphologyLogic::reportOneOptionEverywhere()
     }
 
     const Runs report = tables.BuildReport();
-    QCOMPARE(merged(report), expectedReport(chosen, tables.catalogue()));
+    QCOMPARE(mergedRuns(report), expectedReport(chosen, tables.catalogue()));
 
     // The first run holds the heading and the only bold significance line.
     QCOMPARE(report.first().bold, true);
@@ -464,7 +451,7 @@ void TestGraphologyLogic::reportSeveralChoices()
         QVERIFY(tables.RecordChoice(f, selected));
         chosen.append(options);
     }
-    QCOMPARE(merged(tables.BuildReport()), expectedReport(chosen, tables.catalogue()));
+    QCOMPARE(mergedRuns(tables.BuildReport()), expectedReport(chosen, tables.catalogue()));
 }
 
 QTEST_GUILESS_MAIN(TestGraphologyLogic)
