@@ -97,9 +97,10 @@ AboutBox::AboutBox(const Services& services, QWidget* parent)
 void AboutBox::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect area = screen->geometry();
-        move(area.center() - rect().center());
+    // The whole box, frame and title bar included, stands in the middle.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->geometry().center());
+        move(frame.topLeft());
     }
 }

@@ -6,12 +6,14 @@
 #include "Startup.h"
 #include "TestWindow.h"
 #include "Twips.h"
+#include "UpdateReminder.h"
 #include "WebPages.h"
 
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -45,12 +47,17 @@ private:
     QStringList* m_unloads;
 };
 
-QStringList barCaptions(const QMenuBar* bar)
+QStringList captionsOf(const QList<QAction*>& actions)
 {
     QStringList captions;
-    for (const QAction* action : bar->actions())
-        captions.append(action->text());
+    for (const QAction* action : actions)
+        captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
     return captions;
+}
+
+QStringList barCaptions(const QMenuBar* bar)
+{
+    return captionsOf(bar->actions());
 }
 
 } // namespace
@@ -76,14 +83,20 @@ private slots:
     void launcherPanelRule();
     void placementOverhangsAWideWindow();
     void menuBarFollowsTheActiveChild();
+    void testWindowMenuBars_data();
+    void testWindowMenuBars();
     void hoverUnderlinesTestNames();
     void coBrandFrontLabel_data();
     void coBrandFrontLabel();
     void linksOpenTheirPages_data();
     void linksOpenTheirPages();
+    void closingRunsEveryUnload_data();
     void closingRunsEveryUnload();
+    void aboutBoxTexts_data();
+    void aboutBoxTexts();
     void aboutBox();
     void aboutBoxFromTheHelpMenu();
+    void startUpAsksBeforeTheMainWindowShows();
     void secondInstanceIsRefused();
 
 private:
@@ -335,6 +348,41 @@ void TestMainWindow::menuBarFollowsTheActiveChild()
     QCOMPARE(barCaptions(m_window->menuBar()), mainBar);
 }
 
+void TestMainWindow::testWindowMenuBars_data()
+{
+    QTest::addColumn<HelpMenuStyle>("style");
+    QTest::addColumn<QStringList>("help");
+    QTest::newRow("as the main window") << HelpMenuStyle::Standard
+                                        << QStringList { "&Online Help", "&Visit Us Online", "-",
+                                               "Check for Software &Update", "-", "&About Software" };
+    QTest::newRow("colour test: one access key") << HelpMenuStyle::ColorTest
+                                                 << QStringList { "&Online Help", "Visit Us Online", "-",
+                                                        "Check for Software Update", "-", "About Software" };
+    QTest::newRow("questionnaire: lower-case us")
+        << HelpMenuStyle::Questions
+        << QStringList { "&Online Help", "&Visit us Online", "-", "&Check for Software Update", "-",
+               "&About Software" };
+}
+
+void TestMainWindow::testWindowMenuBars()
+{
+    QFETCH(HelpMenuStyle, style);
+    QFETCH(QStringList, help);
+    QWidget owner;
+    const QList<QAction*> bar
+        = buildMenuBar(&owner, *m_window, MenuBarLayout { { { "E&xit", "mnuExit" } }, style });
+    QCOMPARE(captionsOf(bar), QStringList({ "&File", "&Help", "Make Money &Online" }));
+    QVERIFY2(!bar.at(2)->menu(), "Make Money Online is a command on the bar itself");
+    QCOMPARE(captionsOf(bar.at(1)->menu()->actions()), help);
+
+    for (const char* entry : { "mnuOnlineHelp", "mnuVisitUs", "mnuCheckUpdate", "mnuMakeMoney" })
+        owner.findChild<QAction*>(entry)->trigger();
+    QCOMPARE(m_fake->openedUrls,
+        QList<QUrl>({ QUrl(WebPages::address(WebPage::HelpPage)), QUrl(WebPages::address(WebPage::HomePage)),
+            QUrl(WebPages::address(WebPage::DownloadPage)),
+            QUrl(WebPages::address(WebPage::FullBrandingPage)) }));
+}
+
 void TestMainWindow::hoverUnderlinesTestNames()
 {
     QWidget* name = control("lblCaptions(4)");
@@ -410,13 +458,60 @@ void TestMainWindow::linksOpenTheirPages()
     }
 }
 
+void TestMainWindow::closingRunsEveryUnload_data()
+{
+    QTest::addColumn<QString>("by");
+    QTest::newRow("close box") << QString();
+    QTest::newRow("Exit button") << "cmdExit";
+    QTest::newRow("File > Exit") << "mnuExit";
+}
+
 void TestMainWindow::closingRunsEveryUnload()
 {
+    QFETCH(QString, by);
     openProbe("frmMainColorTest");
     openProbe("frmSaveColorTest");
-    QVERIFY(m_window->close());
+    if (by.isEmpty())
+        QVERIFY(m_window->close());
+    else if (auto* action = m_window->findChild<QAction*>(by))
+        action->trigger();
+    else
+        click(by);
+    QVERIFY(!m_window->isVisible());
     QCOMPARE(m_unloads.size(), 2);
     QVERIFY(m_unloads.contains("frmMainColorTest") && m_unloads.contains("frmSaveColorTest"));
+}
+
+void TestMainWindow::aboutBoxTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("name and version") << "Label2"
+                                      << "Vell Vevivizared Ovor Ideve v1.20";
+    QTest::newRow("what the suite holds")
+        << "Label1"
+        << "Vell Vevivizared Ovor Ideve is a combination personality test suite. This comprises of the color "
+           "test, graphology test and enneagram test to help a person know more about his / her personality.";
+    QTest::newRow("home page link") << "lblHomePage"
+                                    << "Click here to visit " + WebPages::address(WebPage::HomePage);
+    QTest::newRow("branding offer, short form")
+        << "Label3"
+        << "Home Business Opportunity. Start your own Internet business and make money online. Get this "
+           "software fully branded for your website.";
+    QTest::newRow("branding link") << "lblCoBrand"
+                                   << "Click here for more details.";
+    QTest::newRow("OK") << "cmdOK"
+                        << "OK";
+}
+
+void TestMainWindow::aboutBoxTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    AboutBox box(m_fake->services);
+    QWidget* widget = box.findChild<QWidget*>(name);
+    QVERIFY2(widget, qPrintable(name));
+    QCOMPARE(widget->property("text").toString(), text);
 }
 
 void TestMainWindow::aboutBox()
@@ -428,8 +523,9 @@ void TestMainWindow::aboutBox()
     QCOMPARE(box.windowTitle(), QStringLiteral("Vell Vevivizared Ovor Ideve v1.20"));
     QCOMPARE(box.size(), Twips::size(6375, 3525));
     QCOMPARE(box.minimumSize(), box.maximumSize());
-    QCOMPARE(box.findChild<QLabel*>("lblHomePage")->text(),
-        QStringLiteral("Click here to visit ") + WebPages::address(WebPage::HomePage));
+    const QPoint offCentre
+        = box.frameGeometry().center() - QGuiApplication::primaryScreen()->geometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 2, "centred on the screen, not on the main window");
 
     QTest::mouseClick(box.findChild<QWidget*>("lblHomePage"), Qt::LeftButton, {}, QPoint(2, 2));
     QTest::mouseClick(box.findChild<QWidget*>("lblCoBrand"), Qt::LeftButton, {}, QPoint(2, 2));
@@ -457,6 +553,45 @@ void TestMainWindow::aboutBoxFromTheHelpMenu()
     });
     m_window->findChild<QAction*>("mnuAbout")->trigger();
     QVERIFY(wasModal);
+}
+
+void TestMainWindow::startUpAsksBeforeTheMainWindowShows()
+{
+    m_window.reset();
+    // The last question was twenty days ago.
+    const QDate today = m_fake->today;
+    m_fake->today = today.addDays(-20);
+    UpdateReminder(m_fake->services);
+    m_fake->today = today;
+
+    int questions = 0;
+    int seedsAtQuestion = -1;
+    int drawsAtQuestion = -1;
+    bool mainWindowShownAtQuestion = false;
+    m_fake->services.message = [&](const MessageRequest&) {
+        ++questions;
+        seedsAtQuestion = m_fake->random->seeds;
+        drawsAtQuestion = m_fake->random->position;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            mainWindowShownAtQuestion |= qobject_cast<MainWindow*>(widget) && widget->isVisible();
+        return QMessageBox::No;
+    };
+    m_fake->random->values = { 0.2 }; // draws 2: the full-branding label in front
+
+    SingleInstance instance(
+        QStringLiteral("vell-tst-mainwindow-start-%1").arg(QCoreApplication::applicationPid()));
+    const auto window = startSuite(m_fake->services, instance, nullptr);
+    QVERIFY(window);
+    QCOMPARE(questions, 1);
+    QCOMPARE(seedsAtQuestion, 1);
+    QCOMPARE(drawsAtQuestion, 0);
+    QVERIFY(!mainWindowShownAtQuestion);
+    QVERIFY(window->isVisible());
+    QVERIFY(window->isMaximized());
+    QCOMPARE(window->coBrandRandomNumber(), 2);
+    QWidget* bar = window->findChild<QWidget*>("Picture2");
+    QCOMPARE(bar->childAt(window->findChild<QWidget*>("lblFullBrand")->geometry().center())->objectName(),
+        QStringLiteral("lblFullBrand"));
 }
 
 void TestMainWindow::secondInstanceIsRefused()
