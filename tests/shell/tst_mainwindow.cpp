@@ -88,6 +88,7 @@ private slots:
     void hoverUnderlinesTestNames();
     void coBrandFrontLabel_data();
     void coBrandFrontLabel();
+    void frontLabelsShareManyStarts();
     void linksOpenTheirPages_data();
     void linksOpenTheirPages();
     void closingRunsEveryUnload_data();
@@ -422,6 +423,27 @@ void TestMainWindow::coBrandFrontLabel()
     QWidget* bar = control("Picture2");
     const QPoint spot = control("lblFullBrand")->geometry().center();
     QCOMPARE(bar->childAt(spot)->objectName(), front);
+}
+
+void TestMainWindow::frontLabelsShareManyStarts()
+{
+    // Each start seeds a generator from the clock and draws once.
+    m_fake->services.random = makeClockSeededRandom();
+    constexpr int starts = 600;
+    QMap<int, int> numbers;
+    int fullBrandInFront = 0;
+    QWidget* bar = control("Picture2");
+    const QPoint spot = control("lblFullBrand")->geometry().center();
+    for (int i = 0; i < starts; ++i) {
+        m_fake->services.random->seedFromClock();
+        m_window->CoBrand_Randomize();
+        ++numbers[m_window->coBrandRandomNumber()];
+        if (bar->childAt(spot)->objectName() == QLatin1String("lblFullBrand"))
+            ++fullBrandInFront;
+    }
+    QCOMPARE(numbers.keys(), QList<int>({ 1, 2, 3, 4, 5, 6 }));
+    // Five standard deviations either side of an even share.
+    QVERIFY2(qAbs(fullBrandInFront - starts / 2) < 62, qPrintable(QString::number(fullBrandInFront)));
 }
 
 void TestMainWindow::linksOpenTheirPages_data()
