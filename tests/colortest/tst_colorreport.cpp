@@ -3,6 +3,7 @@
 #include "ReportView.h"
 #include "ResultPage.h"
 #include "ResultSections.h"
+#include "Twips.h"
 #include "WebPages.h"
 
 #include <QAbstractButton>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -78,6 +80,11 @@ void TestColorReport::reportWindowShowsTheWholeResult()
     ColorReportWindow* window = report();
     QCOMPARE(window->windowTitle(), QStringLiteral("Vell Color Test"));
     QVERIFY(window->isVisible());
+    QCOMPARE(window->size(), Twips::size(7725, 7620));
+    QVERIFY(!(window->subWindow()->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(window->subWindow()->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(reportBox()->geometry(), Twips::rect(30, 390, 7665, 6135));
+    QCOMPARE(reportBox()->font().pointSizeF(), 9.75);
     QVERIFY(window->menuBarActions().isEmpty());
     QCOMPARE(m_driver->main().mdiArea()->activeSubWindow(), window->subWindow());
     QVERIFY(m_driver->form());
@@ -92,16 +99,28 @@ void TestColorReport::reportWindowShowsTheWholeResult()
     QVERIFY(
         plain.contains(QStringLiteral("\n\nYour Actual Problem: \n") + texts.at(8) + "\n\n" + texts.at(9)));
 
-    for (const auto& [name, text] : { std::pair { "cmdSave", "&Save" }, std::pair { "cmdPrint", "&Print" } })
-        QCOMPARE(window->findChild<QAbstractButton*>(name)->text(), QString::fromLatin1(text));
+    const struct
+    {
+        const char* name;
+        const char* text;
+        QRect place;
+    } buttons[] = { { "cmdSave", "&Save", QRect(5377, 6570, 1125, 345) },
+        { "cmdPrint", "&Print", QRect(6555, 6570, 1125, 345) } };
+    for (const auto& button : buttons) {
+        const auto* widget = window->findChild<QAbstractButton*>(button.name);
+        QCOMPARE(widget->text(), QString::fromLatin1(button.text));
+        QCOMPARE(widget->geometry(),
+            Twips::rect(button.place.x(), button.place.y(), button.place.width(), button.place.height()));
+    }
     QCOMPARE(window->findChild<QLabel*>("Label14")->text(), WebPages::forumSlogan());
     QCOMPARE(window->findChild<QLabel*>("Label1")->text(),
         "Click Here To Visit " + WebPages::forumAddress() + " Now");
     QCOMPARE(window->findChild<QLabel*>("Label7")->text(), WebPages::fullBrandingLong());
+    clickInReport("Label14");
     clickInReport("Label1");
     clickInReport("Label7");
     QCOMPARE(m_driver->fake().openedUrls,
-        QList<QUrl>({ QUrl(WebPages::address(WebPage::HomePage)),
+        QList<QUrl>({ QUrl(WebPages::address(WebPage::HomePage)), QUrl(WebPages::address(WebPage::HomePage)),
             QUrl(WebPages::address(WebPage::FullBrandingPage)) }));
 }
 
@@ -205,6 +224,9 @@ void TestColorReport::printLeavesTheReportAsItWas()
     clickInReport("cmdPrint");
     QVERIFY(!box->textCursor().hasSelection());
     QCOMPARE(box->runs(), before);
+    // The job went out, or the missing printer was said: never a silent loss.
+    const bool noPrinter = QPrinterInfo::defaultPrinter().isNull();
+    QCOMPARE(m_driver->fake().messages.size(), noPrinter ? 1 : 0);
 }
 
 QTEST_MAIN(TestColorReport)

@@ -5,6 +5,7 @@
 #include "ReportView.h"
 #include "ResultPage.h"
 #include "ResultSections.h"
+#include "Twips.h"
 #include "WebPages.h"
 
 #include <QAbstractButton>
@@ -85,57 +86,76 @@ private slots:
     void backRestartsTheTest();
     void closingEndsTheRun_data();
     void closingEndsTheRun();
+    void windowIsFramedAndPlaced();
     void menuBarAndLinks();
     void panelsAreNamedAndWorkByKeyboard();
 };
 
 void TestColorTestWindow::controls_data()
 {
+    // color: the text colour, -1 for a control drawn in the system's colours.
+    // place: left, top, width, height in twips inside the control's page or
+    // the window; width 0 for a label sized to its text, height 0 for one
+    // that grows with it; QRect() for a control outside the window.
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("color");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QRect>("place");
     QTest::newRow("intro")
         << "Label1"
         << "Vell Free Color Test Software helps one understand their personality and "
            "situations. There are no right or wrong answers for this test. The test results "
            "will change as your personality changes with time. "
-        << true;
+        << true << 0x008080 << false << QRect(120, 480, 8175, 615);
     QTest::newRow("instruction")
         << "Label2"
         << "Select the below colors one by one. Choose the colors that you like best "
            "without relating them to clothes, curtains, cars or other things. "
-        << true;
+        << true << 0x804000 << true << QRect(360, 180, 7575, 375);
     QTest::newRow("how to select") << "Label3"
-                                   << "Select the chosen color by clicking on the color." << true;
-    QTest::newRow("waiting caption") << "lblCaption" << RepeatCaption << false;
-    QTest::newRow("waiting caption 1") << "lblCaption1" << RepeatCaption1 << false;
+                                   << "Select the chosen color by clicking on the color." << true << 0x808000
+                                   << true << QRect(360, 720, 0, 0);
+    QTest::newRow("panel 3, end of the top row")
+        << "lblPicBox(3)"
+        << "" << true << -1 << false << QRect(6240, 1080, 1575, 1335);
+    QTest::newRow("panel 4, start of the bottom row")
+        << "lblPicBox(4)"
+        << "" << true << -1 << false << QRect(360, 2640, 1575, 1335);
+    QTest::newRow("waiting caption") << "lblCaption" << RepeatCaption << false << 0x800000 << true
+                                     << QRect(120, 120, 7935, 855);
+    QTest::newRow("waiting caption 1")
+        << "lblCaption1" << RepeatCaption1 << false << 0x800080 << true << QRect(120, 1080, 7935, 0);
     QTest::newRow("continue label") << "lblContinue"
-                                    << "Continue Color Quiz in" << false;
+                                    << "Continue Color Quiz in" << false << 0x000080 << false
+                                    << QRect(2610, 2160, 0, 0);
     QTest::newRow("seconds") << "lblRemainSec"
-                             << "sec" << false;
+                             << "sec" << false << 0x000080 << false << QRect(4680, 2160, 0, 0);
     QTest::newRow("continue") << "cmdContinue"
-                              << "Continue" << false;
+                              << "Continue" << false << -1 << false << QRect(3173, 2640, 2055, 375);
     QTest::newRow("back") << "cmdBack"
-                          << "Back" << false;
+                          << "Back" << false << -1 << false << QRect(6240, 5400, 975, 375);
     QTest::newRow("exit") << "cmdExit"
-                          << "Exit" << true;
+                          << "Exit" << true << -1 << false << QRect(7335, 5400, 975, 375);
     QTest::newRow("calculate") << "Command1"
-                               << "Calculate" << false;
+                               << "Calculate" << false << -1 << false << QRect();
     QTest::newRow("thanks")
         << "Label4"
         << "Thanks for taking the Vell Free Color Test!! The displayed results tell you more "
            "about your personality and circumstances. This test is an accurate personality "
            "self-analysis tool. It makes you aware of your situations in life so that you can "
            "choose to take the right remedial measures."
-        << false;
+        << false << 0x0000C0 << true << QRect(120, 150, 7935, 765);
     QTest::newRow("save") << "cmdSave"
-                          << "&Save" << false;
+                          << "&Save" << false << -1 << false << QRect(120, 3720, 855, 375);
     QTest::newRow("report") << "cmdReport"
-                            << "&View Comprehensive Report" << false;
+                            << "&View Comprehensive Report" << false << -1 << true
+                            << QRect(1080, 3720, 3015, 375);
     QTest::newRow("section back") << "cmdBackFrame"
-                                  << "Ba&ck" << false;
+                                  << "Ba&ck" << false << -1 << false << QRect(6240, 3720, 855, 375);
     QTest::newRow("section next") << "cmdNextFrame"
-                                  << "&Next" << false;
+                                  << "&Next" << false << -1 << false << QRect(7200, 3720, 855, 375);
 }
 
 void TestColorTestWindow::controls()
@@ -143,6 +163,9 @@ void TestColorTestWindow::controls()
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(bool, shown);
+    QFETCH(int, color);
+    QFETCH(bool, bold);
+    QFETCH(QRect, place);
     ColorTestDriver driver;
     driver.launch();
     QVERIFY(driver.form());
@@ -152,6 +175,19 @@ void TestColorTestWindow::controls()
     QVERIFY(widget);
     QCOMPARE(widget->property("text").toString(), text);
     QCOMPARE(widget->isVisible(), shown);
+    if (color >= 0)
+        QCOMPARE(widget->palette().color(QPalette::WindowText), QColor(QRgb(color)));
+    QCOMPARE(widget->font().bold(), bold);
+    QCOMPARE(widget->font().pointSizeF(), 8.25);
+    if (place == QRect()) {
+        QVERIFY(!driver.form()->rect().intersects(widget->geometry()));
+    } else {
+        QCOMPARE(widget->pos(), Twips::point(place.left(), place.top()));
+        if (place.width() > 0)
+            QCOMPARE(widget->width(), Twips::toPixels(place.width()));
+        if (place.height() > 0)
+            QCOMPARE(widget->height(), Twips::toPixels(place.height()));
+    }
     // The colour page is in front, with all eight panels, without text.
     QVERIFY(driver.isShown("fraColorBoxes"));
     QVERIFY(!driver.isShown("fraTime") && !driver.isShown("fraResult"));
@@ -489,6 +525,29 @@ void TestColorTestWindow::closingEndsTheRun()
     QCOMPARE(driver.form()->rankings().rankingsDone(), 1);
 }
 
+void TestColorTestWindow::windowIsFramedAndPlaced()
+{
+    ColorTestDriver driver;
+    driver.launch();
+    ColorTestWindow* form = driver.form();
+    QCOMPARE(form->size(), Twips::size(8400, 6015));
+    QCOMPARE(form->font().pointSizeF(), 8.25);
+    QCOMPARE(form->palette().color(QPalette::Window), QColor(Qt::white));
+    const QMdiSubWindow* frame = form->subWindow();
+    QVERIFY(frame->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(frame->windowFlags() & Qt::WindowMaximizeButtonHint));
+    // Centred on the whole screen, at the top of the client area.
+    QCOMPARE(frame->pos(), QPoint((Twips::screenWidth() - frame->width()) / 2, 0));
+    // The three pages share one rectangle, white and without a border.
+    for (const char* name : { "fraColorBoxes", "fraTime", "fraResult" }) {
+        auto* page = form->findChild<QFrame*>(QLatin1String(name));
+        QVERIFY2(page, name);
+        QCOMPARE(page->geometry(), Twips::rect(120, 1200, 8200, 4200));
+        QCOMPARE(page->frameShape(), QFrame::NoFrame);
+        QCOMPARE(page->palette().color(QPalette::Window), QColor(Qt::white));
+    }
+}
+
 void TestColorTestWindow::menuBarAndLinks()
 {
     ColorTestDriver driver;
@@ -502,6 +561,21 @@ void TestColorTestWindow::menuBarAndLinks()
         file.append(action->isSeparator() ? QStringLiteral("-") : action->text());
     QCOMPARE(file, QStringList({ "&Back", "-", "E&xit" }));
     QVERIFY(!driver.form()->findChild<QAction*>(QStringLiteral("mnuBack"))->isVisible());
+    // This window's Help menu has an access key on its first entry only.
+    QStringList help;
+    for (const QAction* action : driver.form()->menuBarActions().at(1)->menu()->actions())
+        help.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    QCOMPARE(help,
+        QStringList(
+            { "&Online Help", "Visit Us Online", "-", "Check for Software Update", "-", "About Software" }));
+    for (const char* name : { "mnuOnlineHelp", "mnuVisitUs", "mnuCheckUpdate" })
+        driver.form()->findChild<QAction*>(QLatin1String(name))->trigger();
+    driver.form()->menuBarActions().at(2)->trigger();
+    QCOMPARE(driver.fake().openedUrls,
+        QList<QUrl>({ QUrl(WebPages::address(WebPage::HelpPage)), QUrl(WebPages::address(WebPage::HomePage)),
+            QUrl(WebPages::address(WebPage::DownloadPage)),
+            QUrl(WebPages::address(WebPage::FullBrandingPage)) }));
+    driver.fake().openedUrls.clear();
 
     QCOMPARE(driver.label("Label14")->text(),
         WebPages::forumSloganLead() + "Click Here To Visit " + WebPages::forumAddress() + " Now");
