@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <limits>
 
 namespace {
 
@@ -65,6 +66,12 @@ SubjectDetailsWindow::SubjectDetailsWindow(Shell& shell, const GraphologyContext
     m_lastName = new QLineEdit(this);
     m_lastName->setObjectName(QStringLiteral("txtLastName"));
     Twips::place(m_lastName, 2160, 2160, 2500, 285);
+
+    // A name may be as long as the user cares to type: without this the
+    // boxes would cut it at 32767 characters, and a long run of spaces
+    // before the letters would then pass for a blank name.
+    for (QLineEdit* name : { m_firstName, m_lastName })
+        name->setMaxLength(std::numeric_limits<int>::max());
 
     // The two sex buttons are one group by sharing this parent; neither is
     // selected at first, and neither is ever required.

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QProcess>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -76,6 +77,8 @@ void TestGraphologyWindows::subjectDetails()
     QVERIFY(!f.window.isLauncherPanelVisible());
     QCOMPARE(details->windowTitle(), QStringLiteral("Vell Graphology"));
     QCOMPARE(details->size(), Twips::size(4830, 4500));
+    QVERIFY(!(
+        details->subWindow()->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(
         details->subWindow()->pos(), QPoint((Twips::screenWidth() - details->subWindow()->width()) / 2, 0));
 
@@ -137,6 +140,10 @@ void TestGraphologyWindows::validation_data()
                                              << "#1"
                                              << ""
                                              << "";
+    QTest::newRow("a long name whose letters follow 40000 spaces passes")
+        << QString(40000, QLatin1Char(' ')) + QStringLiteral("Ann") << "Smith"
+        << ""
+        << "";
 }
 
 void TestGraphologyWindows::validation()
@@ -176,34 +183,59 @@ void TestGraphologyWindows::validation()
 void TestGraphologyWindows::closing_data()
 {
     QTest::addColumn<bool>("wizard");
-    QTest::addColumn<bool>("byMenu");
-    QTest::newRow("subject details, File > Exit") << false << true;
-    QTest::newRow("subject details, close box") << false << false;
-    QTest::newRow("wizard, File > Exit") << true << true;
-    QTest::newRow("wizard, close box") << true << false;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("subject details, File > Exit") << false << "menu";
+    QTest::newRow("subject details, close box") << false << "close box";
+    QTest::newRow("subject details, launched again") << false << "launcher";
+    QTest::newRow("wizard, File > Exit") << true << "menu";
+    QTest::newRow("wizard, close box") << true << "close box";
+    QTest::newRow("wizard, launched again") << true << "launcher";
 }
 
 void TestGraphologyWindows::closing()
 {
     QFETCH(bool, wizard);
-    QFETCH(bool, byMenu);
+    QFETCH(QString, how);
     GraphologyFixture f;
     f.window.LaunchTest(TestKind::Graphology);
     if (wizard) {
         f.openWizard();
         f.choose({ 2 });
+    } else {
+        f.fillNames(QStringLiteral("Ann"), QStringLiteral("Smith"));
     }
-    TestWindow* window = wizard ? static_cast<TestWindow*>(f.wizard()) : f.details();
+    QPointer<TestWindow> window = wizard ? static_cast<TestWindow*>(f.wizard()) : f.details();
     QVERIFY(!f.window.isLauncherPanelVisible());
 
     QStringList bar;
     for (const QAction* action : window->menuBarActions())
         bar.append(action->text());
     QCOMPARE(bar, (QStringList { "&File", "&Help", "Make Money &Online" }));
+    QStringList help;
+    for (const QAction* action : window->menuBarActions().at(1)->menu()->actions())
+        help.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    QCOMPARE(help,
+        (QStringList {
+            "&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-", "&About Software" }));
+    window->menuBarActions().at(2)->trigger();
+    QCOMPARE(f.fake.openedUrls, QList<QUrl> { QUrl(WebPages::address(WebPage::FullBrandingPage)) });
     auto* exit = window->findChild<QAction*>(QStringLiteral("mnuExit"));
     QCOMPARE(exit->text(), QStringLiteral("E&xit"));
 
-    if (byMenu)
+    if (how == QLatin1String("launcher")) {
+        // Launching the test again closes the open window, whichever it
+        // is, and opens a fresh subject-details window in its place.
+        f.window.LaunchTest(TestKind::Graphology);
+        QVERIFY(!f.wizard());
+        QVERIFY(f.details());
+        QVERIFY(f.details() != window);
+        QVERIFY(f.details()->isVisible());
+        for (const char* name : { "txtFirstName", "txtLastName" })
+            QVERIFY(f.control<QLineEdit>(f.details(), QLatin1String(name))->text().isEmpty());
+        QVERIFY(!f.window.isLauncherPanelVisible());
+        return;
+    }
+    if (how == QLatin1String("menu"))
         exit->trigger();
     else
         window->subWindow()->close();
@@ -222,10 +254,17 @@ void TestGraphologyWindows::wizardPages()
     GraphologyWizard* wizard = f.wizard();
     QCOMPARE(wizard->windowTitle(), QStringLiteral("Vell Graphology"));
     QCOMPARE(wizard->size(), Twips::size(9780, 7515));
+    QVERIFY(wizard->subWindow()->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(wizard->subWindow()->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(f.control<QLabel>(wizard, QStringLiteral("Label14"))->text(),
         WebPages::forumSloganLead() + QStringLiteral("Click Here To Visit ") + WebPages::forumAddress()
             + QStringLiteral(" Now."));
     QCOMPARE(f.control<QLabel>(wizard, QStringLiteral("Label3"))->text(), WebPages::fullBrandingShort());
+    f.click(f.control<QLabel>(wizard, QStringLiteral("Label14")));
+    f.click(f.control<QLabel>(wizard, QStringLiteral("Label3")));
+    QCOMPARE(f.fake.openedUrls,
+        (QList<QUrl> { QUrl(WebPages::address(WebPage::HomePage)),
+            QUrl(WebPages::address(WebPage::FullBrandingPage)) }));
 
     auto* tBarPage = f.control<QGroupBox>(wizard, QStringLiteral("fraTBarAnalysis"));
     QCOMPARE(tBarPage->title(), QStringLiteral("T-Bar Analysis"));
@@ -356,7 +395,7 @@ void TestGraphologyWindows::reRecording()
 
     for (int step = 1; step < 6; ++step)
         f.choose({ 0 });
-    // The lower-case m boxes, named like option buttons, take several ticks.
+    // The beginning-stroke page takes several ticks.
     f.choose({ 0, 2 });
     QCOMPARE(f.tables.choices().pairs(6).at(0).caption, QStringLiteral("Long & Curved"));
     QCOMPARE(f.tables.choices().pairs(6).at(2).caption, QStringLiteral("Long & Below Baseline Stroke"));
@@ -396,9 +435,13 @@ void TestGraphologyWindows::reportAndRestart()
     }
     QCOMPARE(runs, built);
     QVERIFY(text.contains(QStringLiteral("I Dot Analysis\r\n")));
-    QVERIFY(text.indexOf(QStringLiteral("Round and Directly Above the Stem"))
-        < text.indexOf(QStringLiteral("Absent Dot")));
-    QVERIFY(text.indexOf(QStringLiteral("Down Humps")) < text.indexOf(QStringLiteral("Sharp Humps")));
+    // Both ticks of a page are listed, in option order.
+    auto inOrder = [&text](const char* first, const char* second) {
+        const qsizetype at = text.indexOf(QLatin1String(first));
+        return at >= 0 && at < text.indexOf(QLatin1String(second));
+    };
+    QVERIFY(inOrder("\r\nRound and Directly Above the Stem\r\n", "\r\nAbsent Dot\r\n"));
+    QVERIFY(inOrder("\r\nDown Humps\r\n", "\r\nSharp Humps\r\n"));
     QVERIFY(text.contains(QStringLiteral("\r\nLong & Curved\r\n")));
     QVERIFY(!text.contains(QStringLiteral("Ann")) && !text.contains(QStringLiteral("Smith")));
     QVERIFY(text.contains(QStringLiteral("Wide Left Margin")));
