@@ -31,6 +31,17 @@ QString storedDateName()
     return ScrambleSetting(QStringLiteral("Duration"));
 }
 
+// The locale's short date format, kept to single-byte characters and written
+// with the digits 0 to 9: the scrambler drops every other character, so a
+// locale's own digits or a right-to-left mark would leave a date that never
+// reads back, and the reminder would fall silent for good.
+QString storedDateFormat(const QLocale& locale)
+{
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    format.removeIf([](QChar c) { return c.unicode() > 255; });
+    return format;
+}
+
 } // namespace
 
 QString ScrambleSetting(const QString& text)
@@ -45,8 +56,8 @@ QString UnscrambleSetting(const QString& text)
 
 QDate readShortDate(const QString& text, const QLocale& locale, const QDate& today)
 {
-    const QString format = locale.dateFormat(QLocale::ShortFormat);
-    QDate date = locale.toDate(text.trimmed(), format);
+    const QString format = storedDateFormat(locale);
+    QDate date = QLocale::c().toDate(text.trimmed(), format);
     if (!date.isValid() || format.contains(QLatin1String("yyyy")))
         return date;
 
@@ -67,7 +78,7 @@ void UpdateReminder(const Services& services, QWidget* parent)
 
     const QLocale locale;
     const QDate today = services.today();
-    const QString todayText = ScrambleSetting(locale.toString(today, QLocale::ShortFormat));
+    const QString todayText = ScrambleSetting(QLocale::c().toString(today, storedDateFormat(locale)));
 
     const QString stored = UnscrambleSetting(settings.value(storedDateName()).toString());
     if (stored.isEmpty()) {

@@ -17,7 +17,8 @@ struct Services;
 QString ScrambleSetting(const QString& text);
 QString UnscrambleSetting(const QString& text);
 
-// Reads a date written in the locale's short format. Where that format has a
+// Reads a date written in the locale's short format, with the digits 0 to 9
+// and without characters beyond a single byte. Where that format has a
 // two-digit year, the century nearest to today is taken, so that a stored
 // "12/13/26" reads as 2026, not 1926.
 QDate readShortDate(const QString& text, const QLocale& locale, const QDate& today);

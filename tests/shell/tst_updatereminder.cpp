@@ -22,7 +22,8 @@ private slots:
     void reminder_data();
     void reminder();
     void unreadableEntryStopsWithoutWriting();
-    void twoDigitYearLocaleReadsBackTheSameDay();
+    void storedDateReadsBackInTheLocale_data();
+    void storedDateReadsBackInTheLocale();
     void unwritableSettingsDoNotStopTheCaller();
 
 private:
@@ -133,18 +134,27 @@ void TestUpdateReminder::unreadableEntryStopsWithoutWriting()
     QCOMPARE(storedText(fake), QStringLiteral("not a date"));
 }
 
-void TestUpdateReminder::twoDigitYearLocaleReadsBackTheSameDay()
+void TestUpdateReminder::storedDateReadsBackInTheLocale_data()
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QVERIFY(!QLocale().dateFormat(QLocale::ShortFormat).contains(QLatin1String("yyyy")));
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("two-digit year (M/d/yy)") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("four-digit year, dashes") << QLocale(QLocale::Swedish, QLocale::Sweden);
+    QTest::newRow("Arabic-Indic digits, right-to-left marks") << QLocale(QLocale::Arabic, QLocale::Egypt);
+    QTest::newRow("Persian digits") << QLocale(QLocale::Persian, QLocale::Iran);
+}
+
+void TestUpdateReminder::storedDateReadsBackInTheLocale()
+{
+    QFETCH(QLocale, locale);
+    QLocale::setDefault(locale);
     FakeServices fake;
 
-    UpdateReminder(fake.services); // first run writes today as M/d/yy
+    UpdateReminder(fake.services); // first run writes today
     QCOMPARE(readShortDate(storedText(fake), QLocale(), fake.today), fake.today);
 
     fake.today = fake.today.addDays(1);
     UpdateReminder(fake.services);
-    QVERIFY2(fake.messages.isEmpty(), "a stored two-digit year must not read as last century");
+    QVERIFY2(fake.messages.isEmpty(), "a stored date must read back as the day it was written");
 
     fake.today = fake.today.addDays(20);
     UpdateReminder(fake.services);
