@@ -55,6 +55,19 @@ public:
     }
 };
 
+// Puts a line naming the address at the top of the box and returns a point
+// on the address, in the box's viewport.
+QPoint withLinkLine(RichTextBox* box, const QString& address)
+{
+    const QString lead = QStringLiteral("Find us at ");
+    box->moveCursor(QTextCursor::Start);
+    box->insertRun(Run { false, Qt::black, lead + address + QStringLiteral(" today.\r\n") });
+    box->moveCursor(QTextCursor::Start);
+    QTextCursor cursor(box->document());
+    cursor.setPosition(int(lead.size()) + 4);
+    return box->cursorRect(cursor).center() + QPoint(3, 0);
+}
+
 QStringList captions(const QList<QAction*>& actions)
 {
     QStringList texts;
@@ -94,6 +107,7 @@ private slots:
     void reportSave();
     void reportPrint();
     void liveLinks();
+    void liveLinksInBothWindows();
 
 private:
     TestWindow* window(const char* name) const { return m_window->testWindow(QString::fromLatin1(name)); }
@@ -528,6 +542,7 @@ void TestEnneagramWindows::resultWindow()
 
     const int bottom = Twips::toPixels(3645);
     const int lefts[] = { 480, 1350, 2220, 3090, 3960, 4830, 5700, 6600, 7470 };
+    const int legendTops[] = { 420, 795, 1170, 1545, 1920, 2295, 2670, 3045, 3420 };
     const QRgb colours[]
         = { 0xFF0000, 0xFF8000, 0xFFFF00, 0x008000, 0x0000FF, 0x4433A4, 0x9A64EC, 0x00FFFF, 0xFF00FF };
     for (int i = 0; i < 9; ++i) {
@@ -539,14 +554,22 @@ void TestEnneagramWindows::resultWindow()
         QCOMPARE(curve->x(), Twips::toPixels(lefts[i]));
         QCOMPARE(curve->palette().color(QPalette::Window), QColor(colours[i]));
         const QByteArray square = QStringLiteral("shpLegend(%1)").arg(i).toLatin1();
-        QCOMPARE(control("frmResultEnneagram", square.constData())->palette().color(QPalette::Window),
-            QColor(colours[i]));
+        const QWidget* legend = control("frmResultEnneagram", square.constData());
+        QCOMPARE(legend->palette().color(QPalette::Window), QColor(colours[i]));
+        QCOMPARE(legend->geometry(), Twips::rect(8520, legendTops[i], 255, 255));
         const QByteArray name = QStringLiteral("lblLegend(%1)").arg(i).toLatin1();
         QCOMPARE(control<QLabel>("frmResultEnneagram", name.constData())->text(), module.TypeNames[i]);
     }
     QCOMPARE(control<QPushButton>("frmResultEnneagram", "cmdStart")->text(), QStringLiteral("S&tart Again"));
     QCOMPARE(control<QPushButton>("frmResultEnneagram", "cmdSave")->text(), QStringLiteral("&Save"));
+    QCOMPARE(control("frmResultEnneagram", "cmdStart")->geometry(), Twips::rect(3997, 3960, 1215, 375));
     QCOMPARE(control("frmResultEnneagram", "cmdSave")->geometry(), Twips::rect(5332, 3960, 1215, 375));
+    // The text box reaches down to the window's foot.
+    const QRect text = control("frmResultEnneagram", "RTB")->geometry();
+    QCOMPARE(text.topLeft(), Twips::point(120, 4560));
+    QCOMPARE(text.width(), Twips::toPixels(10275));
+    QVERIFY(text.bottom() < result->height());
+    QVERIFY(result->height() - text.bottom() <= Twips::toPixels(240));
 
     QCOMPARE(module.Result.typeNumber, 9);
     auto* box = control<RichTextBox>("frmResultEnneagram", "RTB");
@@ -589,6 +612,8 @@ void TestEnneagramWindows::reportWindow()
     QCOMPARE(box->runs(), mergedRuns(reportDocument(modEnneagram())));
     QCOMPARE(control<QPushButton>("frmSaveEnneagram", "cmdSave")->text(), QStringLiteral("&Save"));
     QCOMPARE(control<QPushButton>("frmSaveEnneagram", "cmdPrint")->text(), QStringLiteral("&Print"));
+    QCOMPARE(control("frmSaveEnneagram", "cmdSave")->geometry(), Twips::rect(5400, 6660, 1125, 345));
+    QCOMPARE(control("frmSaveEnneagram", "cmdPrint")->geometry(), Twips::rect(6555, 6660, 1125, 345));
 
     // A second press brings the one report window to the front.
     click("frmResultEnneagram", "cmdSave");
@@ -686,6 +711,32 @@ void TestEnneagramWindows::liveLinks()
     window("frmSaveEnneagram")->subWindow()->close();
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, onLink);
     QCOMPARE(m_fake->openedUrls.size(), 2);
+}
+
+void TestEnneagramWindows::liveLinksInBothWindows()
+{
+    reachResult([](int) { return 0; });
+    auto* resultBox = control<RichTextBox>("frmResultEnneagram", "RTB");
+    const QPoint onResultLink = withLinkLine(resultBox, "www.vellforum.example/result");
+    click("frmResultEnneagram", "cmdSave");
+    auto* reportBox = control<RichTextBox>("frmSaveEnneagram", "RTB");
+    QVERIFY(reportBox);
+    const QPoint onReportLink = withLinkLine(reportBox, "www.vellforum.example/report");
+    const QUrl result("http://www.vellforum.example/result");
+    const QUrl report("http://www.vellforum.example/report");
+
+    // Each window has its own links, and opening one leaves the other's.
+    QTest::mouseClick(reportBox->viewport(), Qt::LeftButton, {}, onReportLink);
+    QTest::mouseClick(resultBox->viewport(), Qt::LeftButton, {}, onResultLink);
+    QCOMPARE(m_fake->openedUrls, (QList<QUrl> { report, result }));
+
+    // Start Again closes the result window; the report stays and so do its
+    // links.
+    click("frmResultEnneagram", "cmdStart");
+    QVERIFY(!window("frmResultEnneagram"));
+    QVERIFY(window("frmSaveEnneagram"));
+    QTest::mouseClick(reportBox->viewport(), Qt::LeftButton, {}, onReportLink);
+    QCOMPARE(m_fake->openedUrls, (QList<QUrl> { report, result, report }));
 }
 
 int main(int argc, char* argv[])
