@@ -45,7 +45,14 @@ ColorReportWindow::ColorReportWindow(Shell& shell, const QStringList& resultText
     connect(save, &QPushButton::clicked, this, &ColorReportWindow::save);
     connect(print, &QPushButton::clicked, this, &ColorReportWindow::print);
 
+    showReport(resultTexts);
+}
+
+void ColorReportWindow::showReport(const QStringList& resultTexts)
+{
+    m_box->clear();
     m_box->insertRuns(ResultSections::reportRuns(resultTexts, ResultSections::Magenta));
+    m_box->verticalScrollBar()->setValue(m_box->verticalScrollBar()->minimum());
 }
 
 void ColorReportWindow::showEvent(QShowEvent* event)

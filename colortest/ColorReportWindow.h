@@ -19,6 +19,10 @@ public:
     // screen has room for it, else at the left edge; always at the top.
     void placeBeside(const TestWindow* testWindow);
 
+    // Writes the report of a new result over the old one, so that a window
+    // left open from an earlier run never shows a result that is gone.
+    void showReport(const QStringList& resultTexts);
+
 protected:
     void showEvent(QShowEvent* event) override;
 

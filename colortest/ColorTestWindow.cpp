@@ -236,6 +236,10 @@ void ColorTestWindow::calculate()
     QStringList keys = calculatePairKeys(m_rankings.chosenColors());
     m_resultPage->showResult(modColorTest::LookupColorTexts(keys));
     setBackVisible(true);
+    // A report window still open from the previous run follows the new result.
+    if (auto* report
+        = qobject_cast<ColorReportWindow*>(shell().testWindow(QStringLiteral("frmSaveColorTest"))))
+        report->showReport(m_resultPage->resultTexts());
 }
 
 void ColorTestWindow::restart()

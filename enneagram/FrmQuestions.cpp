@@ -3,6 +3,7 @@
 #include "EnneagramLook.h"
 #include "EnneagramModule.h"
 #include "FrmResultEnneagram.h"
+#include "FrmSaveEnneagram.h"
 #include "LinkLabel.h"
 #include "MenuBars.h"
 #include "Shell.h"
@@ -154,6 +155,10 @@ void FrmQuestions::finish()
         return;
     m_module.ScoreAnswers();
     Shell& mainWindow = shell();
+    // A report window still open from the previous test follows the new result.
+    if (auto* report
+        = qobject_cast<FrmSaveEnneagram*>(mainWindow.testWindow(QStringLiteral("frmSaveEnneagram"))))
+        report->showReport();
     auto* result = new FrmResultEnneagram(mainWindow, m_module);
     result->placeAndShow();
     unload();

@@ -15,6 +15,7 @@ using namespace EnneagramLook;
 
 FrmSaveEnneagram::FrmSaveEnneagram(Shell& shell, EnneagramModule& module)
     : TestWindow(shell, QStringLiteral("frmSaveEnneagram"), tr("Vell Enneagram Software"), QSize(7725, 7635))
+    , m_module(module)
 {
     setBackgroundColor(this, Orange);
 
@@ -26,8 +27,7 @@ FrmSaveEnneagram::FrmSaveEnneagram(Shell& shell, EnneagramModule& module)
 
     m_text = new RichTextBox(this);
     Twips::place(m_text, 30, 480, 7665, 6135);
-    m_text->insertRuns(reportDocument(module));
-    m_text->moveCursor(QTextCursor::Start);
+    showReport();
     AttachLiveLinks(m_text, this, services());
 
     auto* save = new QPushButton(tr("&Save"), this);
@@ -60,6 +60,13 @@ void FrmSaveEnneagram::save()
 void FrmSaveEnneagram::print()
 {
     printReport(*m_text, services(), this);
+}
+
+void FrmSaveEnneagram::showReport()
+{
+    m_text->clear();
+    m_text->insertRuns(reportDocument(m_module));
+    m_text->moveCursor(QTextCursor::Start);
 }
 
 FrmSaveEnneagram::~FrmSaveEnneagram()

@@ -17,10 +17,14 @@ public:
 
     void save();
     void print();
+    // Writes the report of the module's result over the old one, so that a
+    // window left open from an earlier test follows a new result.
+    void showReport();
 
 protected:
     void unloadHandling() override;
 
 private:
+    EnneagramModule& m_module;
     RichTextBox* m_text = nullptr;
 };

@@ -34,6 +34,7 @@ private slots:
 
     void reportWindowShowsTheWholeResult();
     void saveAgainBringsTheOpenWindowToTheFront();
+    void openReportFollowsANewResult();
     void closingTheReportBringsTheLauncherBack();
     void launcherClosesBothWindows();
     void savedFileIsRichText();
@@ -134,6 +135,22 @@ void TestColorReport::saveAgainBringsTheOpenWindowToTheFront()
     QCOMPARE(report(), first.data());
     QCOMPARE(m_driver->main().mdiArea()->activeSubWindow(), first->subWindow());
     QCOMPARE(m_driver->main().findChildren<ColorReportWindow*>().size(), 1);
+}
+
+void TestColorReport::openReportFollowsANewResult()
+{
+    // The report window stays open while the test starts again by Back; the
+    // new result must not leave it showing the old one.
+    const QStringList before = m_driver->form()->resultPage()->resultTexts();
+    QPointer<ColorReportWindow> window = report();
+    m_driver->form()->bringToFront();
+    m_driver->click("cmdBack");
+    m_driver->reachResult(workedExample(), workedExample());
+
+    const QStringList after = m_driver->form()->resultPage()->resultTexts();
+    QVERIFY(after != before);
+    QCOMPARE(report(), window.data());
+    QCOMPARE(reportBox()->runs(), mergedRuns(ResultSections::reportRuns(after, QColor(128, 0, 128))));
 }
 
 void TestColorReport::closingTheReportBringsTheLauncherBack()

@@ -103,6 +103,7 @@ private slots:
     void resultWindow();
     void startAgainStartsClean();
     void reportWindow();
+    void openReportFollowsANewResult();
     void reportSave_data();
     void reportSave();
     void reportPrint();
@@ -595,6 +596,27 @@ void TestEnneagramWindows::startAgainStartsClean()
         QVERIFY(answer.isEmpty());
     for (double score : modEnneagram().TypeScores)
         QCOMPARE(score, 0.0);
+}
+
+void TestEnneagramWindows::openReportFollowsANewResult()
+{
+    // "S&tart Again" leaves the report window open; the next test's result
+    // must not leave it showing the previous one.
+    reachResult([](int) { return 0; });
+    click("frmResultEnneagram", "cmdSave");
+    const Runs before = control<RichTextBox>("frmSaveEnneagram", "RTB")->runs();
+    click("frmResultEnneagram", "cmdStart");
+    QVERIFY(window("frmSaveEnneagram"));
+
+    m_fake->random->position = 0;
+    click("frmMainEnneagram", "cmdTest");
+    answerAll([](int) { return 1; });
+    click("frmQuestions", "cmdNext");
+    QVERIFY(window("frmResultEnneagram"));
+
+    auto* box = control<RichTextBox>("frmSaveEnneagram", "RTB");
+    QVERIFY(box->runs() != before);
+    QCOMPARE(box->runs(), mergedRuns(reportDocument(modEnneagram())));
 }
 
 void TestEnneagramWindows::reportWindow()
