@@ -17,8 +17,12 @@ Only SVG Tiny 1.2 elements are written (path, circle, rect, line, g, title)
 because the pictures are shown through Qt SVG.  No text elements are used:
 fonts differ between machines, and writing is the very thing being shown.
 
-The same run draws the four application icons and writes the Qt resource
-files that list the pictures and the icons.
+The pictures of a feature are listed in the order of its options.  Their
+captions, written into each picture's title, are read from the program's own
+feature table (graphology/Features.cpp), so that they are kept in one place.
+
+The same run draws the four application icons.  The build picks up every SVG
+in the two folders by itself.
 
 Usage: draw_samples.py [output-root]   (default: the repository root)
 """
@@ -26,6 +30,7 @@ Usage: draw_samples.py [output-root]   (default: the repository root)
 import math
 import os
 import random
+import re
 import sys
 
 W, H = 180, 200
@@ -571,14 +576,14 @@ def margins():
     const = lambda v: (lambda f: v)
     grow = lambda f: 3.0 + (wide + 6 - 3.0) * f
     return [
-        ("Wide Left Margin", page(const(wide), const(normal))),
-        ("Wide Right Margin", page(const(normal), const(wide))),
-        ("Narrow to Wider Right Margin", page(const(normal), grow)),
-        ("Narrow to Wider Left Margin", page(grow, const(normal))),
-        ("Even Margins All Around", page(const(24), const(24), 24, 24)),
-        ("Wide Upper Margin", page(const(normal), const(normal), wide + 14, normal)),
-        ("Wide Lower Margin", page(const(normal), const(normal), normal, wide + 14)),
-        ("No Margins", page(const(1.5), const(1.5), 0.5, 0.5)),
+        page(const(wide), const(normal)),
+        page(const(normal), const(wide)),
+        page(const(normal), grow),
+        page(grow, const(normal)),
+        page(const(24), const(24), 24, 24),
+        page(const(normal), const(normal), wide + 14, normal),
+        page(const(normal), const(normal), normal, wide + 14),
+        page(const(1.5), const(1.5), 0.5, 0.5),
     ], sheet_furniture()
 
 
@@ -616,12 +621,12 @@ def slant():
 
     rules = [rule(SLANT_BASE + SLANT_PITCH * n) for n in range(3)]
     return [
-        ("Vertical Slant", slanted_text(slant=0)),
-        ("Moderate Left Slant", slanted_text(slant=-17)),
-        ("Extreme Left Slant", slanted_text(slant=-38)),
-        ("Moderate Right Slant", slanted_text(slant=17)),
-        ("Extreme Right Slant", slanted_text(slant=38)),
-        ("Irregular Slant", slanted_text(per_letter=irregular)),
+        slanted_text(slant=0),
+        slanted_text(slant=-17),
+        slanted_text(slant=-38),
+        slanted_text(slant=17),
+        slanted_text(slant=38),
+        slanted_text(per_letter=irregular),
     ], rules
 
 
@@ -656,11 +661,11 @@ def size_of_writing():
 
     rules = [rule(y) for _t, y in SIZE_LINES]
     return [
-        ("Tall", sized_text(vscale=1.75)),
-        ("Small", sized_text(scale=0.5)),
-        ("Narrow", sized_text(hscale=0.55)),
-        ("Broad", sized_text(hscale=1.5)),
-        ("Irregular", sized_text(per_letter=irregular)),
+        sized_text(vscale=1.75),
+        sized_text(scale=0.5),
+        sized_text(hscale=0.55),
+        sized_text(hscale=1.5),
+        sized_text(per_letter=irregular),
     ], rules
 
 
@@ -676,11 +681,11 @@ def spaced_lines(pitch):
 
 def line_spacing():
     return [
-        ("Even Line Spacing", spaced_lines(25)),
-        ("Wide Line Spacing", spaced_lines(37)),
-        ("Very Wide Spacing", spaced_lines(55)),
-        ("Narrow Line Spacing", spaced_lines(18)),
-        ("Overlapping", spaced_lines(11.5)),
+        spaced_lines(25),
+        spaced_lines(37),
+        spaced_lines(55),
+        spaced_lines(18),
+        spaced_lines(11.5),
     ], []
 
 
@@ -699,11 +704,11 @@ def word_spacing():
     uneven = [rng.choice([0.15, 0.3, 0.6, 1.6, 2.6, 3.6, 4.4]) for _ in range(80)]
     rules = [rule(34 + 30 * n) for n in range(6)]
     return [
-        ("Even Spaces", spaced_words(1.2)),
-        ("Uneven Spaces", spaced_words(gaps=lambda k: uneven[k])),
-        ("Small Spaces", spaced_words(0.2)),
-        ("Large Spaces", spaced_words(2.6)),
-        ("Very Large Spaces", spaced_words(4.6)),
+        spaced_words(1.2),
+        spaced_words(gaps=lambda k: uneven[k]),
+        spaced_words(0.2),
+        spaced_words(2.6),
+        spaced_words(4.6),
     ], rules
 
 
@@ -728,9 +733,9 @@ def letter_spaced(spacing):
 def letter_spacing():
     rules = [rule(y) for _t, y in LETTER_LINES]
     return [
-        ("Close Spaced", letter_spaced(-0.36)),
-        ("Wide Spaced", letter_spaced(0.85)),
-        ("Normal", letter_spaced(0.0)),
+        letter_spaced(-0.36),
+        letter_spaced(0.85),
+        letter_spaced(0.0),
     ], rules
 
 
@@ -755,11 +760,11 @@ def begun(lead_path=None, width_at=None):
 
 def beginning_stroke():
     return [
-        ("Long & Curved", begun("M -2.3 .95 C -2.2 -.2 -.7 -.35 .14 1.0")),
-        ("Unbending ", begun("M -1.9 .02 L .14 1.0", taper(1.25 * BEGIN_PEN, BEGIN_PEN))),
-        ("Long & Below Baseline Stroke", begun("M -1.5 -1.1 C -.9 -1.0 -.2 -.3 .14 1.0")),
-        ("Curved Right to Left", begun("M 1.25 1.3 C 1.05 1.95 .1 1.95 .14 1.0")),
-        ("Absent", begun()),
+        begun("M -2.3 .95 C -2.2 -.2 -.7 -.35 .14 1.0"),
+        begun("M -1.9 .02 L .14 1.0", taper(1.25 * BEGIN_PEN, BEGIN_PEN)),
+        begun("M -1.5 -1.1 C -.9 -1.0 -.2 -.3 .14 1.0"),
+        begun("M 1.25 1.3 C 1.05 1.95 .1 1.95 .14 1.0"),
+        begun(),
     ], [rule(BEGIN_BASE)]
 
 
@@ -787,14 +792,13 @@ def ended(tail_path=None, width_at=None, cut=False):
 def ending_stroke():
     rising = "M .84 .02 C 1.1 .04 1.55 .45 2.15 1.15"
     return [
-        ("Long, Blunt & Upward-tending", ended(rising, lambda t: END_PEN * (1 + 0.55 * t * t))),
-        ("Upward-tending & Tapered", ended(rising, taper(END_PEN, 0.15))),
-        ("High Reaching", ended("M .84 .02 C 1.35 .05 1.55 1.4 1.45 2.6 C 1.42 2.85 1.3 2.95 1.2 2.9")),
-        ("Below Baseline", ended("M .84 .02 C 1.2 .0 1.55 -.35 1.85 -1.15")),
-        ("Curving from Right to Left",
-         ended("M .84 .02 C 1.65 .15 1.7 1.55 .95 1.75 C .2 1.95 -1.2 1.8 -2.2 1.45")),
-        ("Extended", ended("M .84 .02 C 1.2 -.01 1.8 .1 3.1 .1")),
-        ("Missing", ended(cut=True)),
+        ended(rising, lambda t: END_PEN * (1 + 0.55 * t * t)),
+        ended(rising, taper(END_PEN, 0.15)),
+        ended("M .84 .02 C 1.35 .05 1.55 1.4 1.45 2.6 C 1.42 2.85 1.3 2.95 1.2 2.9"),
+        ended("M .84 .02 C 1.2 .0 1.55 -.35 1.85 -1.15"),
+        ended("M .84 .02 C 1.65 .15 1.7 1.55 .95 1.75 C .2 1.95 -1.2 1.8 -2.2 1.45"),
+        ended("M .84 .02 C 1.2 -.01 1.8 .1 3.1 .1"),
+        ended(cut=True),
     ], [rule(END_BASE)]
 
 
@@ -851,40 +855,40 @@ def t_word(stem="retraced", height=2.0, bar=0.58, bar_from=-0.5, bar_to=0.72, ba
 
 
 def t_pictures(options):
-    return [(caption, t_word(**kw) if kw is not None else None) for caption, kw in options], \
+    return [t_word(**kw) if kw is not None else None for kw in options], \
         [rule(T_BASE)]
 
 
 def stems():
-    return t_pictures([("Retraced", {}), ("Looped", dict(stem="looped")),
-                       ("Inflexible Beginning Stroke", dict(stem="rigid"))])
+    return t_pictures([{}, dict(stem="looped"),
+                       dict(stem="rigid")])
 
 
 def stem_height():
-    return t_pictures([("Normal Stem", {}), ("Long Stem", dict(height=3.0)),
-                       ("Short Stem", dict(height=1.35)), ("Spread-out Stem", dict(stem="spread"))])
+    return t_pictures([{}, dict(height=3.0),
+                       dict(height=1.35), dict(stem="spread")])
 
 
 def bar_pressure():
-    return t_pictures([("Normal Pressure", {}), ("Light Pressure", dict(pressure="light")),
-                       ("Heavy Pressure", dict(pressure="heavy")),
-                       ("Starts with Heavy Pressure but tapers out", dict(pressure="taper"))])
+    return t_pictures([{}, dict(pressure="light"),
+                       dict(pressure="heavy"),
+                       dict(pressure="taper")])
 
 
 def bar_height():
-    return t_pictures([("Bar Above Stem", dict(bar=1.14)), ("High Bar", dict(bar=0.9)),
-                       ("Balanced Bar", dict(bar=0.58)), ("Low Bar", dict(bar=0.3)),
-                       ("None", None)])
+    return t_pictures([dict(bar=1.14), dict(bar=0.9),
+                       dict(bar=0.58), dict(bar=0.3),
+                       None])
 
 
 def length_of_crossing():
-    return t_pictures([("Long ", dict(bar_from=-1.0, bar_to=2.05)),
-                       ("Short", dict(bar_from=-0.2, bar_to=0.24)),
-                       ("Ascending", dict(bar_angle=22)),
-                       ("Descending", dict(bar_angle=-22)),
-                       ("More to Left", dict(bar_from=-1.1, bar_to=0.14)),
-                       ("More to Right", dict(bar_from=-0.14, bar_to=1.3)),
-                       ("Absent", None)])
+    return t_pictures([dict(bar_from=-1.0, bar_to=2.05),
+                       dict(bar_from=-0.2, bar_to=0.24),
+                       dict(bar_angle=22),
+                       dict(bar_angle=-22),
+                       dict(bar_from=-1.1, bar_to=0.14),
+                       dict(bar_from=-0.14, bar_to=1.3),
+                       None])
 
 
 # ---------------------------------------------------------------------------
@@ -919,15 +923,15 @@ def i_word(dot="round", at=(0.27, 1.55)):
 
 def i_dot():
     return [
-        ("Round and Directly Above the Stem", i_word()),
-        ("Round and Just Above the Stem", i_word(at=(0.25, 1.2))),
-        ("Round and High Above the Stem", i_word(at=(0.3, 2.45))),
-        ("Very Light", i_word("light")),
-        ("Left-placed Dot", i_word(at=(-0.3, 1.5))),
-        ("Right-placed Dot", i_word(at=(0.9, 1.5))),
-        ("Circular Dot", i_word("circle")),
-        ("Smudged Dot", i_word("smudge")),
-        ("Absent Dot", i_word(None)),
+        i_word(),
+        i_word(at=(0.25, 1.2)),
+        i_word(at=(0.3, 2.45)),
+        i_word("light"),
+        i_word(at=(-0.3, 1.5)),
+        i_word(at=(0.9, 1.5)),
+        i_word("circle"),
+        i_word("smudge"),
+        i_word(None),
     ], [rule(I_BASE)]
 
 
@@ -965,18 +969,18 @@ E_EXIT = " C .72 .02 .8 .07 .86 .12"
 
 def lower_e():
     return [
-        ("Narrow Loop", single_letter(
+        single_letter(
             "M -.34 .04 C -.12 .08 .22 .3 .42 .58 C .56 .8 .55 1.02 .42 1.02 C .27 1.02 .24 .72 .26 .5"
-            " C .28 .2 .42 .0 .62 .01" + E_EXIT, **E_ARGS)),
-        ("Broad Loop", single_letter(
+            " C .28 .2 .42 .0 .62 .01" + E_EXIT, **E_ARGS),
+        single_letter(
             "M -.34 .04 C -.1 .08 .34 .26 .72 .52 C .92 .68 .82 1.04 .48 1.03 C .16 1.02 .05 .72 .07 .46"
-            " C .09 .15 .34 .0 .62 .01" + E_EXIT, **E_ARGS)),
-        ("No Loop", single_letter(
+            " C .09 .15 .34 .0 .62 .01" + E_EXIT, **E_ARGS),
+        single_letter(
             "M -.34 .04 C -.1 .08 .26 .42 .44 1.0 C .36 .76 .28 .58 .24 .46"
-            " C .16 .16 .36 .0 .62 .01" + E_EXIT, **E_ARGS)),
-        ("Greek \"E\"", single_letter(
+            " C .16 .16 .36 .0 .62 .01" + E_EXIT, **E_ARGS),
+        single_letter(
             "M .72 .88 C .62 1.06 .18 1.04 .2 .8 C .22 .6 .42 .55 .52 .56 C .3 .56 .06 .46 .08 .24"
-            " C .1 .0 .46 -.04 .72 .06 C .78 .08 .82 .1 .86 .13", **E_ARGS)),
+            " C .1 .0 .46 -.04 .72 .06 C .78 .08 .82 .1 .86 .13", **E_ARGS),
     ], [rule(140.0)]
 
 
@@ -1004,26 +1008,26 @@ def m_body(heights=(1.0, 1.0, 1.0), shape="arch"):
 def lower_m():
     args = dict(size=58.0, pen=4.2, base=142.0, x=52.0, into=(.5, 1), lead=(-.3, .1))
     return [
-        ("Uphill Humps", single_letter(m_body((.7, .95, 1.3)), **args)),
-        ("Down Humps", single_letter(m_body((1.3, 1.05, .7)), **args)),
-        ("Even Humps", single_letter(m_body(), **args)),
-        ("Rounded Humps", single_letter(m_body(shape="round"), **args)),
-        ("Sharp Humps", single_letter(m_body(shape="sharp"), **args)),
+        single_letter(m_body((.7, .95, 1.3)), **args),
+        single_letter(m_body((1.3, 1.05, .7)), **args),
+        single_letter(m_body(), **args),
+        single_letter(m_body(shape="round"), **args),
+        single_letter(m_body(shape="sharp"), **args),
     ], [rule(142.0)]
 
 
 def lower_o():
     args = dict(size=70.0, pen=4.6, base=142.0, x=40.0)
     return [
-        ("Closed at the Top with No Loops", single_letter(
+        single_letter(
             "M .56 1.0 C .26 1.02 .06 .7 .1 .38 C .14 .06 .5 -.06 .7 .2 C .86 .44 .82 .98 .55 1.0"
-            " C .75 1.0 .9 .95 1.06 .92", **args)),
-        ("Open at the Top", single_letter(
+            " C .75 1.0 .9 .95 1.06 .92", **args),
+        single_letter(
             "M .42 .98 C .18 .92 .06 .66 .1 .38 C .14 .06 .5 -.06 .7 .2 C .84 .4 .86 .72 .76 .94"
-            " C .86 .95 .96 .93 1.06 .92", **args)),
-        ("One Inner Loop", single_letter(
+            " C .86 .95 .96 .93 1.06 .92", **args),
+        single_letter(
             "M .56 1.0 C .26 1.02 .06 .7 .1 .38 C .14 .06 .5 -.06 .7 .2 C .86 .44 .82 .98 .55 1.0"
-            " C .4 1.0 .32 .74 .48 .68 C .64 .62 .74 .84 .64 .98 C .78 .98 .92 .95 1.06 .92", **args)),
+            " C .4 1.0 .32 .74 .48 .68 C .64 .62 .74 .84 .64 .98 C .78 .98 .92 .95 1.06 .92", **args),
     ], [rule(142.0)]
 
 
@@ -1036,13 +1040,13 @@ def lower_d():
     # top (retraced, pointed, looped or split into two strokes) is the trait
     args = dict(size=44.0, pen=4.0, base=168.0, x=60.0)
     return [
-        ("Higher than Normal", single_letter(D_BOWL + " C .81 1.9 .82 2.9 .82 3.35" + D_FOOT, **args)),
-        ("Pointed", single_letter(D_BOWL + " C .78 1.6 .72 2.0 .82 2.3 C .83 1.9 .81 1.2 .81 1.2" + D_FOOT,
-                                  **args)),
-        ("Looped", single_letter(D_BOWL + " C .72 1.6 .46 2.3 .7 2.32 C .9 2.34 .84 1.8 .82 1.2" + D_FOOT,
-                                 **args)),
-        ("Split Stem", single_letter(D_BOWL + " C .78 1.5 .7 1.9 .62 2.2 M .98 2.2 C .9 1.8 .82 1.3 .8 .5"
-                                     + D_FOOT, **args)),
+        single_letter(D_BOWL + " C .81 1.9 .82 2.9 .82 3.35" + D_FOOT, **args),
+        single_letter(D_BOWL + " C .78 1.6 .72 2.0 .82 2.3 C .83 1.9 .81 1.2 .81 1.2" + D_FOOT,
+                                  **args),
+        single_letter(D_BOWL + " C .72 1.6 .46 2.3 .7 2.32 C .9 2.34 .84 1.8 .82 1.2" + D_FOOT,
+                                 **args),
+        single_letter(D_BOWL + " C .78 1.5 .7 1.9 .62 2.2 M .98 2.2 C .9 1.8 .82 1.3 .8 .5"
+                                     + D_FOOT, **args),
     ], [rule(168.0)]
 
 
@@ -1115,11 +1119,8 @@ def gy_word(kind):
 
 
 def lower_g_y():
-    kinds = [("Triangular Loop", "triangular"), ("Rounded Full Loop", "round"),
-             ("Long & Closed Loop", "long"), ("Blunt Down Stroke", "blunt"),
-             ("Long Down Stroke", "longdown"), ("Open Loop", "open"), ("Left Arc", "arc"),
-             ("Small & Cramped Loop", "small"), ("Broad & Full Loop", "broad")]
-    return [(caption, centre_x(gy_word(kind))) for caption, kind in kinds], [rule(GY_BASE)]
+    kinds = ["triangular", "round", "long", "blunt", "longdown", "open", "arc", "small", "broad"]
+    return [centre_x(gy_word(kind)) for kind in kinds], [rule(GY_BASE)]
 
 
 # ---------------------------------------------------------------------------
@@ -1160,15 +1161,15 @@ def cursive_i(loop=0.32, slant=0.0):
 
 def capital_i():
     return [
-        ("Single Stroke", printed_i()),
-        ("Longer Bottom Stroke", printed_i(top=0.45, bottom=1.25)),
-        ("Longer Top Stroke", printed_i(top=1.25, bottom=0.45)),
-        ("Equal Top & Bottom Stroke", printed_i(top=0.85, bottom=0.85)),
-        ("Tilted to the Left", centre_x(cursive_i(slant=-26))),
-        ("Tilted to the Right", centre_x(cursive_i(slant=26))),
-        ("Vertical", centre_x(cursive_i())),
-        ("Inflated Loop", centre_x(cursive_i(loop=0.85))),
-        ("Deflated Loop", centre_x(cursive_i(loop=0.06))),
+        printed_i(),
+        printed_i(top=0.45, bottom=1.25),
+        printed_i(top=1.25, bottom=0.45),
+        printed_i(top=0.85, bottom=0.85),
+        centre_x(cursive_i(slant=-26)),
+        centre_x(cursive_i(slant=26)),
+        centre_x(cursive_i()),
+        centre_x(cursive_i(loop=0.85)),
+        centre_x(cursive_i(loop=0.06)),
     ], [rule(CAP_BASE)]
 
 
@@ -1244,13 +1245,13 @@ def signed(size=7.5, scrawl=False, mark=None):
 
 def signature():
     return [
-        ("Clear Signature", signed()),
-        ("Illegible Signature", signed(scrawl=True)),
-        ("Signature Size is Smaller than Script", signed(size=4.2)),
-        ("Signature Size is Larger than Script", signed(size=15.0)),
-        ("Underlined Signature", signed(mark="underline")),
-        ("Encircled Signature", signed(mark="circle")),
-        ("Crossed-Out Signature", signed(mark="cross")),
+        signed(),
+        signed(scrawl=True),
+        signed(size=4.2),
+        signed(size=15.0),
+        signed(mark="underline"),
+        signed(mark="circle"),
+        signed(mark="cross"),
     ], []
 
 
@@ -1367,12 +1368,6 @@ ICONS = [("suite.svg", icon_suite), ("colortest.svg", icon_colortest),
          ("enneagram.svg", icon_enneagram), ("graphology.svg", icon_graphology)]
 
 
-def qrc(prefix, files):
-    lines = ["<!DOCTYPE RCC>", '<RCC version="1.0">', '<qresource prefix="%s">' % prefix]
-    lines.extend('    <file alias="%s">%s</file>' % (alias, path) for alias, path in files)
-    lines.extend(["</qresource>", "</RCC>"])
-    return "\n".join(lines) + "\n"
-
 
 # ---------------------------------------------------------------------------
 # Output
@@ -1402,31 +1397,98 @@ FEATURES = [
 ]
 
 
+# The captions come from the program's feature table, an initializer list of
+# entries { "Page", caption, heading, choice, tBar, significance, { options } }
+# whose texts are string literals, possibly wrapped in the translation macros.
+
+_TOKEN = re.compile(r'''\s+|//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\])*"|[A-Za-z_]\w*|.''', re.S)
+_ESCAPES = {"n": "\n", "t": "\t"}
+
+
+def _braced(toks, i):
+    """Parse the braced initializer that opens at toks[i].  Returns its items
+    and the index after it; an item is a list of tokens, or a list of items
+    for a braced one."""
+    items, cur, parens = [], [], 0
+    i += 1
+    while True:
+        t = toks[i]
+        if t == "{" and parens == 0:
+            cur, i = _braced(toks, i)
+            continue
+        if t in ("}", ",") and parens == 0:
+            if cur != []:
+                items.append(cur)
+            cur = []
+            if t == "}":
+                return items, i + 1
+        else:
+            parens += {"(": 1, ")": -1}.get(t, 0)
+            cur.append(t)
+        i += 1
+
+
+def _text(tokens):
+    """The string an expression stands for: "a" "b", a macro around it, or the
+    last argument of a macro that takes a context first."""
+    args, cur, depth = [], [], 0
+    for t in tokens:
+        if t == "(":
+            depth += 1
+            if depth == 1:
+                continue
+        elif t == ")":
+            depth -= 1
+        elif t == "," and depth == 1:
+            args.append(cur)
+            cur = []
+            continue
+        cur.append(t)
+    args.append(cur)
+    lits = [t[1:-1] for t in args[-1] if t.startswith('"')]
+    return "".join(re.sub(r"\\(.)", lambda m: _ESCAPES.get(m.group(1), m.group(1)), t) for t in lits)
+
+
+def option_captions(source):
+    """{page name: option captions by index}, read from the feature table."""
+    with open(source, encoding="utf-8") as f:
+        text = f.read()
+    start = re.search(r"\btable\s*\{", text)
+    if not start:
+        raise SystemExit("%s: no feature table found" % source)
+    toks = [t for t in _TOKEN.findall(text[start.end() - 1:])
+            if t.strip() and not t.startswith(("//", "/*"))]
+    entries, _ = _braced(toks, 0)
+    out = {}
+    for entry in entries:
+        options = [item for item in entry[1:] if item and isinstance(item[0], list)]
+        out[_text(entry[0])] = [_text(o) for o in options[0]] if options else []
+    return out
+
+
 def main(argv):
-    root = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-    graphology = os.path.join(root, "resources", "graphology")
-    outdir = os.path.join(graphology, "pictures")
+    here = os.path.dirname(os.path.abspath(__file__))
+    root = argv[1] if len(argv) > 1 else os.path.join(here, "..")
+    captions = option_captions(os.path.join(here, "..", "graphology", "Features.cpp"))
+    outdir = os.path.join(root, "resources", "graphology", "pictures")
     os.makedirs(outdir, exist_ok=True)
-    names = []
     for page, draw in FEATURES:
         pictures, furniture = draw()
-        for index, (caption, ink) in enumerate(pictures):
+        if len(pictures) != len(captions.get(page, ())):
+            raise SystemExit("%s: %d pictures drawn for %d options"
+                             % (page, len(pictures), len(captions.get(page, ()))))
+        for index, (caption, ink) in enumerate(zip(captions[page], pictures)):
             if ink is None:  # this option's box stays empty
                 continue
             name = "%s_%d.svg" % (page, index)
             with open(os.path.join(outdir, name), "w", encoding="utf-8") as f:
                 f.write(svg_document(caption, ink, furniture))
-            names.append(name)
-    with open(os.path.join(graphology, "pictures.qrc"), "w", encoding="utf-8") as f:
-        f.write(qrc("/pictures", [(n, "pictures/" + n) for n in names]))
 
     icondir = os.path.join(root, "resources", "icons")
     os.makedirs(icondir, exist_ok=True)
     for name, draw in ICONS:
         with open(os.path.join(icondir, name), "w", encoding="utf-8") as f:
             f.write(draw())
-    with open(os.path.join(icondir, "icons.qrc"), "w", encoding="utf-8") as f:
-        f.write(qrc("/icons", [(n, n) for n, _d in ICONS]))
     return 0
 
 
