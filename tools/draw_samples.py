@@ -110,6 +110,24 @@ def hermite(a, da, b, db, k=0.4):
     return (a, add(a, mul(unit(da), d)), sub(b, mul(unit(db), d)), b)
 
 
+def hermite2(a, da, b, db, ka, kb):
+    """Like hermite, with handles of their own length at either end."""
+    d = length(sub(b, a))
+    return (a, add(a, mul(unit(da), d * ka)), sub(b, mul(unit(db), d * kb)), b)
+
+
+def pen_line(a, b, bow=0.025, seed=None):
+    """A line drawn freehand from a to b: never quite straight, it bows a
+    little to one side and wavers back (bow: the sideways give, as a share
+    of the line's length)."""
+    rng = random.Random(seed if seed is not None else "%.1f %.1f %.1f %.1f" % (a + b))
+    d = sub(b, a)
+    n = (-d[1], d[0])
+    k1 = bow * rng.uniform(0.6, 1.4) * rng.choice((-1, 1))
+    k2 = k1 * rng.uniform(-0.2, 0.7)
+    return (a, add(lerp(a, b, 1 / 3), mul(n, k1)), add(lerp(a, b, 2 / 3), mul(n, k2)), b)
+
+
 class Affine:
     """x' = a*x + c*y + e, y' = b*x + d*y + f (SVG matrix order)."""
 
@@ -133,6 +151,37 @@ def letter_frame(origin, size, slant=0.0, hscale=1.0, vscale=1.0):
     t = math.tan(math.radians(slant))
     # y is flipped: letter units grow upwards, picture units downwards
     return Affine(size * hscale, 0.0, size * vscale * t, -size * vscale, origin[0], origin[1])
+
+
+class Hand:
+    """A letter frame as one writer's hand fills it on one occasion: no two
+    instances of a letter come out quite alike.  Each instance leans, widens
+    and sits on the line a little differently, and its strokes are bent by a
+    gentle warp, all drawn from a generator seeded by the instance, so that
+    the same word in the same place is written the same way on every run."""
+
+    def __init__(self, origin, size, slant, hscale, vscale, seed):
+        rng = random.Random(seed)
+        g = lambda sd, lim: max(-lim, min(lim, rng.gauss(0.0, sd)))
+        slant += g(2.2, 5.0)
+        hscale *= 1 + g(0.04, 0.09)
+        vscale *= 1 + g(0.045, 0.1)
+        origin = (origin[0] + g(0.025, 0.06) * size, origin[1] - g(0.03, 0.07) * size)
+        self.frame = letter_frame(origin, size, slant, hscale, vscale)
+        self.amp = [g(0.022, 0.045) for _ in range(3)]
+        self.freq = [rng.uniform(2.0, 3.4) for _ in range(3)]
+        self.phase = [rng.uniform(0, 2 * math.pi) for _ in range(3)]
+
+    def warp(self, p):
+        a, f, ph = self.amp, self.freq, self.phase
+        return (p[0] + a[0] * math.sin(f[0] * p[1] + ph[0]) + a[1] * math.sin(f[1] * p[0] + ph[1]),
+                p[1] + a[2] * math.sin(f[2] * p[0] + ph[2]))
+
+    def __call__(self, p):
+        return self.frame(self.warp(p))
+
+    def vec(self, v):
+        return self.frame.vec(v)
 
 
 # ---------------------------------------------------------------------------
@@ -177,22 +226,24 @@ def map_segs(segs, f):
 # lead:  where a short beginning stroke starts when the glyph opens a word
 #        (None: such a word starts right at the body, as with a, d, g, o).
 # adv:   distance to the next glyph's origin.
+# over:  for a letter begun at the top of its round part, the point left of
+#        the round where the connecting stroke turns to run in over the top.
 # dot:   centre of an i-dot; bar: a t-bar as (height, left end, right end).
 
 GLYPHS = {
     "a": dict(body="M .78 .86 C .62 1.06 .22 1.0 .12 .62 C .04 .3 .2 .0 .42 .02"
                    " C .6 .04 .72 .4 .8 1.0 C .78 .7 .76 .4 .77 .2 C .78 .05 .84 .0 .94 .02",
-              into=(1, .55), lead=None, adv=1.14),
+              into=(1, -.3), over=(.16, .98), lead=None, adv=1.14),
     "d": dict(body="M .78 .86 C .62 1.06 .22 1.0 .12 .62 C .04 .3 .2 .0 .42 .02"
                    " C .6 .04 .74 .5 .82 2.15 C .8 1.5 .77 .6 .77 .2 C .78 .05 .84 .0 .94 .02",
-              into=(1, .55), lead=None, adv=1.14),
+              into=(1, -.3), over=(.16, .98), lead=None, adv=1.14),
     "e": dict(body="M .02 .28 C .32 .36 .72 .6 .6 .88 C .5 1.08 .14 .96 .1 .58 C .06 .2 .3 .0 .55 .01"
                    " C .66 .02 .74 .06 .8 .1",
               into=(1, .3), lead=(-.2, .12), adv=1.0),
     "g": dict(body="M .78 .86 C .62 1.06 .22 1.0 .12 .62 C .04 .3 .2 .0 .42 .02"
                    " C .6 .04 .72 .4 .8 1.0 C .8 .2 .8 -.6 .74 -.95 C .66 -1.4 .2 -1.35 .26 -.95"
                    " C .32 -.6 .7 -.2 .95 .08",
-              into=(1, .55), lead=None, adv=1.12),
+              into=(1, -.3), over=(.16, .98), lead=None, adv=1.12),
     "h": dict(body="M .02 .22 C .3 .5 .62 1.5 .56 2.0 C .52 2.35 .22 2.3 .24 1.85 C .25 1.3 .25 .6 .24 0"
                    " C .3 .6 .44 1.0 .62 1.0 C .82 1.0 .86 .7 .85 .38 C .84 .12 .88 .0 1.0 .02",
               into=(1, .7), lead=(-.2, .1), adv=1.2),
@@ -209,7 +260,7 @@ GLYPHS = {
               into=(.5, 1), lead=(-.2, .15), adv=1.04),
     "o": dict(body="M .58 1.0 C .28 1.04 .06 .7 .1 .38 C .14 .06 .5 -.06 .7 .2 C .86 .44 .8 .98 .58 1.0"
                    " C .7 .98 .86 .92 1.0 .9",
-              into=(1, 1.3), lead=None, adv=1.12),
+              into=(1, -.15), over=(.14, .9), lead=None, adv=1.12),
     "r": dict(body="M .16 1.04 C .26 .98 .38 1.0 .5 .9 C .46 .6 .45 .35 .46 .14 C .47 .03 .54 .0 .64 .02",
               into=(.5, 1), lead=(-.2, .15), adv=.84),
     "s": dict(body="M .24 1.04 C .5 .7 .8 .3 .52 .06 C .38 -.04 .18 .04 .12 .14 C .3 .04 .56 .0 .76 .06",
@@ -337,22 +388,26 @@ class Word:
 
 
 def layout_word(text, origin, size, slant=0.0, hscale=1.0, vscale=1.0, spacing=0.0,
-                per_letter=None, lead=True, tail=True, bodies=None):
+                per_letter=None, lead=True, tail=True, bodies=None, seed=None):
     """Lay out a word with its first glyph's origin at `origin` (picture space).
 
     spacing: extra gap between letters, in x-heights (negative squeezes).
     per_letter: optional function(index) -> dict overriding slant, hscale or
     vscale for that letter, for irregular writing.  bodies: optional
-    {index: segments} replacing a glyph's body (in letter units)."""
+    {index: segments} replacing a glyph's body (in letter units).  seed: picks
+    this instance's small differences of hand (by default the word itself,
+    so pass one wherever a word comes back in the same picture)."""
     w = Word()
     x = 0.0
     prev_end, prev_dir = None, None
+    seed = text if seed is None else seed
     for i, ch in enumerate(text):
         g = GLYPHS[ch]
         o = dict(slant=slant, hscale=hscale, vscale=vscale)
         if per_letter:
             o.update(per_letter(i))
-        frame = letter_frame((origin[0] + x, origin[1]), size, o["slant"], o["hscale"], o["vscale"])
+        frame = Hand((origin[0] + x, origin[1]), size, o["slant"], o["hscale"], o["vscale"],
+                     "%s/%d" % (seed, i))
         segs = bodies[i] if bodies and i in bodies else g["segs"]
         body = map_segs(segs, frame)
         into = frame.vec(g["into"])
@@ -360,6 +415,13 @@ def layout_word(text, origin, size, slant=0.0, hscale=1.0, vscale=1.0, spacing=0
             if lead and g["lead"]:
                 lp = frame(g["lead"])
                 w.main.append(hermite(lp, sub(body[0][0], lp), body[0][0], into, 0.45))
+        elif "over" in g:
+            # a letter begun at the top of a round part (a, d, g, o): the join
+            # climbs to its left and runs in over the top, so that it never
+            # cuts across the round
+            over = frame(g["over"])
+            w.main.append(hermite2(prev_end, prev_dir, over, frame.vec((.35, 1)), 0.3, 0.55))
+            w.main.append(hermite2(over, frame.vec((.35, 1)), body[0][0], into, 0.5, 0.3))
         else:
             w.main.append(hermite(prev_end, prev_dir, body[0][0], into, 0.42))
         w.main.extend(body)
@@ -368,7 +430,7 @@ def layout_word(text, origin, size, slant=0.0, hscale=1.0, vscale=1.0, spacing=0
             w.dots.append(frame(g["dot"]))
         if "bar" in g:
             h, x0, x1 = g["bar"]
-            w.bars.append([line_seg(frame((x0, h)), frame((x1, h + .06)))])
+            w.bars.append([pen_line(frame((x0, h)), frame((x1, h + .06)), 0.04)])
         prev_end = body[-1][3]
         prev_dir = bez_tangent(body[-1], 1.0)
         x += ((g["adv"] + LETTER_GAP) * o["hscale"] + spacing) * size
@@ -376,7 +438,7 @@ def layout_word(text, origin, size, slant=0.0, hscale=1.0, vscale=1.0, spacing=0
         # a short upward flick: the usual way a word is left
         d = unit(add(unit(prev_dir), (0.0, -0.35)))
         end = add(prev_end, mul(d, 0.32 * size))
-        w.main.append(line_seg(prev_end, end))
+        w.main.append(pen_line(prev_end, end, 0.06))
         prev_end, prev_dir = end, d
     w.end, w.end_dir = prev_end, prev_dir
     return w
@@ -505,33 +567,38 @@ def taper(w0, w1):
     return lambda t: w0 + (w1 - w0) * t
 
 
-def fill_lines(lines, size, pen, start=0, gap=1.0, gaps=None, justify=0.0, rng=None):
+def fill_lines(lines, size, pen, start=0, gap=1.0, gaps=None, justify=0.0):
     """Write the passage into `lines`, a list of (left, right, baseline).
 
-    gap: space between words in x-heights; gaps(k) overrides it for the k-th
-    space of the block.  justify: share of a line's leftover room spread into
-    its spaces (1 gives a straight right edge)."""
+    gap: the blank between one word's ink and the next one's, in x-heights;
+    gaps(k) overrides it for the k-th space of the block.  justify: share of
+    a line's leftover room spread into its spaces (1 gives a straight right
+    edge)."""
     ink, wi, k = Ink(), start, 0
     for left, right, y in lines:
         words, total = [], 0.0
         while True:
             wd = WORDS[wi % len(WORDS)]
+            # each word of the passage has its own seed, so that a word that
+            # comes back is not a copy, while the same word stays alike from
+            # one picture of a feature to the next
+            w_ink = word_ink(layout_word(wd, (0.0, y), size, seed=wi), pen)
+            x0, _y0, x1, _y1 = w_ink.bbox()
             g = (gaps(k + len(words)) if gaps else gap) * size if words else 0.0
-            need = total + g + word_extent(wd, size) - LETTER_GAP * size
+            need = total + g + (x1 - x0)
             if words and need > right - left:
                 break
-            words.append((wd, g))
+            words.append((w_ink, x0, x1, g))
             total = need
             wi += 1
         k += len(words)
         extra = (right - left - total) * justify / (len(words) - 1) if len(words) > 1 else 0.0
         x = left
-        for n, (wd, g) in enumerate(words):
+        for n, (w_ink, x0, x1, g) in enumerate(words):
             if n:
                 x += g + extra
-            w = layout_word(wd, (x - (GLYPHS[wd[0]]["lead"] or (0, 0))[0] * size, y), size)
-            ink.extend(word_ink(w, pen))
-            x += word_extent(wd, size) - LETTER_GAP * size
+            ink.extend(w_ink.moved(x - x0, 0))
+            x += x1 - x0
     return ink
 
 
@@ -594,27 +661,30 @@ SLANT_LINES = ["the little", "hills are", "all tall"]
 SLANT_BASE, SLANT_PITCH = 62, 54
 
 
-def slanted_text(per_letter=None, slant=0.0):
+def slanted_text(per_letter=None, slant=0.0, spacing=0.06):
     size, pen = 13.0, 2.1
     ink = Ink()
     for n, text in enumerate(SLANT_LINES):
         y = SLANT_BASE + SLANT_PITCH * n
         x = 20.0
-        for wd in text.split():
-            w = layout_word(wd, (x, y), size, slant=slant, spacing=0.06,
-                            per_letter=(lambda i, n=n, x=x: per_letter(n, x, i)) if per_letter else None)
+        for m, wd in enumerate(text.split()):
+            seed = "%s/%d/%d" % (wd, n, m)
+            w = layout_word(wd, (x, y), size, slant=slant, spacing=spacing, seed=seed,
+                            per_letter=(lambda i, seed=seed: per_letter(seed, i)) if per_letter else None)
             ink.extend(word_ink(w, pen))
-            x += word_extent(wd, size) + 1.0 * size
+            x += word_extent(wd, size, spacing) + 1.0 * size
     return centre_x(ink)
 
 
 def slant():
-    # letter by letter the slant swings, now to the left, now far to the right
-    swings = [-6, 20, -14, 8, 26, -4, 14, -16, 4, 24, -10, 16, -2, 28, -12, 10, 22, -8]
+    # letter by letter the slant swings, now to the left, now far to the right;
+    # a letter never leans back against the one before it by so much that
+    # their tall strokes cross
+    swings = [-8, 10, -4, 18, 4, -8, 12, 24, 8, -6, 16, 0, 22, 8, -8, 6, 20, 2]
     counter = {}
 
-    def irregular(line, x, i):
-        key = (line, x, i)
+    def irregular(word, i):
+        key = (word, i)
         if key not in counter:
             counter[key] = swings[len(counter) % len(swings)]
         return dict(slant=counter[key])
@@ -623,10 +693,10 @@ def slant():
     return [
         slanted_text(slant=0),
         slanted_text(slant=-17),
-        slanted_text(slant=-38),
+        slanted_text(slant=-38, spacing=0.14),
         slanted_text(slant=17),
-        slanted_text(slant=38),
-        slanted_text(per_letter=irregular),
+        slanted_text(slant=38, spacing=0.1),
+        slanted_text(per_letter=irregular, spacing=0.3),
     ], rules
 
 
@@ -637,7 +707,8 @@ SIZE_LINES = [("hello", 84), ("dear ann", 154)]
 
 
 def sized_text(scale=1.0, hscale=1.0, vscale=1.0, per_letter=None):
-    size, pen = 10.5 * scale, 2.0
+    # small writing goes with a finer line, or its loops would fill with ink
+    size, pen = 10.5 * scale, 2.0 * min(1.0, scale) ** 0.75
     ink = Ink()
     for text, y in SIZE_LINES:
         x, li = 20.0, 0
@@ -647,13 +718,13 @@ def sized_text(scale=1.0, hscale=1.0, vscale=1.0, per_letter=None):
                 pl = lambda i, base=li: per_letter(base + i)
             w = layout_word(wd, (x, y), size, hscale=hscale, vscale=vscale, per_letter=pl)
             ink.extend(word_ink(w, pen))
-            x = w.end[0] + 1.0 * size * hscale
+            x = w.end[0] + 1.1 * size * hscale
             li += len(wd)
     return centre_x(ink)
 
 
 def size_of_writing():
-    scales = [1.0, 1.8, 0.65, 1.35, 0.55, 1.6, 0.8, 1.2, 0.6, 1.5, 1.0, 0.7, 1.7]
+    scales = [1.0, 1.8, 0.7, 1.35, 0.75, 1.6, 0.85, 1.2, 0.7, 1.5, 1.0, 0.75, 1.7]
 
     def irregular(i):
         s = scales[i % len(scales)]
@@ -700,14 +771,16 @@ def spaced_words(gap=None, gaps=None):
 
 
 def word_spacing():
+    # spaces from narrow to very wide in no order, but never so narrow that
+    # two words run together
     rng = random.Random(11)
-    uneven = [rng.choice([0.15, 0.3, 0.6, 1.6, 2.6, 3.6, 4.4]) for _ in range(80)]
+    uneven = [rng.choice([0.5, 0.75, 1.1, 1.9, 2.9, 3.9]) for _ in range(80)]
     rules = [rule(34 + 30 * n) for n in range(6)]
     return [
-        spaced_words(1.2),
+        spaced_words(1.3),
         spaced_words(gaps=lambda k: uneven[k]),
-        spaced_words(0.2),
-        spaced_words(2.6),
+        spaced_words(0.55),
+        spaced_words(2.8),
         spaced_words(4.6),
     ], rules
 
@@ -733,7 +806,7 @@ def letter_spaced(spacing):
 def letter_spacing():
     rules = [rule(y) for _t, y in LETTER_LINES]
     return [
-        letter_spaced(-0.36),
+        letter_spaced(-0.2),
         letter_spaced(0.85),
         letter_spaced(0.0),
     ], rules
