@@ -205,7 +205,8 @@ def parse_path(text):
             subpaths.append([])
             cmd = "L"  # further pairs after M are lines, as in SVG
         elif cmd == "L":
-            subpaths[-1].append(line_seg(pos, (v[0], v[1])))
+            # no stroke of a hand is ruler-straight
+            subpaths[-1].append(pen_line(pos, (v[0], v[1]), 0.015))
         else:
             subpaths[-1].append((pos, (v[0], v[1]), (v[2], v[3]), (v[4], v[5])))
         pos = (v[-2], v[-1])
@@ -867,7 +868,10 @@ def ending_stroke():
     return [
         ended(rising, lambda t: END_PEN * (1 + 0.55 * t * t)),
         ended(rising, taper(END_PEN, 0.15)),
-        ended("M .84 .02 C 1.35 .05 1.55 1.4 1.45 2.6 C 1.42 2.85 1.3 2.95 1.2 2.9"),
+        # a long flourish thrown up high above the word, thinning out as the
+        # pen lifts; it never turns back down, so it reads as no letter
+        ended("M .84 .02 C 1.3 .04 1.62 .55 1.86 1.3 C 2.02 1.8 2.12 2.4 2.2 2.95",
+              lambda t: END_PEN * (1.0 - 0.8 * t ** 1.4)),
         ended("M .84 .02 C 1.2 .0 1.55 -.35 1.85 -1.15"),
         ended("M .84 .02 C 1.65 .15 1.7 1.55 .95 1.75 C .2 1.95 -1.2 1.8 -2.2 1.45"),
         ended("M .84 .02 C 1.2 -.01 1.8 .1 3.1 .1"),
@@ -886,7 +890,7 @@ T_SIZE, T_PEN, T_BASE, T_X = 36.0, 3.8, 146.0, 56.0
 T_STEM_X = 0.26
 
 
-def t_word(stem="retraced", height=2.0, bar=0.58, bar_from=-0.5, bar_to=0.72, bar_angle=0.0,
+def t_word(stem="retraced", height=2.0, bar=0.58, bar_from=-0.5, bar_to=0.62, bar_angle=0.0,
            pressure="normal", show_bar=True):
     """bar: height of the crossing as a share of the stem (above 1 floats
     over it); bar_from/bar_to: its ends in x-heights from the stem."""
@@ -906,7 +910,9 @@ def t_word(stem="retraced", height=2.0, bar=0.58, bar_from=-0.5, bar_to=0.72, ba
         lead = "M -.55 .1 C .1 .15 .72 %s .68 %s C .65 %s .4 %s %s %s" % (
             h * .45, h * .8, h * 1.02, h * 1.03, sx + .01, h)
     elif stem == "rigid":
-        lead = "M -.75 -.55 L %s %s" % (sx + .01, h)
+        # a stiff straight stroke from below the line, steep, so that it
+        # stays close to the stem it runs into (lower, it reads as an A)
+        lead = "M -.22 -.62 L %s %s" % (sx + .01, h)
     else:  # spread
         lead = "M -.5 .1 C -.25 .12 %s %s %s %s" % (sx - .2, h * .6, sx - .06, h)
     ink.stroke(segs_of(lead, frame)[0] + w.main, T_PEN)
@@ -915,7 +921,7 @@ def t_word(stem="retraced", height=2.0, bar=0.58, bar_from=-0.5, bar_to=0.72, ba
         tilt = math.tan(math.radians(bar_angle))
         p = frame((sx + bar_from, y + bar_from * tilt))
         q = frame((sx + bar_to, y + bar_to * tilt))
-        seg = [line_seg(p, q)]
+        seg = [pen_line(p, q, 0.03)]
         if pressure == "normal":
             ink.stroke(seg, T_PEN)
         elif pressure == "light":
@@ -958,7 +964,8 @@ def length_of_crossing():
     return t_pictures([dict(bar_from=-1.0, bar_to=2.05),
                        dict(bar_from=-0.2, bar_to=0.24),
                        dict(bar_angle=22),
-                       dict(bar_angle=-22),
+                       # held high, so that its low end stays clear of the o
+                       dict(bar_angle=-21, bar=0.74),
                        dict(bar_from=-1.1, bar_to=0.14),
                        dict(bar_from=-0.14, bar_to=1.3),
                        None])
@@ -1024,12 +1031,14 @@ def single_letter(body, size, pen, base, x, into=None, lead=None, tail=True):
     if lead is not None:
         first = parts[0]
         lp = frame(lead)
-        first.insert(0, hermite(lp, sub(first[0][0], lp), first[0][0], frame.vec(into), 0.45))
+        # the lead-in leaves flatter than the straight way up, so it curves
+        lead_dir = add(unit(sub(first[0][0], lp)), (0.7, 0.0))
+        first.insert(0, hermite(lp, lead_dir, first[0][0], frame.vec(into), 0.45))
     if tail:
         last = parts[-1]
         end = last[-1][3]
         d = unit(add(unit(bez_tangent(last[-1], 1.0)), (0.0, -0.35)))
-        last.append(line_seg(end, add(end, mul(d, 0.3 * size))))
+        last.append(hermite(end, bez_tangent(last[-1], 1.0), add(end, mul(d, 0.3 * size)), d, 0.35))
     ink = Ink()
     for part in parts:
         ink.stroke(part, pen)
@@ -1061,25 +1070,28 @@ def m_body(heights=(1.0, 1.0, 1.0), shape="arch"):
     """The m as three downstrokes under two humps; heights are those of the
     first stroke and of the two humps."""
     h0, h1, h2 = heights
-    if shape == "round":
-        # full, round shoulders: each arch is close to a half circle
-        return ("M .14 %s L .13 0 C .13 %s .2 %s .37 %s C .54 %s .61 %s .61 %s L .61 0"
-                " C .61 %s .68 %s .85 %s C 1.02 %s 1.09 %s 1.09 %s C 1.09 .12 1.11 0 1.22 .02") % (
-            h0, h1 * .85, h1 * 1.06, h1 * 1.06, h1 * 1.06, h1 * .85, h1 * .45, h2 * .85, h2 * 1.06,
-            h2 * 1.06, h2 * 1.06, h2 * .85, h2 * .45)
     if shape == "sharp":
         return ("M .14 %s L .13 0 L .37 %s L .61 0 L .85 %s L 1.09 0 C 1.12 .01 1.16 .03 1.22 .06") % (
             h0, h1, h2)
-    # ordinary arches: each hump rises from the foot of the stroke before it,
-    # peaks a little left of centre and falls into a straight downstroke
-    return ("M .14 %s C .13 %s .13 %s .13 0 C .18 %s .33 %s .4 %s C .5 %s .6 %s .61 %s L .61 0"
-            " C .66 %s .81 %s .88 %s C .98 %s 1.09 %s 1.09 %s C 1.09 .12 1.11 0 1.22 .02") % (
-        h0, h0 * .7, h0 * .35, h1 * .45, h1 * .98, h1, h1 * 1.02, h1 * .6, h1 * .3, h2 * .45,
-        h2 * .98, h2, h2 * 1.02, h2 * .6, h2 * .3)
+    # each hump branches off the downstroke before it, rounds its shoulder at
+    # the top and comes down in a nearly straight stroke; round humps are
+    # wider and fuller, close to half circles
+    width, full = (.6, .62) if shape == "round" else (.46, .36)
+    out = ["M .14 %.3f C .13 %.3f .13 %.3f .13 0" % (h0, h0 * .7, h0 * .35)]
+    x = .13
+    for h in (h1, h2):
+        xb = x + width
+        mid = x + width * .48
+        out.append("C %.3f %.3f %.3f %.3f %.3f %.3f" % (x, h * .55, mid - width * full, h, mid, h))
+        out.append("C %.3f %.3f %.3f %.3f %.3f %.3f" % (mid + width * full, h, xb, h * .6, xb, h * .4))
+        out.append("C %.3f %.3f %.3f %.3f %.3f 0" % (xb, h * .25, xb - .005, h * .12, xb))
+        x = xb
+    out.append("C %.3f .0 %.3f -.01 %.3f .06" % (x + .02, x + .08, x + .15))
+    return " ".join(out)
 
 
 def lower_m():
-    args = dict(size=58.0, pen=4.2, base=142.0, x=52.0, into=(.5, 1), lead=(-.3, .1))
+    args = dict(size=58.0, pen=4.2, base=142.0, x=46.0, into=(.15, 1), lead=(-.3, .1))
     return [
         single_letter(m_body((.7, .95, 1.3)), **args),
         single_letter(m_body((1.3, 1.05, .7)), **args),
@@ -1114,8 +1126,8 @@ def lower_d():
     args = dict(size=44.0, pen=4.0, base=168.0, x=60.0)
     return [
         single_letter(D_BOWL + " C .81 1.9 .82 2.9 .82 3.35" + D_FOOT, **args),
-        single_letter(D_BOWL + " C .78 1.6 .72 2.0 .82 2.3 C .83 1.9 .81 1.2 .81 1.2" + D_FOOT,
-                                  **args),
+        # up and down strokes apart all the way and meeting in a sharp tip
+        single_letter(D_BOWL + " C .68 1.35 .54 1.8 .96 2.42 C .92 1.9 .87 1.2 .82 .6" + D_FOOT, **args),
         single_letter(D_BOWL + " C .72 1.6 .46 2.3 .7 2.32 C .9 2.34 .84 1.8 .82 1.2" + D_FOOT,
                                  **args),
         single_letter(D_BOWL + " C .78 1.5 .7 1.9 .62 2.2 M .98 2.2 C .9 1.8 .82 1.3 .8 .5"
@@ -1143,12 +1155,16 @@ def lower_loop(kind, x):
             X(0), X(-.01), X(-.06), X(-.16), X(-.66), X(-.6), X(-.54), X(-.1), X(.22)), True),
         "long": ("C %s .2 %s -1.3 %s -2.05 C %s -2.35 %s -2.38 %s -2.05 C %s -1.5 %s -.3 %s .1" % (
             X(0), X(-.01), X(-.03), X(-.06), X(-.3), X(-.3), X(-.28), X(-.1), X(.22)), True),
-        "blunt": ("L %s -1.0" % X(-.02), False),
+        "blunt": ("C %s .5 %s -.4 %s -.95" % (X(0), X(-.01), X(-.05)), False),
         "longdown": ("L %s -2.3" % X(-.04), False),
-        "open": ("C %s .2 %s -.55 %s -.9 C %s -1.4 %s -1.4 %s -.92 C %s -.74 %s -.62 %s -.56" % (
-            X(0), X(-.01), X(-.06), X(-.16), X(-.7), X(-.64), X(-.6), X(-.54), X(-.46)), False),
-        "arc": ("C %s .2 %s -.75 %s -1.0 C %s -1.25 %s -1.22 %s -.95" % (
-            X(0), X(-.04), X(-.26), X(-.48), X(-.82), X(-.92)), False),
+        # the loop is carried round and comes back up nearly to the line,
+        # but stops short of the stem and leaves the loop open
+        "open": ("C %s .2 %s -.6 %s -.95 C %s -1.35 %s -1.38 %s -.95 C %s -.7 %s -.4 %s -.18" % (
+            X(0), X(-.01), X(-.08), X(-.18), X(-.62), X(-.62), X(-.62), X(-.56), X(-.48)), False),
+        # no loop at all: the down stroke swings off to the left in a wide,
+        # shallow curve and ends there, low
+        "arc": ("C %s .2 %s -.5 %s -.8 C %s -1.1 %s -1.22 %s -1.2 C %s -1.18 %s -1.1 %s -1.0" % (
+            X(0), X(0), X(-.06), X(-.14), X(-.42), X(-.7), X(-.92), X(-1.1), X(-1.24)), False),
         "small": ("C %s .6 %s .0 %s -.32 C %s -.52 %s -.54 %s -.36 C %s -.2 %s -.02 %s .1" % (
             X(0), X(-.01), X(-.03), X(-.06), X(-.24), X(-.22), X(-.2), X(-.05), X(.22)), True),
         "broad": ("C %s .2 %s -.6 %s -1.0 C %s -1.65 %s -1.6 %s -1.0 C %s -.55 %s -.2 %s .1" % (
@@ -1173,10 +1189,12 @@ def gy_word(kind):
             lead_dir = sub(main[0][0], lead) if not joins else prev_dir
             main.insert(0, hermite(lead, lead_dir, main[0][0], frame.vec((.5, 1)), 0.42))
         if kind == "blunt":
-            # pressed to the very end, which stops square and heavy
+            # pressed harder and harder to the very end, which stops square
+            # and heavy, like a club
             cup_segs, drop = main[:-1], main[-1:]
             ink.stroke(cup_segs, GY_PEN)
-            ink.variable(drop, lambda t: GY_PEN * (1 + 0.45 * t * t))
+            ink.variable(drop, lambda t: GY_PEN * (1 + 1.5 * max(0.0, t - 0.45) ** 1.5 / 0.55 ** 1.5),
+                         caps=False)
         elif kind == "longdown":
             cup_segs, drop = main[:-1], main[-1:]
             ink.stroke(cup_segs, GY_PEN)
@@ -1187,7 +1205,7 @@ def gy_word(kind):
         x += 1.5 * GY_SIZE
     if lower_loop(kind, 0)[1]:
         d = unit(add(unit(prev_dir), (0.0, -0.2)))
-        ink.stroke([line_seg(prev_end, add(prev_end, mul(d, 0.3 * GY_SIZE)))], GY_PEN)
+        ink.stroke([pen_line(prev_end, add(prev_end, mul(d, 0.3 * GY_SIZE)), 0.05)], GY_PEN)
     return ink
 
 
@@ -1207,26 +1225,36 @@ CAP_SIZE, CAP_PEN, CAP_BASE = 62.0, 4.4, 168.0
 
 
 def printed_i(top=0.0, bottom=0.0):
+    """A printed capital I written freehand: a stem pulled down with a little
+    less pressure as it goes, and cross strokes written left to right, each
+    a little off the level and bowed, one start never quite under the other."""
     frame = letter_frame((90, CAP_BASE), CAP_SIZE)
     ink = Ink()
     h = 2.0
-    ink.stroke([line_seg(frame((0, h)), frame((0, 0)))], CAP_PEN)
+    pressure = lambda t: CAP_PEN * (1.12 - 0.3 * t)
     if top:
-        ink.stroke([line_seg(frame((-top / 2, h)), frame((top / 2, h)))], CAP_PEN)
+        a, b = frame((-top / 2 - .03, h - .02)), frame((top / 2 + .02, h + .05))
+        ink.variable([pen_line(a, b, 0.03, "top")], pressure)
+    ink.variable([pen_line(frame((.02, h + .03)), frame((-.03, .01)), 0.018, "stem")], pressure)
     if bottom:
-        ink.stroke([line_seg(frame((-bottom / 2, 0)), frame((bottom / 2, 0)))], CAP_PEN)
+        a, b = frame((-bottom / 2 + .02, .01)), frame((bottom / 2 + .03, .05))
+        ink.variable([pen_line(a, b, 0.035, "foot")], pressure)
     return ink
 
 
 def cursive_i(loop=0.32, slant=0.0):
-    """A cursive capital I: a stroke that sweeps up from the left, turns over
-    at the top and comes down the stem, its loop between the two, and a foot
-    that crosses back to the left.  loop: the loop's width in x-heights."""
+    """A cursive capital I: begun just right of the stem, the stroke crosses
+    it and swings up on the left, turns over at the top and comes down the
+    stem, so that the loop closes where it started; then a foot that crosses
+    back to the left.  loop: how far the loop bulges left of the stem, in
+    x-heights."""
     frame = letter_frame((84, CAP_BASE), CAP_SIZE, slant=slant)
-    w = loop
-    path = ("M %s .55 C %s 1.0 %s 1.9 .12 2.05 C .28 2.12 .36 1.95 .3 1.7 C .24 1.3 .16 .6 .12 .2"
+    stem = lambda y: .12 + .12 * (y - .2)
+    lx = stem(1.3) - .04 - loop
+    path = ("M .4 .36 C .2 .44 %.3f .8 %.3f 1.3 C %.3f 1.75 %.3f 2.1 .24 2.1 C .32 2.09 .34 1.92 .3 1.7"
+            " C .24 1.3 .16 .6 .12 .2"
             " C .1 .0 -.1 -.06 -.26 .04 C -.42 .14 -.34 .32 -.1 .26 C .1 .2 .3 .1 .5 .12") % (
-        fmt(.1 - w * .3), fmt(.1 - w * 1.2), fmt(.1 - w * 1.0))
+        lx, lx, lx, .2 - loop * .5)
     ink = Ink()
     ink.stroke(segs_of(path, frame)[0], CAP_PEN)
     return ink
@@ -1266,9 +1294,17 @@ def script_lines():
     return ink
 
 
+SCRAWL = {
+    "Ada": [(0, 0), (.12, .85), (.24, .04), (.36, .75), (.5, 2.05), (.56, .0), (.7, .85), (.84, .08),
+            (1.0, .6), (1.22, .12), (1.5, .3), (1.9, .05)],
+    "Lee": [(0, 0), (.14, .8), (.26, .08), (.42, 1.0), (.56, .02), (.74, .65), (.96, .1), (1.2, .4),
+            (1.5, .06), (1.9, .18)],
+}
+
+
 def signature_words(size, pen, scrawl=False):
-    """The signature "Ada Lee"; scrawl flattens all but the capitals into a
-    wavy line, as in an illegible signature."""
+    """The signature "Ada Lee"; scrawl turns all but the capitals into a
+    scribble, as in an illegible signature."""
     ink, x = Ink(), 0.0
     for wd in SIG_NAME:
         if not scrawl:
@@ -1279,10 +1315,9 @@ def signature_words(size, pen, scrawl=False):
         cap = layout_word(wd[0], (x, 0.0), size, tail=False)
         end, d = cap.end, cap.end_dir
         frame = letter_frame(end, size)
-        # a wavy line that sinks and trails off: the pen hurrying on, with no
-        # letter formed
-        wave = [(0, 0), (.1, .36), (.2, .02), (.3, .3), (.44, 0), (.52, .55), (.64, .04), (.9, .2),
-                (1.1, 0), (1.32, .14), (1.7, .03), (2.1, .1)]
+        # the pen hurries on in humps and spikes of a letter's height that
+        # form no letter, smaller as they go, and trails off
+        wave = SCRAWL[wd]
         segs = smooth_through([frame(q) for q in wave])
         main = cap.main + [hermite(end, d, segs[0][0], sub(segs[0][1], segs[0][0]), 0.4)] + segs
         ink.stroke(main, pen)
@@ -1312,7 +1347,7 @@ def signed(size=7.5, scrawl=False, mark=None):
             pts.append((cx + rx * grow * math.cos(a), mid + ry * grow * math.sin(a)))
         ink.stroke(smooth_through(pts), SIG_PEN * 1.2)
     elif mark == "cross":
-        ink.stroke([line_seg((x0 - 5, mid + 4), (x1 + 5, mid - 5))], SIG_PEN * 1.3)
+        ink.stroke([pen_line((x0 - 5, mid + 4), (x1 + 5, mid - 5), 0.03)], SIG_PEN * 1.3)
     return ink
 
 
