@@ -11,7 +11,10 @@ right, y grows upwards, the baseline is y = 0 and the x-height is y = 1.  A
 word is laid out glyph by glyph; each glyph is placed through its own affine
 transform (size, width, slant), and the connecting strokes between glyphs are
 computed afterwards in picture space so that per-letter changes (irregular
-slant or size, wider letter spacing) still join up smoothly.
+slant or size, wider letter spacing) still join up smoothly.  Every letter
+of a word is also given small differences of its own (see Hand), drawn from a
+generator seeded by the word and its place, so that the writing looks written
+rather than typeset and a rerun still writes the very same files.
 
 Only SVG Tiny 1.2 elements are written (path, circle, rect, line, g, title)
 because the pictures are shown through Qt SVG.  No text elements are used:
@@ -98,10 +101,6 @@ def smooth_through(pts):
         p2, p3 = pts[k + 1], pts[min(k + 2, len(pts) - 1)]
         segs.append((p1, add(p1, mul(sub(p2, p0), 1 / 6)), sub(p2, mul(sub(p3, p1), 1 / 6)), p2))
     return segs
-
-
-def line_seg(a, b):
-    return (a, lerp(a, b, 1 / 3), lerp(a, b, 2 / 3), b)
 
 
 def hermite(a, da, b, db, k=0.4):
@@ -809,7 +808,7 @@ def letter_spacing():
     return [
         letter_spaced(-0.2),
         letter_spaced(0.85),
-        letter_spaced(0.0),
+        letter_spaced(0.1),
     ], rules
 
 
@@ -895,12 +894,8 @@ def t_word(stem="retraced", height=2.0, bar=0.58, bar_from=-0.5, bar_to=0.62, ba
     """bar: height of the crossing as a share of the stem (above 1 floats
     over it); bar_from/bar_to: its ends in x-heights from the stem."""
     h, sx = height, T_STEM_X
-    if stem == "spread":
-        t_body = "M %s %s C %s %s .42 .5 .44 .2 C .45 .05 .52 .0 .62 .02" % (
-            sx - .06, h, sx + .02, h * .6)
-    else:
-        t_body = "M %s %s C %s %s %s %s %s .2 C %s .05 %s .0 %s .02" % (
-            sx + .01, h, sx, h * .65, sx - .03, h * .3, sx - .03, sx - .03, sx + .05, sx + .17)
+    t_body = "M %s %s C %s %s %s %s %s .2 C %s .05 %s .0 %s .02" % (
+        sx + .01, h, sx, h * .65, sx - .03, h * .3, sx - .03, sx - .03, sx + .05, sx + .17)
     w = layout_word("to", (T_X, T_BASE), T_SIZE, lead=False, bodies={0: body_of(t_body)})
     frame = w.glyphs[0][1]
     ink = Ink()
@@ -913,8 +908,9 @@ def t_word(stem="retraced", height=2.0, bar=0.58, bar_from=-0.5, bar_to=0.62, ba
         # a stiff straight stroke from below the line, steep, so that it
         # stays close to the stem it runs into (lower, it reads as an A)
         lead = "M -.22 -.62 L %s %s" % (sx + .01, h)
-    else:  # spread
-        lead = "M -.5 .1 C -.25 .12 %s %s %s %s" % (sx - .2, h * .6, sx - .06, h)
+    else:  # spread: the upstroke stays well apart from the upright stem and
+        # only meets it at the top
+        lead = "M -.55 .06 C -.3 .1 %s %s %s %s" % (sx - .34, h * .55, sx, h)
     ink.stroke(segs_of(lead, frame)[0] + w.main, T_PEN)
     if show_bar:
         y = h * bar
@@ -945,7 +941,7 @@ def stems():
 
 def stem_height():
     return t_pictures([{}, dict(height=3.0),
-                       dict(height=1.35), dict(stem="spread")])
+                       dict(height=1.35), dict(stem="spread", bar=0.7)])
 
 
 def bar_pressure():
