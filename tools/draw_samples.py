@@ -935,25 +935,19 @@ def t_pictures(options):
 
 
 def stems():
-    return t_pictures([{}, dict(stem="looped"),
-                       dict(stem="rigid")])
+    return t_pictures([{}, dict(stem="looped"), dict(stem="rigid")])
 
 
 def stem_height():
-    return t_pictures([{}, dict(height=3.0),
-                       dict(height=1.35), dict(stem="spread", bar=0.7)])
+    return t_pictures([{}, dict(height=3.0), dict(height=1.35), dict(stem="spread", bar=0.7)])
 
 
 def bar_pressure():
-    return t_pictures([{}, dict(pressure="light"),
-                       dict(pressure="heavy"),
-                       dict(pressure="taper")])
+    return t_pictures([{}, dict(pressure="light"), dict(pressure="heavy"), dict(pressure="taper")])
 
 
 def bar_height():
-    return t_pictures([dict(bar=1.14), dict(bar=0.9),
-                       dict(bar=0.58), dict(bar=0.3),
-                       None])
+    return t_pictures([dict(bar=1.14), dict(bar=0.9), dict(bar=0.58), dict(bar=0.3), None])
 
 
 def length_of_crossing():
@@ -1124,10 +1118,9 @@ def lower_d():
         single_letter(D_BOWL + " C .81 1.9 .82 2.9 .82 3.35" + D_FOOT, **args),
         # up and down strokes apart all the way and meeting in a sharp tip
         single_letter(D_BOWL + " C .68 1.35 .54 1.8 .96 2.42 C .92 1.9 .87 1.2 .82 .6" + D_FOOT, **args),
-        single_letter(D_BOWL + " C .72 1.6 .46 2.3 .7 2.32 C .9 2.34 .84 1.8 .82 1.2" + D_FOOT,
-                                 **args),
-        single_letter(D_BOWL + " C .78 1.5 .7 1.9 .62 2.2 M .98 2.2 C .9 1.8 .82 1.3 .8 .5"
-                                     + D_FOOT, **args),
+        single_letter(D_BOWL + " C .72 1.6 .46 2.3 .7 2.32 C .9 2.34 .84 1.8 .82 1.2" + D_FOOT, **args),
+        single_letter(D_BOWL + " C .78 1.5 .7 1.9 .62 2.2 M .98 2.2 C .9 1.8 .82 1.3 .8 .5" + D_FOOT,
+                      **args),
     ], [rule(168.0)]
 
 
