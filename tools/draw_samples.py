@@ -1315,8 +1315,9 @@ def signature_words(size, pen, scrawl=False):
 
 
 def signed(size=7.5, scrawl=False, mark=None):
-    # a larger signature is written with a correspondingly broader line
-    pen = SIG_PEN * max(1.0, size / 9.0)
+    # a larger signature is written with a correspondingly broader line, a
+    # small one with a finer line, so that its loops stay open
+    pen = SIG_PEN * (max(1.0, size / 9.0) if size >= 7.5 else (size / 7.5) ** 0.6)
     sig = signature_words(size, pen, scrawl)
     x0, _y0, x1, _y1 = sig.bbox()
     sig = sig.moved(SIG_RIGHT - x1, SIG_BASE)
