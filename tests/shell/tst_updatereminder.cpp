@@ -260,7 +260,9 @@ void TestUpdateReminder::settingsThatAreNoRegularFileAreLeftAlone()
     QCOMPARE(SpecialFiles::typeOf(node), SpecialFiles::typeBits(kind));
     if (throughLink)
         QCOMPARE(QFileInfo(fake.services.settingsFile).symLinkTarget(), node);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
+                 .size(),
         throughLink ? 2 : 1);
 }
 

@@ -203,7 +203,9 @@ void TestSaveReport::onlyARegularFileIsReplaced()
     QCOMPARE(SpecialFiles::typeOf(node), SpecialFiles::typeBits(kind));
     if (throughLink)
         QCOMPARE(QFileInfo(fake.saveAnswer).symLinkTarget(), node);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
+                 .size(),
         throughLink ? 2 : 1);
 }
 
