@@ -53,7 +53,9 @@ inline QString make(Kind kind, const QString& path)
 // nothing is there.
 inline mode_t typeOf(const QString& path)
 {
-    struct stat status {};
+    struct stat status
+    {
+    };
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
 }
 
