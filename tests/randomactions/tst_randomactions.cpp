@@ -109,6 +109,17 @@ private:
 class RandomRun;
 RandomRun* currentRun = nullptr;
 
+// The offscreen platform says this on every dialog it shows; thousands of
+// times it would bury the lines that matter.
+QtMessageHandler passMessage = nullptr;
+
+void dropPlatformChatter(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    passMessage(type, context, message);
+}
+
 class RandomRun : public QObject
 {
 public:
@@ -685,6 +696,7 @@ void TestRandomActions::initTestCase()
     qputenv("CUPS_SERVER", QDir(m_scratch.path()).filePath(QStringLiteral("no-cups.sock")).toLocal8Bit());
     QVERIFY2(QPrinterInfo::defaultPrinter().isNull(), "a print job would go out for real");
     QVERIFY(QPrinterInfo::availablePrinters().isEmpty());
+    passMessage = qInstallMessageHandler(&dropPlatformChatter);
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(&printActionsOnDeath);
 #endif
@@ -692,6 +704,7 @@ void TestRandomActions::initTestCase()
 
 void TestRandomActions::cleanupTestCase()
 {
+    qInstallMessageHandler(passMessage);
     QDir::setCurrent(m_startFolder);
 }
 
