@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -32,7 +33,9 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <array>
 #include <cstdio>
+#include <numeric>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -54,8 +57,11 @@
 
 namespace {
 
-constexpr int MaxActions = 1500;
-constexpr int TimeBudgetMs = 17000;
+constexpr int MaxActions = 4000;
+constexpr int TimeBudgetMs = 18000;
+// Runs alternate between calm stretches of this many actions, in which a
+// user walks on through a test, and wild ones full of closing and exiting.
+constexpr int StretchLength = 400;
 // How long a run may take to close its dialogs after its budget.
 constexpr int WindDownMs = 30000;
 
@@ -108,6 +114,8 @@ private:
 
 class RandomRun;
 RandomRun* currentRun = nullptr;
+// Prints the seed and the last actions of the current run to stderr.
+void printActions();
 
 // The offscreen platform says this on every dialog it shows; thousands of
 // times it would bury the lines that matter.
@@ -117,6 +125,8 @@ void dropPlatformChatter(QtMsgType type, const QMessageLogContext& context, cons
 {
     if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
         return;
+    if (type == QtFatalMsg)
+        printActions();
     passMessage(type, context, message);
 }
 
@@ -179,6 +189,11 @@ private:
     const quint32 m_seed;
     const QString m_folder;
     QRandomGenerator m_rng;
+    // Decides apart from m_rng whether to act while the program is busy, so
+    // that how busy it is leaves the other draws alone.
+    QRandomGenerator m_busyRng;
+    bool m_calm = true;
+    QEventLoop* m_loop = nullptr;
     FakeServices m_fake;
     std::unique_ptr<MainWindow> m_main;
     QTimer m_watchdog;
@@ -197,20 +212,19 @@ private:
     bool m_finished = false;
 };
 
-#if defined(__SANITIZE_ADDRESS__)
-void printActionsOnDeath()
+void printActions()
 {
     if (!currentRun)
         return;
     std::fprintf(stderr, "\nRandom actions, seed %u: the last actions before the fault:\n%s\n",
         currentRun->seed(), qPrintable(currentRun->tail(40)));
 }
-#endif
 
 RandomRun::RandomRun(quint32 seed, const QString& folder)
     : m_seed(seed)
     , m_folder(folder)
     , m_rng(seed)
+    , m_busyRng(seed + 1)
 {
     installServices();
     m_watchdog.setInterval(100);
@@ -293,12 +307,16 @@ bool RandomRun::run()
     m_clock.start();
     m_watchdog.start();
     QTimer::singleShot(0, this, &RandomRun::step);
-    bool ended = QTest::qWaitFor([this] { return m_finished; }, TimeBudgetMs + WindDownMs);
-    if (!ended) {
+    // A loop of its own, not QTest::qWaitFor, which sleeps between rounds.
+    QEventLoop loop;
+    m_loop = &loop;
+    QTimer::singleShot(TimeBudgetMs + WindDownMs, &loop, [this] {
         note(QStringLiteral("did not wind down; closing every dialog"));
         m_stopping = true;
-        ended = QTest::qWaitFor([this] { return m_finished; }, 10000);
-    }
+    });
+    QTimer::singleShot(TimeBudgetMs + WindDownMs + 10000, &loop, [&loop] { loop.exit(1); });
+    const bool ended = loop.exec() == 0;
+    m_loop = nullptr;
     m_elapsedMs = m_clock.elapsed();
     // Presses through the accessibility interface land a moment later.
     QTest::qWait(300);
@@ -336,14 +354,25 @@ void RandomRun::step()
     if (m_stopping) {
         if (modal || m_depth > 0)
             QTimer::singleShot(10, this, &RandomRun::step);
-        else
+        else {
             m_finished = true;
+            if (m_loop)
+                m_loop->exit(0);
+        }
         return;
     }
     // The next action runs inside any dialog this one opens.
     QTimer::singleShot(0, this, &RandomRun::step);
+    // Inside the program's own event processing (a long job that lets
+    // events through) a user gets in a click now and then, not hundreds.
+    if (m_depth > 0 && !modal && m_busyRng.bounded(100) >= 3)
+        return;
     ++m_depth;
     ++m_actions;
+    if (m_actions % StretchLength == 1) {
+        m_calm = chance(60);
+        note(m_calm ? QStringLiteral("calm stretch") : QStringLiteral("wild stretch"));
+    }
     if (modal)
         modalAction(modal);
     else if (!m_main->isVisible()) {
@@ -398,12 +427,15 @@ QWidget* RandomRun::weightedControl(const QList<QWidget*>& candidates)
         if (front && front->isAncestorOf(widget))
             weight = 6;
         else if (!inTestWindow && anyTestWindow)
-            weight = 0.05;
+            weight = m_calm ? 0.01 : 0.1;
+        // Links and report text lead away to web pages, or nowhere.
+        if (qobject_cast<LinkLabel*>(widget) || qobject_cast<QTextEdit*>(widget))
+            weight *= 0.3;
         const QString name = widget->objectName();
         if (name.contains(onwards))
             weight *= 3;
         else if (name.contains(away))
-            weight *= 0.2;
+            weight *= m_calm ? 0.02 : 0.3;
         weights.append(weight);
         total += weight;
     }
@@ -458,10 +490,15 @@ void RandomRun::typeInto(QLineEdit* edit)
 {
     const QString text = randomName();
     note(QStringLiteral("type \"%1\" into %2").arg(text, describe(edit)));
-    QPointer<QLineEdit> guard(edit);
     if (chance(50))
         edit->clear();
-    QTest::keyClicks(edit, text);
+    // Key by key, as typed; QTest::keyClicks knows only ASCII.
+    QPointer<QLineEdit> guard(edit);
+    for (const QChar ch : text) {
+        if (!guard)
+            return;
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
 }
 
 void RandomRun::triggerMenuAction()
@@ -502,7 +539,8 @@ void RandomRun::advanceCountdown()
     auto* timer = window ? window->findChild<QTimer*>(QStringLiteral("Timer1")) : nullptr;
     if (!timer || !timer->isActive())
         return;
-    const int ticks = 1 + below(70);
+    // Mostly to the end, as a user who waits the minute out.
+    const int ticks = chance(60) ? 60 : 1 + below(59);
     note(QStringLiteral("countdown %1 ticks").arg(ticks));
     QPointer<TestWindow> guard(window);
     for (int tick = 0; tick < ticks && guard; ++tick)
@@ -511,18 +549,31 @@ void RandomRun::advanceCountdown()
 
 void RandomRun::normalAction()
 {
-    const int choice = below(100);
-    if (choice < 60) {
+    enum Kind { Click, Key, Type, Menu, CloseBox, Countdown, AccessiblePress, KindCount };
+    // A calm stretch has no closing, no menus and few keys.
+    static constexpr std::array<int, KindCount> calm { 60, 4, 8, 0, 0, 6, 0 };
+    static constexpr std::array<int, KindCount> wild { 60, 12, 8, 6, 3, 6, 5 };
+    const auto& weights = m_calm ? calm : wild;
+    int draw = below(std::accumulate(weights.cbegin(), weights.cend(), 0));
+    int kind = 0;
+    while (draw >= weights.at(kind))
+        draw -= weights.at(kind++);
+
+    switch (kind) {
+    case Click:
         if (QWidget* widget = weightedControl(controls())) {
             if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && chance(60))
                 typeInto(edit);
             else
                 click(widget);
         }
-    } else if (choice < 72) {
+        break;
+    case Key: {
         QWidget* focus = QApplication::focusWidget();
         pressKey(focus ? focus : m_main.get(), false);
-    } else if (choice < 80) {
+        break;
+    }
+    case Type: {
         QList<QLineEdit*> edits;
         for (QWidget* widget : controls()) {
             if (auto* edit = qobject_cast<QLineEdit*>(widget))
@@ -530,16 +581,24 @@ void RandomRun::normalAction()
         }
         if (!edits.isEmpty())
             typeInto(oneOf(edits));
-    } else if (choice < 86) {
+        break;
+    }
+    case Menu:
         triggerMenuAction();
-    } else if (choice < 90) {
+        break;
+    case CloseBox:
         closeTestWindow();
-    } else if (choice < 96) {
+        break;
+    case Countdown:
         advanceCountdown();
-    } else {
+        break;
+    default: {
         const auto buttons = buttonsOutside(nullptr);
-        if (!buttons.isEmpty())
-            pressAccessibly(oneOf(buttons));
+        if (auto* button = qobject_cast<QAbstractButton*>(
+                weightedControl(QList<QWidget*>(buttons.cbegin(), buttons.cend()))))
+            pressAccessibly(button);
+        break;
+    }
     }
 }
 
@@ -698,7 +757,7 @@ void TestRandomActions::initTestCase()
     QVERIFY(QPrinterInfo::availablePrinters().isEmpty());
     passMessage = qInstallMessageHandler(&dropPlatformChatter);
 #if defined(__SANITIZE_ADDRESS__)
-    __sanitizer_set_death_callback(&printActionsOnDeath);
+    __sanitizer_set_death_callback(&printActions);
 #endif
 }
 
