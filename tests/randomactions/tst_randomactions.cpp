@@ -746,10 +746,15 @@ void TestRandomActions::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_scratch.isValid());
-    // Qt's save dialog opens in the working folder: the scratch folder, so
-    // whatever a run saves stays there.
+    // The save dialog opens in the working, documents or home folder: all
+    // of them the scratch folder, so whatever a run saves stays there, and
+    // so do Qt's own files.
     m_startFolder = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_scratch.path()));
+    qputenv("HOME", QFile::encodeName(m_scratch.path()));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(QDir().mkpath(documents));
+    QVERIFY(isInside(m_scratch.path(), documents));
     // Printing goes to a print server that is not there, so that "&Print"
     // only ever reports that no printer is set up.
     qputenv("CUPS_SERVER", QDir(m_scratch.path()).filePath(QStringLiteral("no-cups.sock")).toLocal8Bit());
