@@ -352,12 +352,13 @@ void RandomRun::step()
         return;
     QWidget* modal = QApplication::activeModalWidget();
     if (m_stopping) {
-        if (modal || m_depth > 0)
-            QTimer::singleShot(10, this, &RandomRun::step);
-        else {
+        // Done once every dialog is closed and every action has returned.
+        if (!modal && m_depth == 0) {
             m_finished = true;
             if (m_loop)
                 m_loop->exit(0);
+        } else {
+            QTimer::singleShot(10, this, &RandomRun::step);
         }
         return;
     }
@@ -373,13 +374,14 @@ void RandomRun::step()
         m_calm = chance(60);
         note(m_calm ? QStringLiteral("calm stretch") : QStringLiteral("wild stretch"));
     }
-    if (modal)
+    if (modal) {
         modalAction(modal);
-    else if (!m_main->isVisible()) {
+    } else if (!m_main->isVisible()) {
         note(QStringLiteral("the program ended; it starts again"));
         m_main->show();
-    } else
+    } else {
         normalAction();
+    }
     recordWindows();
     --m_depth;
 }
