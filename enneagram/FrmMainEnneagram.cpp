@@ -97,9 +97,5 @@ void FrmMainEnneagram::testYourselfNow()
     if (!drawn || isUnloaded() || shell().testWindow(QStringLiteral("frmQuestions")))
         return;
 
-    Shell& mainWindow = shell();
-    auto* questions = new FrmQuestions(mainWindow, m_module);
-    questions->placeAndShow();
-    unload();
-    mainWindow.setLauncherPanelVisible(false);
+    handOverTo(new FrmQuestions(shell(), m_module));
 }

@@ -159,8 +159,5 @@ void FrmQuestions::finish()
     if (auto* report
         = qobject_cast<FrmSaveEnneagram*>(mainWindow.testWindow(QStringLiteral("frmSaveEnneagram"))))
         report->showReport();
-    auto* result = new FrmResultEnneagram(mainWindow, m_module);
-    result->placeAndShow();
-    unload();
-    mainWindow.setLauncherPanelVisible(false);
+    handOverTo(new FrmResultEnneagram(mainWindow, m_module));
 }

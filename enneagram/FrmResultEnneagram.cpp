@@ -115,11 +115,7 @@ void FrmResultEnneagram::startAgain()
 {
     if (isUnloaded())
         return;
-    Shell& mainWindow = shell();
-    auto* intro = new FrmMainEnneagram(mainWindow, m_module);
-    intro->placeAndShow();
-    unload();
-    mainWindow.setLauncherPanelVisible(false);
+    handOverTo(new FrmMainEnneagram(shell(), m_module));
 }
 
 void FrmResultEnneagram::openReport()

@@ -129,8 +129,5 @@ void GraphologyWizard::save()
 
 void GraphologyWizard::restart()
 {
-    auto* details = new SubjectDetailsWindow(shell(), m_context);
-    details->placeAndShow();
-    unload();
-    shell().setLauncherPanelVisible(false);
+    handOverTo(new SubjectDetailsWindow(shell(), m_context));
 }

@@ -142,8 +142,5 @@ void SubjectDetailsWindow::goToGraphology()
 {
     if (!ValidateSubjectDetails())
         return;
-    auto* wizard = new GraphologyWizard(shell(), m_context);
-    wizard->placeAndShow();
-    unload();
-    shell().setLauncherPanelVisible(false);
+    handOverTo(new GraphologyWizard(shell(), m_context));
 }

@@ -79,6 +79,14 @@ void TestWindow::bringToFront()
 void TestWindow::unload()
 {
     if (m_unloaded)
+void TestWindow::handOverTo(TestWindow* next)
+{
+    Shell& shell = m_shell;
+    next->placeAndShow();
+    unload();
+    shell.setLauncherPanelVisible(false);
+}
+
         return;
     if (m_subWindow)
         m_subWindow->close();

@@ -41,6 +41,11 @@ public:
     void bringToFront();
 
     // Closes the window; its unload handling runs once.
+    // Hands over to the next window of the test: shows and places it, closes
+    // this one (whose unload may show the launcher panel) and hides the
+    // launcher panel again.
+    void handOverTo(TestWindow* next);
+
     void unload();
     bool isUnloaded() const { return m_unloaded; }
 
