@@ -127,6 +127,8 @@ ColorTestWindow::ColorTestWindow(Shell& shell)
 
     setBackVisible(false);
     displayColor(ColorRankings::Ranking::First);
+    setDefaultButtons(QList<QPushButton*> { m_continue } + m_resultPage->forwardButtons());
+    giveFocus(m_panels.first());
 }
 
 void ColorTestWindow::buildColorPage(QFrame* page)
@@ -190,6 +192,9 @@ void ColorTestWindow::pickPanel(int panel)
     if (pick == ColorRankings::Pick::Recorded || pick == ColorRankings::Pick::Ignored)
         return;
     showPage(m_waitingPage);
+    // Nothing to press while the countdown runs; Continue takes the focus
+    // once it is enabled.
+    m_waitingPage->setFocus();
     if (pick == ColorRankings::Pick::FirstRankingEnded) {
         m_timer->start(1000);
         setLabelText(m_remainSec, QString());
@@ -218,6 +223,8 @@ void ColorTestWindow::countdownStep()
     setLabelText(m_remainSec, tr(QT_TRANSLATE_NOOP("ColorTestWindow", "0 seconds")));
     m_continue->setEnabled(true);
     m_timer->stop();
+    if (!m_waitingPage->isHidden() && (!focusWidget() || focusWidget() == m_waitingPage))
+        m_continue->setFocus();
 }
 
 void ColorTestWindow::pressContinue()
@@ -229,6 +236,7 @@ void ColorTestWindow::pressContinue()
     m_resultPage->enableNext();
     calculate();
     showPage(m_resultPage);
+    m_resultPage->focusForward();
 }
 
 void ColorTestWindow::calculate()
@@ -255,6 +263,7 @@ void ColorTestWindow::restart()
     m_rankings.restart();
     displayColor(ColorRankings::Ranking::First);
     setBackVisible(false);
+    m_panels.first()->setFocus();
 }
 
 void ColorTestWindow::exitTest()

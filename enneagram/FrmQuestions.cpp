@@ -100,6 +100,7 @@ void FrmQuestions::buildCommands()
     m_next->setObjectName(QStringLiteral("cmdNext"));
     Twips::place(m_next, 4710, 2595, 1425, 390);
     connect(m_next, &QPushButton::clicked, this, &FrmQuestions::next);
+    setDefaultButtons({ m_next });
 
     QGroupBox* brand = brandFrame(this, QStringLiteral("Frame2"), QStringLiteral("Label7"), services());
     Twips::place(brand, 60, 3060, 6075, 990);

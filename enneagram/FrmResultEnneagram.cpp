@@ -75,6 +75,10 @@ FrmResultEnneagram::FrmResultEnneagram(Shell& shell, EnneagramModule& module)
     m_text->insertRuns(resultDocument(m_module));
     m_text->moveCursor(QTextCursor::Start);
     AttachLiveLinks(m_text, this, services());
+
+    // The way on is the report; starting again would throw the result away.
+    setDefaultButtons({ save });
+    giveFocus(save);
 }
 
 QColor FrmResultEnneagram::typeColour(int type)

@@ -12,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -186,8 +187,10 @@ void MainWindow::buildLauncherPanel(QWidget* panel)
         label->setMouseTracking(true);
         label->installEventFilter(this);
         const bool isTestName = row.index >= 3 && row.index <= 5;
-        if (!isTestName)
+        if (!isTestName) {
             label->setCursor(Qt::ArrowCursor);
+            label->setFocusPolicy(Qt::NoFocus);
+        }
         if (row.index == 1) {
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             label->setWordWrap(true);
@@ -339,6 +342,19 @@ void MainWindow::updateMenuBar()
         return;
     menuBar()->clear();
     menuBar()->addActions(actions);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Enter presses the button with the focus, as Space does.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (enter && !(event->modifiers() & ~Qt::KeypadModifier) && button && button->isEnabled()
+        && isAncestorOf(button)) {
+        button->animateClick();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
