@@ -11,12 +11,15 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QtMath>
 
 using namespace EnneagramLook;
 
@@ -116,8 +119,30 @@ void FrmQuestions::showEvent(QShowEvent* event)
 
 void FrmQuestions::showCurrentQuestion()
 {
+    const QString question = m_questionnaire.questionText();
     m_counter->setText(m_questionnaire.counterText());
-    m_question->setPlainText(m_questionnaire.questionText());
+    m_question->setFont(questionFont(question));
+    m_question->setPlainText(question);
+}
+
+QFont FrmQuestions::questionFont(const QString& question) const
+{
+    // The box holds two lines of the designed face. A question that needs
+    // more takes a smaller face, down to one that is still easily read, so
+    // that it shows in full without scrolling.
+    const int frame = 2 * m_question->frameWidth();
+    const int margin = 2 * qCeil(m_question->document()->documentMargin());
+    const QRect text(0, 0,
+        m_question->width() - frame - margin - m_question->verticalScrollBar()->sizeHint().width(),
+        m_question->height() - frame - margin);
+    for (const qreal size : { 9.75, 9.0, 8.25, 7.5 }) {
+        const QFont font = verdana(size, true);
+        const QRect needed = QFontMetrics(font).boundingRect(
+            QRect(text.topLeft(), QSize(text.width(), QWIDGETSIZE_MAX)), Qt::TextWordWrap, question);
+        if (needed.height() <= text.height())
+            return font;
+    }
+    return verdana(7.5, true);
 }
 
 void FrmQuestions::select(int option)
