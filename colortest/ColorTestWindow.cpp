@@ -161,6 +161,8 @@ void ColorTestWindow::buildWaitingPage(QFrame* page)
             2160, 0, 0, Qt::AlignCenter });
     m_remainSec = makeLabel(page, Context,
         { "lblRemainSec", QT_TRANSLATE_NOOP("ColorTestWindow", "sec"), Navy, false, 4680, 2160 });
+    // The label's name is its text, so a screen reader hears each second.
+    m_remainSec->setAccessibleDescription(tr(QT_TRANSLATE_NOOP("ColorTestWindow", "Continue Color Quiz in")));
     m_continue = makeButton(page, Context, { "cmdContinue", ContinueText, 3173, 2640, 2055, 375 });
     m_continue->setEnabled(false);
 }

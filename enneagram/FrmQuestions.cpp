@@ -123,6 +123,10 @@ void FrmQuestions::showCurrentQuestion()
     m_counter->setText(m_questionnaire.counterText());
     m_question->setFont(questionFont(question));
     m_question->setPlainText(question);
+    // A screen reader names the box by the counter and reads the question
+    // with the button that answers it.
+    m_question->setAccessibleName(m_questionnaire.counterText());
+    m_next->setAccessibleDescription(question);
 }
 
 QFont FrmQuestions::questionFont(const QString& question) const

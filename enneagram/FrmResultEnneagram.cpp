@@ -114,6 +114,8 @@ void FrmResultEnneagram::buildChart()
     const int bottom = Twips::toPixels(BarBottom);
     for (int i = 0; i < 9; ++i) {
         QWidget* bar = filledBox(this, QStringLiteral("lblCurve(%1)").arg(i), typeColour(i + 1));
+        bar->setAccessibleName(
+            tr("%1, %2 percent").arg(m_module.TypeNames[i]).arg(m_module.Result.percent[i]));
         const int top = Twips::toPixels(barTopTwips(m_module.Result.percent[i]));
         bar->setGeometry(Twips::toPixels(BarLefts[i]), top, Twips::toPixels(BarWidth), bottom - top);
     }

@@ -74,6 +74,7 @@ FeaturePage::FeaturePage(int feature, SamplePictures& pictures, QWidget* parent)
         place(picture, layout.pictureSlot(i));
         m_pictures.append(picture);
 
+        picture->setAccessibleName(Features::option(feature, i));
         const QString caption = GraphologyLook::literalCaption(Features::option(feature, i));
         QAbstractButton* option = oneChoice
             ? static_cast<QAbstractButton*>(new WrappingRadioButton(caption, this))
