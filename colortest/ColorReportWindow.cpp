@@ -44,6 +44,8 @@ ColorReportWindow::ColorReportWindow(Shell& shell, const QStringList& resultText
         { "cmdPrint", QT_TRANSLATE_NOOP("ColorReportWindow", "&Print"), 6555, 6570, 1125, 345 });
     connect(save, &QPushButton::clicked, this, &ColorReportWindow::save);
     connect(print, &QPushButton::clicked, this, &ColorReportWindow::print);
+    setDefaultButtons({ save });
+    giveFocus(m_box);
 
     showReport(resultTexts);
 }

@@ -127,6 +127,8 @@ ColorTestWindow::ColorTestWindow(Shell& shell)
 
     setBackVisible(false);
     displayColor(ColorRankings::Ranking::First);
+    setDefaultButtons(QList<QPushButton*> { m_continue } + m_resultPage->forwardButtons());
+    giveFocus(m_panels.first());
 }
 
 void ColorTestWindow::buildColorPage(QFrame* page)
@@ -159,6 +161,8 @@ void ColorTestWindow::buildWaitingPage(QFrame* page)
             2160, 0, 0, Qt::AlignCenter });
     m_remainSec = makeLabel(page, Context,
         { "lblRemainSec", QT_TRANSLATE_NOOP("ColorTestWindow", "sec"), Navy, false, 4680, 2160 });
+    // The label's name is its text, so a screen reader hears each second.
+    m_remainSec->setAccessibleDescription(tr(QT_TRANSLATE_NOOP("ColorTestWindow", "Continue Color Quiz in")));
     m_continue = makeButton(page, Context, { "cmdContinue", ContinueText, 3173, 2640, 2055, 375 });
     m_continue->setEnabled(false);
 }
@@ -190,6 +194,9 @@ void ColorTestWindow::pickPanel(int panel)
     if (pick == ColorRankings::Pick::Recorded || pick == ColorRankings::Pick::Ignored)
         return;
     showPage(m_waitingPage);
+    // Nothing to press while the countdown runs; Continue takes the focus
+    // once it is enabled.
+    m_waitingPage->setFocus();
     if (pick == ColorRankings::Pick::FirstRankingEnded) {
         m_timer->start(1000);
         setLabelText(m_remainSec, QString());
@@ -218,6 +225,8 @@ void ColorTestWindow::countdownStep()
     setLabelText(m_remainSec, tr(QT_TRANSLATE_NOOP("ColorTestWindow", "0 seconds")));
     m_continue->setEnabled(true);
     m_timer->stop();
+    if (!m_waitingPage->isHidden() && (!focusWidget() || focusWidget() == m_waitingPage))
+        m_continue->setFocus();
 }
 
 void ColorTestWindow::pressContinue()
@@ -229,6 +238,7 @@ void ColorTestWindow::pressContinue()
     m_resultPage->enableNext();
     calculate();
     showPage(m_resultPage);
+    m_resultPage->focusForward();
 }
 
 void ColorTestWindow::calculate()
@@ -255,6 +265,7 @@ void ColorTestWindow::restart()
     m_rankings.restart();
     displayColor(ColorRankings::Ranking::First);
     setBackVisible(false);
+    m_panels.first()->setFocus();
 }
 
 void ColorTestWindow::exitTest()

@@ -45,17 +45,17 @@ ResultPage::ResultPage(QWidget* parent)
 
     QPushButton* save = makeButton(
         this, Context, { "cmdSave", QT_TRANSLATE_NOOP("ResultPage", "&Save"), 120, 3720, 855, 375 });
-    QPushButton* report = makeButton(this, Context,
+    m_report = makeButton(this, Context,
         { "cmdReport", QT_TRANSLATE_NOOP("ResultPage", "&View Comprehensive Report"), 1080, 3720, 3015,
             375 });
-    report->setFont(captionFont);
+    m_report->setFont(captionFont);
     m_backFrame = makeButton(
         this, Context, { "cmdBackFrame", QT_TRANSLATE_NOOP("ResultPage", "Ba&ck"), 6240, 3720, 855, 375 });
     m_nextFrame = makeButton(
         this, Context, { "cmdNextFrame", QT_TRANSLATE_NOOP("ResultPage", "&Next"), 7200, 3720, 855, 375 });
 
     connect(save, &QPushButton::clicked, this, &ResultPage::saveRequested);
-    connect(report, &QPushButton::clicked, this, &ResultPage::showComprehensiveReport);
+    connect(m_report, &QPushButton::clicked, this, &ResultPage::showComprehensiveReport);
     connect(m_backFrame, &QPushButton::clicked, this, &ResultPage::previousSection);
     connect(m_nextFrame, &QPushButton::clicked, this, &ResultPage::nextSection);
 }
@@ -71,6 +71,11 @@ void ResultPage::showResult(const QStringList& resultTexts)
 void ResultPage::enableNext()
 {
     m_nextFrame->setEnabled(true);
+}
+
+void ResultPage::focusForward()
+{
+    (m_nextFrame->isEnabled() ? m_nextFrame : m_report)->setFocus();
 }
 
 void ResultPage::clearText()
@@ -92,6 +97,9 @@ void ResultPage::nextSection()
 {
     if (const int section = m_pager.next()) {
         showSection(section, true, false);
+        // A greyed-out Next would hand the focus on down the tab order.
+        if (!m_pager.canGoNext() && m_nextFrame->hasFocus())
+            m_report->setFocus();
         m_backFrame->setEnabled(m_pager.canGoBack());
         m_nextFrame->setEnabled(m_pager.canGoNext());
     }

@@ -24,6 +24,10 @@ public:
     void enableNext();
     // Empties the text box (the test starts again).
     void clearText();
+    // The buttons that lead on, the next section before the report; the
+    // focus goes to the first that can be pressed.
+    QList<QPushButton*> forwardButtons() const { return { m_nextFrame, m_report }; }
+    void focusForward();
 
     const QStringList& resultTexts() const { return m_resultTexts; }
     int sectionPage() const { return m_pager.section(); }
@@ -48,4 +52,5 @@ private:
     RichTextBox* m_box = nullptr;
     QPushButton* m_backFrame = nullptr;
     QPushButton* m_nextFrame = nullptr;
+    QPushButton* m_report = nullptr;
 };

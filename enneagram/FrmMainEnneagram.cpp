@@ -67,6 +67,8 @@ void FrmMainEnneagram::buildCommands()
     m_test->setFont(verdana(8.25, true));
     Twips::place(m_test, 120, 3330, 2535, 615);
     connect(m_test, &QPushButton::clicked, this, &FrmMainEnneagram::testYourselfNow);
+    setDefaultButtons({ m_test });
+    giveFocus(m_test);
 
     QGroupBox* brand = brandFrame(this, QStringLiteral("Frame2"), QStringLiteral("Label2"), services());
     Twips::place(brand, 2835, 3090, 6360, 1320);
@@ -97,9 +99,5 @@ void FrmMainEnneagram::testYourselfNow()
     if (!drawn || isUnloaded() || shell().testWindow(QStringLiteral("frmQuestions")))
         return;
 
-    Shell& mainWindow = shell();
-    auto* questions = new FrmQuestions(mainWindow, m_module);
-    questions->placeAndShow();
-    unload();
-    mainWindow.setLauncherPanelVisible(false);
+    handOverTo(new FrmQuestions(shell(), m_module));
 }

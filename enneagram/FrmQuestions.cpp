@@ -11,12 +11,15 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QtMath>
 
 using namespace EnneagramLook;
 
@@ -100,6 +103,7 @@ void FrmQuestions::buildCommands()
     m_next->setObjectName(QStringLiteral("cmdNext"));
     Twips::place(m_next, 4710, 2595, 1425, 390);
     connect(m_next, &QPushButton::clicked, this, &FrmQuestions::next);
+    setDefaultButtons({ m_next });
 
     QGroupBox* brand = brandFrame(this, QStringLiteral("Frame2"), QStringLiteral("Label7"), services());
     Twips::place(brand, 60, 3060, 6075, 990);
@@ -115,8 +119,34 @@ void FrmQuestions::showEvent(QShowEvent* event)
 
 void FrmQuestions::showCurrentQuestion()
 {
+    const QString question = m_questionnaire.questionText();
     m_counter->setText(m_questionnaire.counterText());
-    m_question->setPlainText(m_questionnaire.questionText());
+    m_question->setFont(questionFont(question));
+    m_question->setPlainText(question);
+    // A screen reader names the box by the counter and reads the question
+    // with the button that answers it.
+    m_question->setAccessibleName(m_questionnaire.counterText());
+    m_next->setAccessibleDescription(question);
+}
+
+QFont FrmQuestions::questionFont(const QString& question) const
+{
+    // The box holds two lines of the designed face. A question that needs
+    // more takes a smaller face, down to one that is still easily read, so
+    // that it shows in full without scrolling.
+    const int frame = 2 * m_question->frameWidth();
+    const int margin = 2 * qCeil(m_question->document()->documentMargin());
+    const QRect text(0, 0,
+        m_question->width() - frame - margin - m_question->verticalScrollBar()->sizeHint().width(),
+        m_question->height() - frame - margin);
+    for (const qreal size : { 9.75, 9.0, 8.25, 7.5 }) {
+        const QFont font = verdana(size, true);
+        const QRect needed = QFontMetrics(font).boundingRect(
+            QRect(text.topLeft(), QSize(text.width(), QWIDGETSIZE_MAX)), Qt::TextWordWrap, question);
+        if (needed.height() <= text.height())
+            return font;
+    }
+    return verdana(7.5, true);
 }
 
 void FrmQuestions::select(int option)
@@ -159,8 +189,5 @@ void FrmQuestions::finish()
     if (auto* report
         = qobject_cast<FrmSaveEnneagram*>(mainWindow.testWindow(QStringLiteral("frmSaveEnneagram"))))
         report->showReport();
-    auto* result = new FrmResultEnneagram(mainWindow, m_module);
-    result->placeAndShow();
-    unload();
-    mainWindow.setLauncherPanelVisible(false);
+    handOverTo(new FrmResultEnneagram(mainWindow, m_module));
 }

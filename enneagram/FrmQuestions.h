@@ -30,6 +30,7 @@ private:
     void buildAnswers();
     void buildCommands();
     void showCurrentQuestion();
+    QFont questionFont(const QString& question) const;
     void select(int option);
     void finish();
 

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <cmath>
 
 using namespace EnneagramLook;
 
@@ -32,6 +33,24 @@ int windowHeightTwips(const Shell& shell)
 constexpr int BarLefts[] = { 480, 1350, 2220, 3090, 3960, 4830, 5700, 6600, 7470 };
 constexpr int BarWidth = 345;
 constexpr int LegendTops[] = { 420, 795, 1170, 1545, 1920, 2295, 2670, 3045, 3420 };
+constexpr qreal MinimumContrast = 4.5;
+
+// Relative luminance and contrast ratio as the web's accessibility
+// guidelines define them.
+qreal luminance(const QColor& colour)
+{
+    const auto channel
+        = [](qreal c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+        + 0.0722 * channel(colour.blueF());
+}
+
+qreal contrast(const QColor& a, const QColor& b)
+{
+    const qreal la = luminance(a);
+    const qreal lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 QWidget* filledBox(QWidget* parent, const QString& objectName, const QColor& colour)
 {
@@ -75,6 +94,10 @@ FrmResultEnneagram::FrmResultEnneagram(Shell& shell, EnneagramModule& module)
     m_text->insertRuns(resultDocument(m_module));
     m_text->moveCursor(QTextCursor::Start);
     AttachLiveLinks(m_text, this, services());
+
+    // The way on is the report; starting again would throw the result away.
+    setDefaultButtons({ save });
+    giveFocus(save);
 }
 
 QColor FrmResultEnneagram::typeColour(int type)
@@ -91,6 +114,8 @@ void FrmResultEnneagram::buildChart()
     const int bottom = Twips::toPixels(BarBottom);
     for (int i = 0; i < 9; ++i) {
         QWidget* bar = filledBox(this, QStringLiteral("lblCurve(%1)").arg(i), typeColour(i + 1));
+        bar->setAccessibleName(
+            tr("%1, %2 percent").arg(m_module.TypeNames[i]).arg(m_module.Result.percent[i]));
         const int top = Twips::toPixels(barTopTwips(m_module.Result.percent[i]));
         bar->setGeometry(Twips::toPixels(BarLefts[i]), top, Twips::toPixels(BarWidth), bottom - top);
     }
@@ -100,12 +125,19 @@ void FrmResultEnneagram::buildChart()
 
 void FrmResultEnneagram::buildLegend()
 {
+    // The square beside each name carries the type's colour; the name is
+    // written in the window's text colour, or black or white where a theme
+    // gives too little contrast with the background.
+    const QColor background = palette().color(QPalette::Window);
+    QColor text = QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText);
+    if (contrast(text, background) < MinimumContrast)
+        text = contrast(Qt::black, background) >= contrast(Qt::white, background) ? Qt::black : Qt::white;
     for (int i = 0; i < 9; ++i) {
         const QColor colour = typeColour(i + 1);
         Twips::place(
             filledBox(this, QStringLiteral("shpLegend(%1)").arg(i), colour), 8520, LegendTops[i], 255, 255);
         QLabel* name = label(this, QStringLiteral("lblLegend(%1)").arg(i), m_module.TypeNames[i],
-            verdana(8.25, true), colour, Qt::AlignLeft | Qt::AlignVCenter);
+            verdana(8.25, true), text, Qt::AlignLeft | Qt::AlignVCenter);
         name->setWordWrap(false);
         Twips::place(name, 8880, LegendTops[i], 1605, 255);
     }
@@ -115,11 +147,7 @@ void FrmResultEnneagram::startAgain()
 {
     if (isUnloaded())
         return;
-    Shell& mainWindow = shell();
-    auto* intro = new FrmMainEnneagram(mainWindow, m_module);
-    intro->placeAndShow();
-    unload();
-    mainWindow.setLauncherPanelVisible(false);
+    handOverTo(new FrmMainEnneagram(shell(), m_module));
 }
 
 void FrmResultEnneagram::openReport()

@@ -39,6 +39,8 @@ FrmSaveEnneagram::FrmSaveEnneagram(Shell& shell, EnneagramModule& module)
     print->setObjectName(QStringLiteral("cmdPrint"));
     Twips::place(print, 6555, 6660, 1125, 345);
     connect(print, &QPushButton::clicked, this, &FrmSaveEnneagram::print);
+    setDefaultButtons({ save });
+    giveFocus(m_text);
 
     LinkLabel* advert = makeWebLink(
         this, QStringLiteral("Label7"), WebPages::fullBrandingLong(), WebPage::FullBrandingPage, services());

@@ -74,6 +74,7 @@ FeaturePage::FeaturePage(int feature, SamplePictures& pictures, QWidget* parent)
         place(picture, layout.pictureSlot(i));
         m_pictures.append(picture);
 
+        picture->setAccessibleName(Features::option(feature, i));
         const QString caption = GraphologyLook::literalCaption(Features::option(feature, i));
         QAbstractButton* option = oneChoice
             ? static_cast<QAbstractButton*>(new WrappingRadioButton(caption, this))
@@ -92,8 +93,8 @@ FeaturePage::FeaturePage(int feature, SamplePictures& pictures, QWidget* parent)
     const bool last = feature == Features::Count - 1;
     connect(addButton(this, back, tr("<< Back"), layout.back), &QPushButton::clicked, this,
         &FeaturePage::backClicked);
-    connect(addButton(this, next, last ? tr("View Result") : tr("Next >>"), layout.next),
-        &QPushButton::clicked, this, &FeaturePage::nextClicked);
+    m_next = addButton(this, next, last ? tr("View Result") : tr("Next >>"), layout.next);
+    connect(m_next, &QPushButton::clicked, this, &FeaturePage::nextClicked);
 }
 
 QList<bool> FeaturePage::selection() const

@@ -24,12 +24,12 @@ GraphologyResultPage::GraphologyResultPage(QWidget* parent)
     GraphologyLook::setTextColor(m_report, Qt::black);
     Twips::place(m_report, 225, 360, 9255, 5520);
 
-    auto* save = new QPushButton(tr("&Save"), this);
-    save->setObjectName(QStringLiteral("cmdSave"));
-    save->setFont(verdana(8.25));
-    GraphologyLook::setTextColor(save, Qt::black);
-    Twips::place(save, 225, 6000, 1000, 400);
-    connect(save, &QPushButton::clicked, this, &GraphologyResultPage::saveClicked);
+    m_save = new QPushButton(tr("&Save"), this);
+    m_save->setObjectName(QStringLiteral("cmdSave"));
+    m_save->setFont(verdana(8.25));
+    GraphologyLook::setTextColor(m_save, Qt::black);
+    Twips::place(m_save, 225, 6000, 1000, 400);
+    connect(m_save, &QPushButton::clicked, this, &GraphologyResultPage::saveClicked);
 
     auto* restart = new QPushButton(tr("Analyze My Hand Writing Once Again"), this);
     restart->setObjectName(QStringLiteral("cmdBackToMain"));

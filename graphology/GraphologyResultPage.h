@@ -14,6 +14,7 @@ public:
     explicit GraphologyResultPage(QWidget* parent);
 
     RichTextBox* report() const { return m_report; }
+    QPushButton* saveButton() const { return m_save; }
 
 signals:
     void saveClicked();
@@ -24,4 +25,5 @@ protected:
 
 private:
     RichTextBox* m_report;
+    QPushButton* m_save = nullptr;
 };

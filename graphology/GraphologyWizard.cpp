@@ -17,6 +17,7 @@
 #include "WizardSteps.h"
 #include "modGraphology.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFrame>
 #include <QGroupBox>
@@ -91,10 +92,17 @@ void GraphologyWizard::showStep(int step)
     }
     m_tBarPage->setVisible(tBar);
     m_result->setVisible(result);
-    if (!result) {
+    // Enter goes on to the next step; the focus starts at the page's first
+    // option, the report's text on the result page.
+    if (result) {
+        setDefaultButtons({ m_result->saveButton() });
+        giveFocus(m_result->report());
+    } else {
         FeaturePage* current = m_pages.at(step);
         current->show();
         current->raise();
+        setDefaultButtons({ current->nextButton() });
+        giveFocus(current->option(0));
     }
 }
 
@@ -129,8 +137,5 @@ void GraphologyWizard::save()
 
 void GraphologyWizard::restart()
 {
-    auto* details = new SubjectDetailsWindow(shell(), m_context);
-    details->placeAndShow();
-    unload();
-    shell().setLauncherPanelVisible(false);
+    handOverTo(new SubjectDetailsWindow(shell(), m_context));
 }

@@ -89,6 +89,7 @@ SubjectDetailsWindow::SubjectDetailsWindow(Shell& shell, const GraphologyContext
     go->setFont(verdana(8.25, true));
     Twips::place(go, 60, 3000, 4725, 375);
     connect(go, &QPushButton::clicked, this, &SubjectDetailsWindow::goToGraphology);
+    setDefaultButtons({ go });
 
     setTabOrder(m_firstName, m_lastName);
     setTabOrder(m_lastName, male);
@@ -148,8 +149,5 @@ void SubjectDetailsWindow::goToGraphology()
 {
     if (!ValidateSubjectDetails())
         return;
-    auto* wizard = new GraphologyWizard(shell(), m_context);
-    wizard->placeAndShow();
-    unload();
-    shell().setLauncherPanelVisible(false);
+    handOverTo(new GraphologyWizard(shell(), m_context));
 }

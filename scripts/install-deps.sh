@@ -9,6 +9,8 @@ packages=(
     fonts-dejavu-core
     # tests: a real RTF reader, a real print queue, PDF tools, an X server
     unrtf cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils xvfb xauth x11-utils
+    # the accessibility test: a D-Bus session, the accessibility bus and its Python client
+    dbus dbus-daemon at-spi2-core python3-pyatspi
     # packaging checks
     desktop-file-utils appstream dpkg-dev file
 )

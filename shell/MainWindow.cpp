@@ -12,12 +12,15 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -29,6 +32,20 @@ QWidget* makeBar(const QString& name, int heightTwips, const QColor& background,
     setBackgroundColor(bar, background);
     return bar;
 }
+
+// The launcher panel's scroll area: the panel's height where there is room,
+// no minimum where there is not.
+class PanelArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        return { QScrollArea::sizeHint().width(), widget() ? widget()->height() : 0 };
+    }
+    QSize minimumSizeHint() const override { return { 0, 0 }; }
+};
 
 struct CaptionRow
 {
@@ -73,13 +90,26 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     m_mdiArea = new QMdiArea(client);
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     m_mdiArea->setBackground(Qt::white);
-    // On a small screen the launcher panel may take the whole client area.
-    m_mdiArea->setMinimumSize(0, 0);
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
+    // Neither the launcher panel nor the area of the test windows sets a
+    // minimum height, so that the bars stay on a small screen: the panel
+    // keeps its designed height where there is room and scrolls where
+    // there is not; the test windows' area takes what is left and scrolls
+    // to a test window that does not fit.
+    m_panelArea = new PanelArea(client);
+    m_panelArea->setObjectName(QStringLiteral("picMainArea"));
+    m_panelArea->setFrameShape(QFrame::NoFrame);
+    m_panelArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_panelArea->setWidgetResizable(true);
+    m_panelArea->setWidget(m_launcherPanel);
+    m_panelArea->setMaximumHeight(m_launcherPanel->height());
+    m_panelArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_mdiArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+
     layout->addWidget(m_header);
-    layout->addWidget(m_launcherPanel);
+    layout->addWidget(m_panelArea);
     layout->addWidget(m_mdiArea, 1);
     layout->addWidget(m_bottomBar);
     setCentralWidget(client);
@@ -186,8 +216,10 @@ void MainWindow::buildLauncherPanel(QWidget* panel)
         label->setMouseTracking(true);
         label->installEventFilter(this);
         const bool isTestName = row.index >= 3 && row.index <= 5;
-        if (!isTestName)
+        if (!isTestName) {
             label->setCursor(Qt::ArrowCursor);
+            label->setFocusPolicy(Qt::NoFocus);
+        }
         if (row.index == 1) {
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             label->setWordWrap(true);
@@ -293,6 +325,7 @@ QMdiSubWindow* MainWindow::adopt(TestWindow* window, Qt::WindowFlags flags)
 {
     QMdiSubWindow* frame = m_mdiArea->addSubWindow(window, flags);
     connect(window, &TestWindow::unloaded, this, &MainWindow::updateMenuBar);
+    connect(window, &TestWindow::unloaded, this, &MainWindow::fitLauncherPanel);
     return frame;
 }
 
@@ -309,6 +342,23 @@ TestWindow* MainWindow::testWindow(const QString& objectName) const
 void MainWindow::setLauncherPanelVisible(bool visible)
 {
     m_launcherPanel->setVisible(visible);
+    m_panelArea->setVisible(visible);
+    fitLauncherPanel();
+}
+
+void MainWindow::fitLauncherPanel()
+{
+    // A test window that stays open while the panel is back (a report
+    // window was closed) keeps at least half the room between the bars.
+    int height = m_launcherPanel->height();
+    const QStringList names = testWindowNames();
+    const bool testWindowOpen = std::any_of(
+        names.cbegin(), names.cend(), [this](const QString& name) { return testWindow(name) != nullptr; });
+    if (testWindowOpen) {
+        const int room = centralWidget()->height() - m_header->height() - m_bottomBar->height();
+        height = std::clamp(room / 2, 0, height);
+    }
+    m_panelArea->setMaximumHeight(height);
 }
 
 bool MainWindow::isLauncherPanelVisible() const
@@ -343,6 +393,25 @@ void MainWindow::updateMenuBar()
         return;
     menuBar()->clear();
     menuBar()->addActions(actions);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    fitLauncherPanel();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Enter presses the button with the focus, as Space does.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (enter && !(event->modifiers() & ~Qt::KeypadModifier) && button && button->isEnabled()
+        && isAncestorOf(button)) {
+        button->animateClick();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

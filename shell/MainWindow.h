@@ -13,6 +13,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QPushButton;
+class QScrollArea;
 
 // The three tests the launcher starts.
 enum class TestKind { Color = 0, Enneagram = 1, Graphology = 2 };
@@ -56,6 +57,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -65,12 +68,14 @@ private:
     void centreControls();
     void onCaptionClicked(int index);
     void updateMenuBar();
+    void fitLauncherPanel();
 
     const Services& m_services;
     QHash<TestKind, TestFactory> m_factories;
     QMdiArea* m_mdiArea = nullptr;
     QWidget* m_header = nullptr;
     QWidget* m_launcherPanel = nullptr;
+    QScrollArea* m_panelArea = nullptr;
     QWidget* m_bottomBar = nullptr;
     QList<QWidget*> m_centred;
     QHash<int, QLabel*> m_captions;

@@ -4,8 +4,11 @@
 #include "Twips.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <utility>
 
 namespace {
 
@@ -76,6 +79,14 @@ void TestWindow::bringToFront()
         area->setActiveSubWindow(m_subWindow);
 }
 
+void TestWindow::handOverTo(TestWindow* next)
+{
+    Shell& shell = m_shell;
+    next->placeAndShow();
+    unload();
+    shell.setLauncherPanelVisible(false);
+}
+
 void TestWindow::unload()
 {
     if (m_unloaded)
@@ -105,6 +116,58 @@ void TestWindow::closeEvent(QCloseEvent* event)
     // through the frame, this is a no-op, as the frame is already closing.
     if (m_subWindow)
         m_subWindow->close();
+}
+
+void TestWindow::setDefaultButtons(const QList<QPushButton*>& buttons)
+{
+    m_defaultButtons.clear();
+    for (QPushButton* button : buttons)
+        m_defaultButtons.append(button);
+}
+
+void TestWindow::giveFocus(QWidget* control)
+{
+    if (isVisible())
+        control->setFocus();
+    else
+        m_initialFocus = control;
+}
+
+void TestWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Given before the window shows, the focus would make a window active
+    // that is not there yet.
+    if (QWidget* control = std::exchange(m_initialFocus, nullptr))
+        control->setFocus();
+}
+
+void TestWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Keys reach here when the control with the focus leaves them unused.
+    const QKeySequence key(event->keyCombination());
+    if (key == QKeySequence(Qt::CTRL | Qt::Key_F4) || key == QKeySequence(Qt::CTRL | Qt::Key_W)
+        || event->matches(QKeySequence::Close)) {
+        unload();
+        return;
+    }
+    if (event->modifiers() & ~Qt::KeypadModifier
+        || (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // Enter presses the button with the focus, else the default button.
+    if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); focused && focused->isEnabled()) {
+        focused->animateClick();
+        return;
+    }
+    for (const QPointer<QPushButton>& button : std::as_const(m_defaultButtons)) {
+        if (button && button->isVisibleTo(this) && button->isEnabled()) {
+            button->animateClick();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QStringList testWindowNames()

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QAction;
+class QPushButton;
 class Shell;
 struct Services;
 
@@ -40,6 +41,11 @@ public:
     void showWindow();
     void bringToFront();
 
+    // Hands over to the next window of the test: shows and places it, closes
+    // this one (whose unload may show the launcher panel) and hides the
+    // launcher panel again.
+    void handOverTo(TestWindow* next);
+
     // Closes the window; its unload handling runs once.
     void unload();
     bool isUnloaded() const { return m_unloaded; }
@@ -53,6 +59,12 @@ signals:
 
 protected:
     void setMenuBarActions(const QList<QAction*>& actions) { m_menuBarActions = actions; }
+    // The buttons Enter presses when the focus is not on a button, as a
+    // dialog's default button: the first of them that is shown and enabled.
+    void setDefaultButtons(const QList<QPushButton*>& buttons);
+    // Gives the control the focus now or, before the window first shows,
+    // when it shows.
+    void giveFocus(QWidget* control);
     // Whether unloading shows the launcher panel again; true for all but the
     // enneagram result window.
     void setShowsLauncherOnUnload(bool shows) { m_showsLauncherOnUnload = shows; }
@@ -62,11 +74,15 @@ protected:
     virtual void unloadHandling();
 
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     Shell& m_shell;
     QPointer<QMdiSubWindow> m_subWindow;
     QList<QAction*> m_menuBarActions;
+    QList<QPointer<QPushButton>> m_defaultButtons;
+    QPointer<QWidget> m_initialFocus;
     bool m_showsLauncherOnUnload = true;
     bool m_unloaded = false;
 };

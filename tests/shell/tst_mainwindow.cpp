@@ -397,7 +397,7 @@ void TestMainWindow::hoverUnderlinesTestNames()
     QVERIFY(!control("lblCaptions(0)")->font().underline());
     QVERIFY(name->font().underline());
 
-    QTest::mouseMove(panel, QPoint(2, panel->height() - 2));
+    QTest::mouseMove(panel, QPoint(2, 2));
     QTRY_VERIFY(!name->font().underline());
 }
 

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "ColorTest.h"
+#include "ColorTestWindow.h"
+#include "EnneagramModule.h"
+#include "EnneagramTest.h"
+#include "FakeServices.h"
+#include "FeaturePage.h"
+#include "GraphologyTest.h"
+#include "GraphologyWizard.h"
+#include "MainWindow.h"
+#include "TestWindow.h"
+#include "WizardSteps.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTest>
+
+// The whole suite in a main window that fills the screen as at start-up, with
+// fake services, driven as a user would drive it. Each step returns false
+// (after a failed check has been logged) when it cannot be taken.
+class SuiteFixture
+{
+public:
+    SuiteFixture()
+        : main(fake.services)
+    {
+        // Draws that cover every slot and every question, in a fixed order.
+        fake.random->values.clear();
+        for (int i = 0; i < 54; ++i)
+            fake.random->values.append(((i * 7) % 54 + 0.5) / 54.0);
+        main.setTestFactory(TestKind::Color, createColorTest);
+        main.setTestFactory(TestKind::Enneagram, createEnneagramTest);
+        main.setTestFactory(TestKind::Graphology, createGraphologyTest);
+        main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        main.showMaximized();
+    }
+
+    TestWindow* window(const QString& name) const { return main.testWindow(name); }
+    template<class T = QWidget> T* control(const QString& windowName, const QString& name) const
+    {
+        TestWindow* owner = window(windowName);
+        return owner ? owner->findChild<T*>(name) : nullptr;
+    }
+
+    [[nodiscard]] bool click(const QString& windowName, const QString& name)
+    {
+        auto* button = control<QAbstractButton>(windowName, name);
+        if (!button || !button->isVisible() || !button->isEnabled()) {
+            qWarning("cannot click %s in %s", qPrintable(name), qPrintable(windowName));
+            return false;
+        }
+        button->click();
+        return true;
+    }
+
+    // The colour test up to its result page.
+    [[nodiscard]] bool reachColorResult()
+    {
+        main.LaunchTest(TestKind::Color);
+        auto* form = qobject_cast<ColorTestWindow*>(window(QStringLiteral("frmMainColorTest")));
+        if (!form)
+            return false;
+        for (int ranking = 0; ranking < 2; ++ranking) {
+            for (int panel = 0; panel < 8; ++panel) {
+                if (!click(QStringLiteral("frmMainColorTest"), QStringLiteral("lblPicBox(%1)").arg(panel)))
+                    return false;
+            }
+            for (int tick = 0;
+                 tick < 60 && !control<QAbstractButton>(form->objectName(), "cmdContinue")->isEnabled();
+                 ++tick)
+                form->countdownStep();
+            if (!click(QStringLiteral("frmMainColorTest"), QStringLiteral("cmdContinue")))
+                return false;
+        }
+        return true;
+    }
+
+    [[nodiscard]] bool reachQuestions()
+    {
+        main.LaunchTest(TestKind::Enneagram);
+        return click(QStringLiteral("frmMainEnneagram"), QStringLiteral("cmdTest"))
+            && window(QStringLiteral("frmQuestions"));
+    }
+
+    [[nodiscard]] bool reachEnneagramResult()
+    {
+        if (!reachQuestions())
+            return false;
+        for (int press = 0; press <= 54; ++press) {
+            if (!click(QStringLiteral("frmQuestions"), QStringLiteral("cmdNext")))
+                return false;
+        }
+        return window(QStringLiteral("frmResultEnneagram"));
+    }
+
+    [[nodiscard]] bool reachWizard()
+    {
+        main.LaunchTest(TestKind::Graphology);
+        auto* first = control<QLineEdit>(QStringLiteral("frmMainGraphology"), QStringLiteral("txtFirstName"));
+        auto* last = control<QLineEdit>(QStringLiteral("frmMainGraphology"), QStringLiteral("txtLastName"));
+        if (!first || !last)
+            return false;
+        first->setText(QStringLiteral("Ann"));
+        last->setText(QStringLiteral("Smith"));
+        return click(QStringLiteral("frmMainGraphology"), QStringLiteral("cmdGoToGraphology"))
+            && window(QStringLiteral("frmGraphology"));
+    }
+
+    // Every step with its first option, up to the result page.
+    [[nodiscard]] bool reachWizardResult()
+    {
+        if (!reachWizard())
+            return false;
+        auto* wizard = qobject_cast<GraphologyWizard*>(window(QStringLiteral("frmGraphology")));
+        for (int guard = 0; guard < 100 && wizard->currentStep() != WizardSteps::result(); ++guard) {
+            FeaturePage* page = wizard->page(wizard->currentStep());
+            page->option(0)->click();
+            page->nextButton()->click();
+        }
+        return wizard->currentStep() == WizardSteps::result();
+    }
+
+    FakeServices fake;
+    MainWindow main;
+};
