@@ -26,9 +26,8 @@ ColorReportWindow::ColorReportWindow(Shell& shell, const QStringList& resultText
     const Services& services = shell.services();
     makeLink(this, QStringLiteral("Label14"), WebPages::forumSlogan(), WebPage::HomePage, services, 30, 0,
         4200, 390);
-    makeLink(this, QStringLiteral("Label1"),
-        tr("Click Here To Visit ") + WebPages::forumAddress() + tr(" Now"), WebPage::HomePage, services, 4320,
-        0, 3375, 390);
+    makeLink(this, QStringLiteral("Label1"), WebPages::forumVisitLink(), WebPage::HomePage, services, 4320, 0,
+        3375, 390);
     makeLink(this, QStringLiteral("Label7"), WebPages::fullBrandingLong(), WebPage::FullBrandingPage,
         services, 30, 6570, 5250, 1020);
 
@@ -79,8 +78,8 @@ void ColorReportWindow::placeBeside(const TestWindow* testWindow)
 void ColorReportWindow::save()
 {
     saveReport(*m_box,
-        SaveDialogRequest { this, tr("Save Your Color Test Result"),
-            QStringLiteral("Rich Text Format | *.rtf"), QStringLiteral("txt") },
+        SaveDialogRequest {
+            this, tr("Save Your Color Test Result"), tr("Rich Text Format | *.rtf"), QStringLiteral("txt") },
         services());
 }
 

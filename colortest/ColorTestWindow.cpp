@@ -61,8 +61,7 @@ ColorTestWindow::ColorTestWindow(Shell& shell)
     const Services& services = shell.services();
 
     makeLink(this, QStringLiteral("Label14"),
-        WebPages::forumSloganLead() + tr(QT_TRANSLATE_NOOP("ColorTestWindow", "Click Here To Visit "))
-            + WebPages::forumAddress() + tr(QT_TRANSLATE_NOOP("ColorTestWindow", " Now")),
+        tr("%1. Click Here To Visit %2 Now").arg(WebPages::forumSlogan(), WebPages::forumAddress()),
         WebPage::HomePage, services, 120, 60, 8175, 375)
         ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     makeLabel(this, Context,

@@ -26,8 +26,7 @@ QLabel* label(QWidget* parent, const QString& objectName, const QString& text, c
 
 QString forumVisitText()
 {
-    return WebPages::forumSloganLead() + QCoreApplication::translate("Enneagram", "Visit ")
-        + WebPages::forumAddress() + QCoreApplication::translate("Enneagram", " Now");
+    return WebPages::forumInvitation();
 }
 
 LinkLabel* forumLink(

@@ -21,9 +21,8 @@ FrmSaveEnneagram::FrmSaveEnneagram(Shell& shell, EnneagramModule& module)
 
     Twips::place(
         forumLink(this, QStringLiteral("Label14"), WebPages::forumSlogan(), services()), 0, 0, 7725, 240);
-    Twips::place(forumLink(this, QStringLiteral("Label3"),
-                     tr("Click Here To Visit ") + WebPages::forumAddress() + tr(" Now"), services()),
-        0, 225, 7725, 240);
+    Twips::place(
+        forumLink(this, QStringLiteral("Label3"), WebPages::forumVisitLink(), services()), 0, 225, 7725, 240);
 
     m_text = new RichTextBox(this);
     Twips::place(m_text, 30, 480, 7665, 6135);
@@ -52,8 +51,8 @@ void FrmSaveEnneagram::save()
 {
     // The filter's blanks are part of its wording.
     saveReport(*m_text,
-        SaveDialogRequest { this, tr("Save Your Enneagram Result ...."),
-            QStringLiteral("Rich Text Format | *.rtf "), QStringLiteral("txt") },
+        SaveDialogRequest { this, tr("Save Your Enneagram Result ...."), tr("Rich Text Format | *.rtf "),
+            QStringLiteral("txt") },
         services());
 }
 

@@ -66,7 +66,7 @@ GraphologyWizard::GraphologyWizard(Shell& shell, const GraphologyContext& contex
 void GraphologyWizard::buildLinks()
 {
     auto* forum = makeWebLink(this, QStringLiteral("Label14"),
-        WebPages::forumSloganLead() + tr("Click Here To Visit ") + WebPages::forumAddress() + tr(" Now."),
+        tr("%1. Click Here To Visit %2 Now.").arg(WebPages::forumSlogan(), WebPages::forumAddress()),
         WebPage::HomePage, services());
     forum->setFont(verdana(8.25, true, true));
     forum->setAlignment(Qt::AlignCenter);
@@ -122,8 +122,7 @@ void GraphologyWizard::back(int feature)
 void GraphologyWizard::save()
 {
     saveReport(*m_result->report(),
-        SaveDialogRequest {
-            this, AppInfo::title(), QStringLiteral("Rich Text Format | *.rtf "), QStringLiteral("doc") },
+        SaveDialogRequest { this, AppInfo::title(), tr("Rich Text Format | *.rtf "), QStringLiteral("doc") },
         services());
 }
 

@@ -111,8 +111,8 @@ void SubjectDetailsWindow::buildLinks()
     Twips::place(slogan, 60, 30, 4710, 420);
     GraphologyLook::shrinkToFit(slogan);
 
-    auto* visit = makeWebLink(this, QStringLiteral("Label3"),
-        tr("Click Here To Visit ") + WebPages::forumAddress() + tr(" Now"), WebPage::HomePage, services());
+    auto* visit = makeWebLink(
+        this, QStringLiteral("Label3"), WebPages::forumVisitLink(), WebPage::HomePage, services());
     visit->setFont(verdana(8.25, true, true));
     visit->setAlignment(Qt::AlignCenter);
     GraphologyLook::setTextColor(visit, QColor(0x00, 0x00, 0xFF));

@@ -61,8 +61,7 @@ AboutBox::AboutBox(const Services& services, QWidget* parent)
     Twips::place(about, 210, 750, 6045, 855);
 
     auto* homePage = makeWebLink(this, QStringLiteral("lblHomePage"),
-        QStringLiteral("Click here to visit ") + WebPages::address(WebPage::HomePage), WebPage::HomePage,
-        services);
+        tr("Click here to visit %1").arg(WebPages::address(WebPage::HomePage)), WebPage::HomePage, services);
     makeBlueLink(homePage);
     Twips::move(homePage, 2205, 1680);
     homePage->adjustSize();
@@ -73,8 +72,8 @@ AboutBox::AboutBox(const Services& services, QWidget* parent)
     offer->setWordWrap(true);
     Twips::place(offer, 210, 2040, 6045, 675);
 
-    auto* coBrand = makeWebLink(this, QStringLiteral("lblCoBrand"),
-        QStringLiteral("Click here for more details."), WebPage::FullBrandingPage, services);
+    auto* coBrand = makeWebLink(this, QStringLiteral("lblCoBrand"), tr("Click here for more details."),
+        WebPage::FullBrandingPage, services);
     makeBlueLink(coBrand);
     Twips::move(coBrand, 3900, 2640);
     coBrand->adjustSize();
@@ -85,7 +84,7 @@ AboutBox::AboutBox(const Services& services, QWidget* parent)
     line->setFrameShadow(QFrame::Sunken);
     line->setGeometry(Twips::toPixels(-30), Twips::toPixels(3030) - 1, Twips::toPixels(7500), 2);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     Twips::place(ok, 4995, 3120, 1260, 345);
     ok->setDefault(true);

@@ -5,6 +5,7 @@
 #include "SingleInstance.h"
 #include "UpdateReminder.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -13,8 +14,8 @@ std::unique_ptr<MainWindow> startSuite(
 {
     if (!instance.tryAcquire()) {
         // The running instance is left exactly as it is.
-        services.showMessage(
-            nullptr, QMessageBox::Information, QStringLiteral("Application is already running"));
+        services.showMessage(nullptr, QMessageBox::Information,
+            QCoreApplication::translate("Startup", "Application is already running"));
         return nullptr;
     }
 

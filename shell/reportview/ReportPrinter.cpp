@@ -11,11 +11,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ReportView", text);
-}
-
 // Qt's print plugin hands the finished job to CUPS and drops the answer, so
 // a queue that refuses the job would go unnoticed. CUPS keeps the answer of
 // its last request per thread: ask the library that the plugin has loaded.
@@ -35,7 +30,8 @@ QString cupsRefusal()
     if (lastError() < firstClientError)
         return {};
     const char* reason = lastErrorString();
-    return reason ? QString::fromLocal8Bit(reason) : tr("The print server refused the job.");
+    return reason ? QString::fromLocal8Bit(reason)
+                  : QCoreApplication::translate("ReportView", "The print server refused the job.");
 }
 
 void clearSelection(QTextEdit& box)
@@ -63,7 +59,8 @@ bool printReport(QTextEdit& box, const Services& services, QWidget* parent)
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
         services.showMessage(owner, QMessageBox::Critical,
-            tr("The report could not be printed, because no default printer is set up."));
+            QCoreApplication::translate(
+                "ReportView", "The report could not be printed, because no default printer is set up."));
         return false;
     }
     QPrinter printer(info, QPrinter::HighResolution);
@@ -71,10 +68,11 @@ bool printReport(QTextEdit& box, const Services& services, QWidget* parent)
     printWholeReport(box, printer);
     QString reason = cupsRefusal();
     if (reason.isEmpty() && printer.printerState() == QPrinter::Error)
-        reason = tr("The printer reported an error.");
+        reason = QCoreApplication::translate("ReportView", "The printer reported an error.");
     if (reason.isEmpty())
         return true;
     services.showMessage(owner, QMessageBox::Critical,
-        tr("The report could not be printed on %1.\n\n%2").arg(info.printerName(), reason));
+        QCoreApplication::translate("ReportView", "The report could not be printed on %1.\n\n%2")
+            .arg(info.printerName(), reason));
     return false;
 }
