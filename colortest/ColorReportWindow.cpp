@@ -1,6 +1,6 @@
 #include "ColorReportWindow.h"
 
-#include "FormControls.h"
+#include "Look.h"
 #include "ReportView.h"
 #include "ResultSections.h"
 #include "Services.h"
@@ -12,9 +12,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-using namespace FormControls;
-
 namespace {
+
+const LinkLook BlueLink { .color = QColor(0x0000FF), .alignment = Qt::AlignLeft | Qt::AlignTop };
 
 constexpr const char* Context = "ColorReportWindow";
 
@@ -24,12 +24,15 @@ ColorReportWindow::ColorReportWindow(Shell& shell, const QStringList& resultText
     : TestWindow(shell, QStringLiteral("frmSaveColorTest"), tr("Vell Color Test"), QSize(7725, 7620))
 {
     const Services& services = shell.services();
-    makeLink(this, QStringLiteral("Label14"), WebPages::forumSlogan(), WebPage::HomePage, services, 30, 0,
-        4200, 390);
-    makeLink(this, QStringLiteral("Label1"), WebPages::forumVisitLink(), WebPage::HomePage, services, 4320, 0,
-        3375, 390);
-    makeLink(this, QStringLiteral("Label7"), WebPages::fullBrandingLong(), WebPage::FullBrandingPage,
-        services, 30, 6570, 5250, 1020);
+    Twips::place(makeStyledLink(this, QStringLiteral("Label14"), WebPages::forumSlogan(), WebPage::HomePage,
+                     services, BlueLink),
+        30, 0, 4200, 390);
+    Twips::place(makeStyledLink(this, QStringLiteral("Label1"), WebPages::forumVisitLink(), WebPage::HomePage,
+                     services, BlueLink),
+        4320, 0, 3375, 390);
+    Twips::place(makeStyledLink(this, QStringLiteral("Label7"), WebPages::fullBrandingLong(),
+                     WebPage::FullBrandingPage, services, BlueLink),
+        30, 6570, 5250, 1020);
 
     // A plain box: addresses in the report stay text.
     m_box = new RichTextBox(this);

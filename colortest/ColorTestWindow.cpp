@@ -3,7 +3,8 @@
 #include "ColorPanel.h"
 #include "ColorReportWindow.h"
 #include "ColorTest.h"
-#include "FormControls.h"
+#include "LinkLabel.h"
+#include "Look.h"
 #include "MenuBars.h"
 #include "PairKeys.h"
 #include "Palette.h"
@@ -21,8 +22,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-using namespace FormControls;
-
 namespace {
 
 constexpr const char* Context = "ColorTestWindow";
@@ -39,6 +38,8 @@ const char* const ContinueText = QT_TRANSLATE_NOOP("ColorTestWindow", "Continue"
 constexpr QRgb Maroon = 0x800000;
 constexpr QRgb Purple = 0x800080;
 constexpr QRgb Navy = 0x000080;
+
+const LinkLook BlueLink { .color = QColor(0x0000FF), .alignment = Qt::AlignLeft | Qt::AlignTop };
 
 // The panels stand in two rows of four.
 constexpr int PanelLefts[] = { 360, 2325, 4275, 6240 };
@@ -60,10 +61,12 @@ ColorTestWindow::ColorTestWindow(Shell& shell)
     paintWhite(this);
     const Services& services = shell.services();
 
-    makeLink(this, QStringLiteral("Label14"),
-        tr("%1. Click Here To Visit %2 Now").arg(WebPages::forumSlogan(), WebPages::forumAddress()),
-        WebPage::HomePage, services, 120, 60, 8175, 375)
-        ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Twips::place(
+        makeStyledLink(this, QStringLiteral("Label14"),
+            tr("%1. Click Here To Visit %2 Now").arg(WebPages::forumSlogan(), WebPages::forumAddress()),
+            WebPage::HomePage, services,
+            { .color = BlueLink.color, .alignment = Qt::AlignHCenter | Qt::AlignTop }),
+        120, 60, 8175, 375);
     makeLabel(this, Context,
         { "Label1",
             QT_TRANSLATE_NOOP("ColorTestWindow",
@@ -91,9 +94,10 @@ ColorTestWindow::ColorTestWindow(Shell& shell)
 
     // The advertisement takes three lines; it starts a little above the
     // pages' lower edge, over their empty bottom margin.
-    makeLink(this, QStringLiteral("Label5"), WebPages::fullBrandingLong(), WebPage::FullBrandingPage,
-        services, 120, 5340, 6000, 660)
-        ->raise();
+    LinkLabel* advert = makeStyledLink(this, QStringLiteral("Label5"), WebPages::fullBrandingLong(),
+        WebPage::FullBrandingPage, services, BlueLink);
+    Twips::place(advert, 120, 5340, 6000, 660);
+    advert->raise();
 
     m_back = makeButton(
         this, Context, { "cmdBack", QT_TRANSLATE_NOOP("ColorTestWindow", "Back"), 6240, 5400, 975, 375 });

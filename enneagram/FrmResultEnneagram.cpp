@@ -51,8 +51,8 @@ FrmResultEnneagram::FrmResultEnneagram(Shell& shell, EnneagramModule& module)
     setShowsLauncherOnUnload(false);
     setBackgroundColor(this, QGuiApplication::palette().color(QPalette::Active, QPalette::HighlightedText));
 
-    Twips::place(
-        label(this, QStringLiteral("Label1"), tr("Enneagram Test Result"), verdana(9.75, true), Qt::black),
+    Twips::place(makeLabel(this, QStringLiteral("Label1"), tr("Enneagram Test Result"), verdana(9.75, true),
+                     Qt::black),
         120, 60, 4000, 300);
     buildChart();
     buildLegend();
@@ -104,7 +104,7 @@ void FrmResultEnneagram::buildLegend()
         const QColor colour = typeColour(i + 1);
         Twips::place(
             filledBox(this, QStringLiteral("shpLegend(%1)").arg(i), colour), 8520, LegendTops[i], 255, 255);
-        QLabel* name = label(this, QStringLiteral("lblLegend(%1)").arg(i), m_module.TypeNames[i],
+        QLabel* name = makeLabel(this, QStringLiteral("lblLegend(%1)").arg(i), m_module.TypeNames[i],
             verdana(8.25, true), colour, Qt::AlignLeft | Qt::AlignVCenter);
         name->setWordWrap(false);
         Twips::place(name, 8880, LegendTops[i], 1605, 255);

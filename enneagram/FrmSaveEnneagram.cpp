@@ -19,10 +19,12 @@ FrmSaveEnneagram::FrmSaveEnneagram(Shell& shell, EnneagramModule& module)
 {
     setBackgroundColor(this, Orange);
 
-    Twips::place(
-        forumLink(this, QStringLiteral("Label14"), WebPages::forumSlogan(), services()), 0, 0, 7725, 240);
-    Twips::place(
-        forumLink(this, QStringLiteral("Label3"), WebPages::forumVisitLink(), services()), 0, 225, 7725, 240);
+    Twips::place(makeStyledLink(this, QStringLiteral("Label14"), WebPages::forumSlogan(), WebPage::HomePage,
+                     services(), ForumLink),
+        0, 0, 7725, 240);
+    Twips::place(makeStyledLink(this, QStringLiteral("Label3"), WebPages::forumVisitLink(), WebPage::HomePage,
+                     services(), ForumLink),
+        0, 225, 7725, 240);
 
     m_text = new RichTextBox(this);
     Twips::place(m_text, 30, 480, 7665, 6135);
@@ -39,11 +41,8 @@ FrmSaveEnneagram::FrmSaveEnneagram(Shell& shell, EnneagramModule& module)
     Twips::place(print, 6555, 6660, 1125, 345);
     connect(print, &QPushButton::clicked, this, &FrmSaveEnneagram::print);
 
-    LinkLabel* advert = makeWebLink(
-        this, QStringLiteral("Label7"), WebPages::fullBrandingLong(), WebPage::FullBrandingPage, services());
-    advert->setFont(verdana(8.25, true, true));
-    advert->setWordWrap(true);
-    setTextColor(advert, LinkColour);
+    LinkLabel* advert = makeStyledLink(this, QStringLiteral("Label7"), WebPages::fullBrandingLong(),
+        WebPage::FullBrandingPage, services(), { .color = LinkColour });
     Twips::place(advert, 60, 6645, 5250, 930);
 }
 

@@ -117,12 +117,8 @@ void MainWindow::buildHeaderBar(QWidget* bar)
     Twips::place(heading, 750, 0, 5160, 435);
     heading->adjustSize();
 
-    auto* url = makeWebLink(
-        bar, QStringLiteral("lblURL"), WebPages::forumInvitation(), WebPage::HomePage, m_services);
-    url->setFont(verdana(8.25, true, true));
-    url->setAlignment(Qt::AlignCenter);
-    url->setWordWrap(true);
-    setTextColor(url, QColor(0x000040));
+    LinkLabel* url = makeStyledLink(bar, QStringLiteral("lblURL"), WebPages::forumInvitation(),
+        WebPage::HomePage, m_services, { .color = QColor(0x000040), .alignment = Qt::AlignCenter });
     Twips::place(url, 570, 450, 5520, 465);
 
     auto* container = new QWidget(bar);
@@ -212,22 +208,16 @@ void MainWindow::buildBottomBar(QWidget* bar)
     Twips::place(m_exitButton, 0, 90, 1200, 400);
     connect(m_exitButton, &QPushButton::clicked, this, &QWidget::close);
 
-    m_fullBrand = makeWebLink(bar, QStringLiteral("lblFullBrand"), WebPages::fullBrandingLong(),
-        WebPage::FullBrandingPage, m_services);
-    m_coBrand = makeWebLink(bar, QStringLiteral("lblCobrand"),
+    const LinkLook look { .color = QColor(0x0000FF), .alignment = Qt::AlignLeft | Qt::AlignTop };
+    m_fullBrand = makeStyledLink(bar, QStringLiteral("lblFullBrand"), WebPages::fullBrandingLong(),
+        WebPage::FullBrandingPage, m_services, look);
+    m_coBrand = makeStyledLink(bar, QStringLiteral("lblCobrand"),
         tr("Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
            "your site's name &  link here. See \"Help\" for details.    Click Here for more info on "
            "co-branding."),
-        WebPage::CoBrandingPage, m_services);
+        WebPage::CoBrandingPage, m_services, look);
     for (LinkLabel* label : { m_fullBrand, m_coBrand }) {
-        label->setFont(verdana(8.25, true, true));
-        label->setWordWrap(true);
-        label->setAutoFillBackground(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, QColor(0x0000FF));
-        palette.setColor(QPalette::Window, Qt::white);
-        label->setPalette(palette);
+        setBackgroundColor(label, Qt::white);
         Twips::place(label, 60, 0, 6945, 615);
     }
 }
