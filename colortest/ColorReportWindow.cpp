@@ -21,7 +21,7 @@ constexpr const char* Context = "ColorReportWindow";
 } // namespace
 
 ColorReportWindow::ColorReportWindow(Shell& shell, const QStringList& resultTexts)
-    : TestWindow(shell, QStringLiteral("frmSaveColorTest"), tr("Vell Color Test"), QSize(7725, 7620))
+    : TestWindow(shell, FormName, tr("Vell Color Test"), QSize(7725, 7620))
 {
     const Services& services = shell.services();
     Twips::place(makeStyledLink(this, QStringLiteral("Label14"), WebPages::forumSlogan(), WebPage::HomePage,

@@ -53,9 +53,8 @@ TestWindow* createColorTest(Shell& shell)
 }
 
 ColorTestWindow::ColorTestWindow(Shell& shell)
-    : TestWindow(shell, QStringLiteral("frmMainColorTest"),
-        tr(QT_TRANSLATE_NOOP("ColorTestWindow", "Vell Color Test")), QSize(8400, 6015),
-        Border::FixedSingleMinimizable)
+    : TestWindow(shell, FormName, tr(QT_TRANSLATE_NOOP("ColorTestWindow", "Vell Color Test")),
+        QSize(8400, 6015), Border::FixedSingleMinimizable)
     , m_rankings(*shell.services().random)
 {
     paintWhite(this);
@@ -240,8 +239,7 @@ void ColorTestWindow::calculate()
     m_resultPage->showResult(modColorTest::LookupColorTexts(keys));
     setBackVisible(true);
     // A report window still open from the previous run follows the new result.
-    if (auto* report
-        = qobject_cast<ColorReportWindow*>(shell().testWindow(QStringLiteral("frmSaveColorTest"))))
+    if (auto* report = shell().testWindow<ColorReportWindow>())
         report->showReport(m_resultPage->resultTexts());
 }
 
@@ -281,8 +279,7 @@ void ColorTestWindow::setBackVisible(bool visible)
 
 void ColorTestWindow::openReportWindow()
 {
-    const QString name = QStringLiteral("frmSaveColorTest");
-    if (TestWindow* open = shell().testWindow(name)) {
+    if (ColorReportWindow* open = shell().testWindow<ColorReportWindow>()) {
         open->showWindow();
         return;
     }

@@ -21,7 +21,7 @@
 using namespace EnneagramLook;
 
 FrmMainEnneagram::FrmMainEnneagram(Shell& shell, EnneagramModule& module)
-    : TestWindow(shell, QStringLiteral("frmMainEnneagram"), tr("Vell Enneagram Software"), QSize(9315, 4515))
+    : TestWindow(shell, FormName, tr("Vell Enneagram Software"), QSize(9315, 4515))
     , m_module(module)
 {
     setBackgroundColor(this, Orange);
@@ -96,7 +96,7 @@ void FrmMainEnneagram::testYourselfNow()
         return;
     m_starting = false;
     m_test->setEnabled(true);
-    if (!drawn || isUnloaded() || shell().testWindow(QStringLiteral("frmQuestions")))
+    if (!drawn || isUnloaded() || shell().testWindow<FrmQuestions>())
         return;
 
     Shell& mainWindow = shell();

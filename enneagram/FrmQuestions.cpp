@@ -22,7 +22,7 @@
 using namespace EnneagramLook;
 
 FrmQuestions::FrmQuestions(Shell& shell, EnneagramModule& module)
-    : TestWindow(shell, QStringLiteral("frmQuestions"), tr("Vell Enneagram Software"), QSize(6195, 4110))
+    : TestWindow(shell, FormName, tr("Vell Enneagram Software"), QSize(6195, 4110))
     , m_module(module)
     , m_questionnaire(module)
 {
@@ -159,8 +159,7 @@ void FrmQuestions::finish()
     m_module.ScoreAnswers();
     Shell& mainWindow = shell();
     // A report window still open from the previous test follows the new result.
-    if (auto* report
-        = qobject_cast<FrmSaveEnneagram*>(mainWindow.testWindow(QStringLiteral("frmSaveEnneagram"))))
+    if (auto* report = mainWindow.testWindow<FrmSaveEnneagram>())
         report->showReport();
     auto* result = new FrmResultEnneagram(mainWindow, m_module);
     result->placeAndShow();

@@ -44,8 +44,8 @@ QWidget* filledBox(QWidget* parent, const QString& objectName, const QColor& col
 } // namespace
 
 FrmResultEnneagram::FrmResultEnneagram(Shell& shell, EnneagramModule& module)
-    : TestWindow(shell, QStringLiteral("frmResultEnneagram"), tr("Vell Enneagram Software"),
-        QSize(WindowWidth, windowHeightTwips(shell)), Border::None)
+    : TestWindow(shell, FormName, tr("Vell Enneagram Software"), QSize(WindowWidth, windowHeightTwips(shell)),
+        Border::None)
     , m_module(module)
 {
     setShowsLauncherOnUnload(false);
@@ -126,7 +126,7 @@ void FrmResultEnneagram::openReport()
 {
     if (isUnloaded())
         return;
-    if (TestWindow* open = shell().testWindow(QStringLiteral("frmSaveEnneagram"))) {
+    if (FrmSaveEnneagram* open = shell().testWindow<FrmSaveEnneagram>()) {
         open->bringToFront();
         return;
     }

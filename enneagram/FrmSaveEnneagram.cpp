@@ -14,7 +14,7 @@
 using namespace EnneagramLook;
 
 FrmSaveEnneagram::FrmSaveEnneagram(Shell& shell, EnneagramModule& module)
-    : TestWindow(shell, QStringLiteral("frmSaveEnneagram"), tr("Vell Enneagram Software"), QSize(7725, 7635))
+    : TestWindow(shell, FormName, tr("Vell Enneagram Software"), QSize(7725, 7635))
     , m_module(module)
 {
     setBackgroundColor(this, Orange);

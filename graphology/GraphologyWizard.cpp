@@ -24,8 +24,7 @@
 #include <QLabel>
 
 GraphologyWizard::GraphologyWizard(Shell& shell, const GraphologyContext& context)
-    : TestWindow(shell, QStringLiteral("frmGraphology"), tr("Vell Graphology"), QSize(9780, 7515),
-        Border::FixedSingleMinimizable)
+    : TestWindow(shell, FormName, tr("Vell Graphology"), QSize(9780, 7515), Border::FixedSingleMinimizable)
     , m_context(context)
 {
     setMenuBarActions(buildMenuBar(this, shell, { { { tr("E&xit"), QStringLiteral("mnuExit") } } }));

@@ -40,7 +40,7 @@ QLabel* addLabel(QWidget* parent, int index, const QString& text, int left, int 
 } // namespace
 
 SubjectDetailsWindow::SubjectDetailsWindow(Shell& shell, const GraphologyContext& context)
-    : TestWindow(shell, QStringLiteral("frmMainGraphology"), tr("Vell Graphology"), QSize(4830, 4500))
+    : TestWindow(shell, FormName, tr("Vell Graphology"), QSize(4830, 4500))
     , m_context(context)
 {
     setMenuBarActions(buildMenuBar(this, shell, { { { tr("E&xit"), QStringLiteral("mnuExit") } } }));
