@@ -1,6 +1,6 @@
 #include "ColorReportWindow.h"
 
-#include "FormControls.h"
+#include "Look.h"
 #include "ReportView.h"
 #include "ResultSections.h"
 #include "Services.h"
@@ -12,25 +12,27 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-using namespace FormControls;
-
 namespace {
+
+const LinkLook BlueLink { .color = QColor(0x0000FF), .alignment = Qt::AlignLeft | Qt::AlignTop };
 
 constexpr const char* Context = "ColorReportWindow";
 
 } // namespace
 
 ColorReportWindow::ColorReportWindow(Shell& shell, const QStringList& resultTexts)
-    : TestWindow(shell, QStringLiteral("frmSaveColorTest"), tr("Vell Color Test"), QSize(7725, 7620))
+    : TestWindow(shell, FormName, tr("Vell Color Test"), QSize(7725, 7620))
 {
     const Services& services = shell.services();
-    makeLink(this, QStringLiteral("Label14"), WebPages::forumSlogan(), WebPage::HomePage, services, 30, 0,
-        4200, 390);
-    makeLink(this, QStringLiteral("Label1"),
-        tr("Click Here To Visit ") + WebPages::forumAddress() + tr(" Now"), WebPage::HomePage, services, 4320,
-        0, 3375, 390);
-    makeLink(this, QStringLiteral("Label7"), WebPages::fullBrandingLong(), WebPage::FullBrandingPage,
-        services, 30, 6570, 5250, 1020);
+    Twips::place(makeStyledLink(this, QStringLiteral("Label14"), WebPages::forumSlogan(), WebPage::HomePage,
+                     services, BlueLink),
+        30, 0, 4200, 390);
+    Twips::place(makeStyledLink(this, QStringLiteral("Label1"), WebPages::forumVisitLink(), WebPage::HomePage,
+                     services, BlueLink),
+        4320, 0, 3375, 390);
+    Twips::place(makeStyledLink(this, QStringLiteral("Label7"), WebPages::fullBrandingLong(),
+                     WebPage::FullBrandingPage, services, BlueLink),
+        30, 6570, 5250, 1020);
 
     // A plain box: addresses in the report stay text.
     m_box = new RichTextBox(this);
@@ -81,8 +83,8 @@ void ColorReportWindow::placeBeside(const TestWindow* testWindow)
 void ColorReportWindow::save()
 {
     saveReport(*m_box,
-        SaveDialogRequest { this, tr("Save Your Color Test Result"),
-            QStringLiteral("Rich Text Format | *.rtf"), QStringLiteral("txt") },
+        SaveDialogRequest {
+            this, tr("Save Your Color Test Result"), tr("Rich Text Format | *.rtf"), QStringLiteral("txt") },
         services());
 }
 

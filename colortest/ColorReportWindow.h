@@ -13,6 +13,8 @@ class ColorReportWindow : public TestWindow
     Q_OBJECT
 
 public:
+    static constexpr QLatin1String FormName { "frmSaveColorTest" };
+
     ColorReportWindow(Shell& shell, const QStringList& resultTexts);
 
     // Puts the window to the left of the colour test window where the

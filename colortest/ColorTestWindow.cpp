@@ -3,7 +3,8 @@
 #include "ColorPanel.h"
 #include "ColorReportWindow.h"
 #include "ColorTest.h"
-#include "FormControls.h"
+#include "LinkLabel.h"
+#include "Look.h"
 #include "MenuBars.h"
 #include "PairKeys.h"
 #include "Palette.h"
@@ -20,8 +21,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTimer>
-
-using namespace FormControls;
 
 namespace {
 
@@ -40,6 +39,8 @@ constexpr QRgb Maroon = 0x800000;
 constexpr QRgb Purple = 0x800080;
 constexpr QRgb Navy = 0x000080;
 
+const LinkLook BlueLink { .color = QColor(0x0000FF), .alignment = Qt::AlignLeft | Qt::AlignTop };
+
 // The panels stand in two rows of four.
 constexpr int PanelLefts[] = { 360, 2325, 4275, 6240 };
 constexpr int PanelTops[] = { 1080, 2640 };
@@ -52,19 +53,19 @@ TestWindow* createColorTest(Shell& shell)
 }
 
 ColorTestWindow::ColorTestWindow(Shell& shell)
-    : TestWindow(shell, QStringLiteral("frmMainColorTest"),
-        tr(QT_TRANSLATE_NOOP("ColorTestWindow", "Vell Color Test")), QSize(8400, 6015),
-        Border::FixedSingleMinimizable)
+    : TestWindow(shell, FormName, tr(QT_TRANSLATE_NOOP("ColorTestWindow", "Vell Color Test")),
+        QSize(8400, 6015), Border::FixedSingleMinimizable)
     , m_rankings(*shell.services().random)
 {
     paintWhite(this);
     const Services& services = shell.services();
 
-    makeLink(this, QStringLiteral("Label14"),
-        WebPages::forumSloganLead() + tr(QT_TRANSLATE_NOOP("ColorTestWindow", "Click Here To Visit "))
-            + WebPages::forumAddress() + tr(QT_TRANSLATE_NOOP("ColorTestWindow", " Now")),
-        WebPage::HomePage, services, 120, 60, 8175, 375)
-        ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Twips::place(
+        makeStyledLink(this, QStringLiteral("Label14"),
+            tr("%1. Click Here To Visit %2 Now").arg(WebPages::forumSlogan(), WebPages::forumAddress()),
+            WebPage::HomePage, services,
+            { .color = BlueLink.color, .alignment = Qt::AlignHCenter | Qt::AlignTop }),
+        120, 60, 8175, 375);
     makeLabel(this, Context,
         { "Label1",
             QT_TRANSLATE_NOOP("ColorTestWindow",
@@ -92,9 +93,10 @@ ColorTestWindow::ColorTestWindow(Shell& shell)
 
     // The advertisement takes three lines; it starts a little above the
     // pages' lower edge, over their empty bottom margin.
-    makeLink(this, QStringLiteral("Label5"), WebPages::fullBrandingLong(), WebPage::FullBrandingPage,
-        services, 120, 5340, 6000, 660)
-        ->raise();
+    LinkLabel* advert = makeStyledLink(this, QStringLiteral("Label5"), WebPages::fullBrandingLong(),
+        WebPage::FullBrandingPage, services, BlueLink);
+    Twips::place(advert, 120, 5340, 6000, 660);
+    advert->raise();
 
     m_back = makeButton(
         this, Context, { "cmdBack", QT_TRANSLATE_NOOP("ColorTestWindow", "Back"), 6240, 5400, 975, 375 });
@@ -247,8 +249,7 @@ void ColorTestWindow::calculate()
     m_resultPage->showResult(modColorTest::LookupColorTexts(keys));
     setBackVisible(true);
     // A report window still open from the previous run follows the new result.
-    if (auto* report
-        = qobject_cast<ColorReportWindow*>(shell().testWindow(QStringLiteral("frmSaveColorTest"))))
+    if (auto* report = shell().testWindow<ColorReportWindow>())
         report->showReport(m_resultPage->resultTexts());
 }
 
@@ -289,8 +290,7 @@ void ColorTestWindow::setBackVisible(bool visible)
 
 void ColorTestWindow::openReportWindow()
 {
-    const QString name = QStringLiteral("frmSaveColorTest");
-    if (TestWindow* open = shell().testWindow(name)) {
+    if (ColorReportWindow* open = shell().testWindow<ColorReportWindow>()) {
         open->showWindow();
         return;
     }

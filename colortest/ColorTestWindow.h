@@ -20,6 +20,8 @@ class ColorTestWindow : public TestWindow
     Q_OBJECT
 
 public:
+    static constexpr QLatin1String FormName { "frmMainColorTest" };
+
     explicit ColorTestWindow(Shell& shell);
 
     const ColorRankings& rankings() const { return m_rankings; }

@@ -1,6 +1,6 @@
 #include "ResultPage.h"
 
-#include "FormControls.h"
+#include "Look.h"
 #include "ReportView.h"
 #include "ResultSections.h"
 #include "Twips.h"
@@ -8,8 +8,6 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QScrollBar>
-
-using namespace FormControls;
 
 namespace {
 

@@ -33,11 +33,6 @@ Run wingNote()
             + Paragraph };
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Enneagram", text);
-}
-
 // The wing's account: its description, or both neighbours when balanced.
 Runs wingAccount(const EnneagramResult& result)
 {
@@ -53,7 +48,7 @@ Runs wingAccount(const EnneagramResult& result)
 
 Runs questionsAndAnswers(const EnneagramModule& module)
 {
-    Runs runs { heading(tr("Questions-Answers") + Paragraph) };
+    Runs runs { heading(QCoreApplication::translate("Enneagram", "Questions-Answers") + Paragraph) };
     for (int position = 0; position < EnneagramModule::QuestionCount; ++position) {
         runs.append(question(module.questionAt(position) + LineBreak));
         runs.append(body(module.GivenAnswers[position] + Paragraph));
@@ -67,9 +62,10 @@ Runs resultDocument(const EnneagramModule& module)
 {
     const EnneagramResult& result = module.Result;
     Runs runs {
-        heading(tr("Your Vudidorovov Type is ") + result.typeName + LineBreak),
+        heading(QCoreApplication::translate("Enneagram", "Your Vudidorovov Type is %1").arg(result.typeName)
+            + LineBreak),
         body(result.typeDescription + Paragraph),
-        heading(tr("Your Wing is ") + result.wingName + Paragraph),
+        heading(QCoreApplication::translate("Enneagram", "Your Wing is %1").arg(result.wingName) + Paragraph),
         wingNote(),
     };
     runs += wingAccount(result);
@@ -81,13 +77,13 @@ Runs reportDocument(const EnneagramModule& module)
 {
     const EnneagramResult& result = module.Result;
     Runs runs {
-        heading(tr("Vudidorovov Type: ")),
+        heading(QCoreApplication::translate("Enneagram", "Vudidorovov Type: ")),
         body(result.typeName + Paragraph),
         body(result.typeDescription + Paragraph),
-        heading(tr("Wing Name: ")),
+        heading(QCoreApplication::translate("Enneagram", "Wing Name: ")),
         body(result.wingName + Paragraph),
         wingNote(),
-        heading(tr("Wind Description: ")),
+        heading(QCoreApplication::translate("Enneagram", "Wind Description: ")),
     };
     runs += wingAccount(result);
     runs += questionsAndAnswers(module);

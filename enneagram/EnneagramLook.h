@@ -3,35 +3,23 @@
 #include "Look.h"
 
 #include <QColor>
-#include <QFont>
-#include <QString>
-#include <Qt>
 
-class LinkLabel;
 class QGroupBox;
-class QLabel;
+class QString;
 class QWidget;
 struct Services;
 
-// The look shared by the enneagram windows: orange forms with white texts,
-// link labels that lead to the maker's pages, and the blue frame that holds
-// the full-branding advertisement.
+// The look of the enneagram windows: orange forms with white texts, navy
+// links to the forum, and the blue frame that holds the full-branding
+// advertisement.
 namespace EnneagramLook {
 
 inline const QColor Orange { 0xFF, 0x80, 0x00 };
 inline const QColor FrameBlue { 0x00, 0x00, 0xFF };
 inline const QColor LinkColour { 0x00, 0x00, 0x40 };
 
-// A label placed in twips.
-QLabel* label(QWidget* parent, const QString& objectName, const QString& text, const QFont& font,
-    const QColor& colour, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
-
-// The forum's slogan, then "Visit " + the forum's address + " Now".
-QString forumVisitText();
-
-// A link label to the forum's home page, bold and underlined.
-LinkLabel* forumLink(
-    QWidget* parent, const QString& objectName, const QString& text, const Services& services);
+// A link to the forum's home page, centred in its place.
+inline const LinkLook ForumLink { .color = LinkColour, .alignment = Qt::AlignCenter };
 
 // The blue "Full-Brand Options" frame with its advertising link label.
 QGroupBox* brandFrame(

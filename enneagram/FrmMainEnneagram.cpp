@@ -9,6 +9,7 @@
 #include "Shell.h"
 #include "Twips.h"
 #include "UpdateReminder.h"
+#include "WebPages.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -20,7 +21,7 @@
 using namespace EnneagramLook;
 
 FrmMainEnneagram::FrmMainEnneagram(Shell& shell, EnneagramModule& module)
-    : TestWindow(shell, QStringLiteral("frmMainEnneagram"), tr("Vell Enneagram Software"), QSize(9315, 4515))
+    : TestWindow(shell, FormName, tr("Vell Enneagram Software"), QSize(9315, 4515))
     , m_module(module)
 {
     setBackgroundColor(this, Orange);
@@ -37,10 +38,11 @@ FrmMainEnneagram::FrmMainEnneagram(Shell& shell, EnneagramModule& module)
 
 void FrmMainEnneagram::buildIntroduction()
 {
-    Twips::place(
-        forumLink(this, QStringLiteral("Label61"), forumVisitText(), services()), 120, 45, 9075, 480);
-    Twips::place(label(this, QStringLiteral("Label1"), tr("Vell Enneagram Software"), verdana(14.25, true),
-                     Qt::white, Qt::AlignCenter),
+    Twips::place(makeStyledLink(this, QStringLiteral("Label61"), WebPages::forumInvitation(),
+                     WebPage::HomePage, services(), ForumLink),
+        120, 45, 9075, 480);
+    Twips::place(makeLabel(this, QStringLiteral("Label1"), tr("Vell Enneagram Software"),
+                     verdana(14.25, true), Qt::white, Qt::AlignCenter),
         120, 540, 9075, 405);
 
     auto* frame = new QGroupBox(this);
@@ -55,8 +57,8 @@ void FrmMainEnneagram::buildIntroduction()
         "situations.");
     const QString questionCount
         = tr("There are 54 Questions which need to be answered to recognize your personality type.");
-    Twips::place(label(frame, QStringLiteral("Label3"), introduction + QStringLiteral("\n\n") + questionCount,
-                     verdana(8.25), Qt::white),
+    Twips::place(makeLabel(frame, QStringLiteral("Label3"),
+                     introduction + QStringLiteral("\n\n") + questionCount, verdana(8.25), Qt::white),
         135, 120, 8805, 1845);
 }
 
@@ -96,7 +98,7 @@ void FrmMainEnneagram::testYourselfNow()
         return;
     m_starting = false;
     m_test->setEnabled(true);
-    if (!drawn || isUnloaded() || shell().testWindow(QStringLiteral("frmQuestions")))
+    if (!drawn || isUnloaded() || shell().testWindow<FrmQuestions>())
         return;
 
     handOverTo(new FrmQuestions(shell(), m_module));

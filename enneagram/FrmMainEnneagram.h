@@ -12,6 +12,8 @@ class FrmMainEnneagram : public TestWindow
     Q_OBJECT
 
 public:
+    static constexpr QLatin1String FormName { "frmMainEnneagram" };
+
     FrmMainEnneagram(Shell& shell, EnneagramModule& module);
 
     void testYourselfNow();

@@ -8,6 +8,7 @@
 #include "MenuBars.h"
 #include "Shell.h"
 #include "Twips.h"
+#include "WebPages.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -24,7 +25,7 @@
 using namespace EnneagramLook;
 
 FrmQuestions::FrmQuestions(Shell& shell, EnneagramModule& module)
-    : TestWindow(shell, QStringLiteral("frmQuestions"), tr("Vell Enneagram Software"), QSize(6195, 4110))
+    : TestWindow(shell, FormName, tr("Vell Enneagram Software"), QSize(6195, 4110))
     , m_module(module)
     , m_questionnaire(module)
 {
@@ -46,17 +47,19 @@ FrmQuestions::FrmQuestions(Shell& shell, EnneagramModule& module)
 
 void FrmQuestions::buildQuestionArea()
 {
-    Twips::place(forumLink(this, QStringLiteral("Label61"), forumVisitText(), services()), 60, 30, 6075, 480);
+    Twips::place(makeStyledLink(this, QStringLiteral("Label61"), WebPages::forumInvitation(),
+                     WebPage::HomePage, services(), ForumLink),
+        60, 30, 6075, 480);
 
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
     Twips::place(frame, 60, 540, 6075, 720);
-    Twips::place(label(frame, QStringLiteral("Label1"),
+    Twips::place(makeLabel(frame, QStringLiteral("Label1"),
                      tr("Remember to answer each question as truthfully as you can."), verdana(8.25, true),
                      Qt::white, Qt::AlignCenter),
         60, 120, 5955, 270);
-    m_counter
-        = label(frame, QStringLiteral("lblQNo"), QString(), verdana(8.25, true), Qt::white, Qt::AlignCenter);
+    m_counter = makeLabel(
+        frame, QStringLiteral("lblQNo"), QString(), verdana(8.25, true), Qt::white, Qt::AlignCenter);
     Twips::place(m_counter, 60, 405, 5955, 255);
 
     m_question = new QPlainTextEdit(this);
@@ -186,8 +189,7 @@ void FrmQuestions::finish()
     m_module.ScoreAnswers();
     Shell& mainWindow = shell();
     // A report window still open from the previous test follows the new result.
-    if (auto* report
-        = qobject_cast<FrmSaveEnneagram*>(mainWindow.testWindow(QStringLiteral("frmSaveEnneagram"))))
+    if (auto* report = mainWindow.testWindow<FrmSaveEnneagram>())
         report->showReport();
     handOverTo(new FrmResultEnneagram(mainWindow, m_module));
 }

@@ -17,6 +17,8 @@ class FrmQuestions : public TestWindow
     Q_OBJECT
 
 public:
+    static constexpr QLatin1String FormName { "frmQuestions" };
+
     FrmQuestions(Shell& shell, EnneagramModule& module);
 
     void next();

@@ -63,15 +63,15 @@ QWidget* filledBox(QWidget* parent, const QString& objectName, const QColor& col
 } // namespace
 
 FrmResultEnneagram::FrmResultEnneagram(Shell& shell, EnneagramModule& module)
-    : TestWindow(shell, QStringLiteral("frmResultEnneagram"), tr("Vell Enneagram Software"),
-        QSize(WindowWidth, windowHeightTwips(shell)), Border::None)
+    : TestWindow(shell, FormName, tr("Vell Enneagram Software"), QSize(WindowWidth, windowHeightTwips(shell)),
+        Border::None)
     , m_module(module)
 {
     setShowsLauncherOnUnload(false);
     setBackgroundColor(this, QGuiApplication::palette().color(QPalette::Active, QPalette::HighlightedText));
 
-    Twips::place(
-        label(this, QStringLiteral("Label1"), tr("Enneagram Test Result"), verdana(9.75, true), Qt::black),
+    Twips::place(makeLabel(this, QStringLiteral("Label1"), tr("Enneagram Test Result"), verdana(9.75, true),
+                     Qt::black),
         120, 60, 4000, 300);
     buildChart();
     buildLegend();
@@ -136,7 +136,7 @@ void FrmResultEnneagram::buildLegend()
         const QColor colour = typeColour(i + 1);
         Twips::place(
             filledBox(this, QStringLiteral("shpLegend(%1)").arg(i), colour), 8520, LegendTops[i], 255, 255);
-        QLabel* name = label(this, QStringLiteral("lblLegend(%1)").arg(i), m_module.TypeNames[i],
+        QLabel* name = makeLabel(this, QStringLiteral("lblLegend(%1)").arg(i), m_module.TypeNames[i],
             verdana(8.25, true), text, Qt::AlignLeft | Qt::AlignVCenter);
         name->setWordWrap(false);
         Twips::place(name, 8880, LegendTops[i], 1605, 255);
@@ -154,7 +154,7 @@ void FrmResultEnneagram::openReport()
 {
     if (isUnloaded())
         return;
-    if (TestWindow* open = shell().testWindow(QStringLiteral("frmSaveEnneagram"))) {
+    if (FrmSaveEnneagram* open = shell().testWindow<FrmSaveEnneagram>()) {
         open->bringToFront();
         return;
     }

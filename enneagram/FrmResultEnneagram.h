@@ -14,6 +14,8 @@ class FrmResultEnneagram : public TestWindow
     Q_OBJECT
 
 public:
+    static constexpr QLatin1String FormName { "frmResultEnneagram" };
+
     FrmResultEnneagram(Shell& shell, EnneagramModule& module);
     ~FrmResultEnneagram() override;
 

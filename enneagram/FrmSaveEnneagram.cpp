@@ -14,15 +14,16 @@
 using namespace EnneagramLook;
 
 FrmSaveEnneagram::FrmSaveEnneagram(Shell& shell, EnneagramModule& module)
-    : TestWindow(shell, QStringLiteral("frmSaveEnneagram"), tr("Vell Enneagram Software"), QSize(7725, 7635))
+    : TestWindow(shell, FormName, tr("Vell Enneagram Software"), QSize(7725, 7635))
     , m_module(module)
 {
     setBackgroundColor(this, Orange);
 
-    Twips::place(
-        forumLink(this, QStringLiteral("Label14"), WebPages::forumSlogan(), services()), 0, 0, 7725, 240);
-    Twips::place(forumLink(this, QStringLiteral("Label3"),
-                     tr("Click Here To Visit ") + WebPages::forumAddress() + tr(" Now"), services()),
+    Twips::place(makeStyledLink(this, QStringLiteral("Label14"), WebPages::forumSlogan(), WebPage::HomePage,
+                     services(), ForumLink),
+        0, 0, 7725, 240);
+    Twips::place(makeStyledLink(this, QStringLiteral("Label3"), WebPages::forumVisitLink(), WebPage::HomePage,
+                     services(), ForumLink),
         0, 225, 7725, 240);
 
     m_text = new RichTextBox(this);
@@ -42,11 +43,8 @@ FrmSaveEnneagram::FrmSaveEnneagram(Shell& shell, EnneagramModule& module)
     setDefaultButtons({ save });
     giveFocus(m_text);
 
-    LinkLabel* advert = makeWebLink(
-        this, QStringLiteral("Label7"), WebPages::fullBrandingLong(), WebPage::FullBrandingPage, services());
-    advert->setFont(verdana(8.25, true, true));
-    advert->setWordWrap(true);
-    setTextColor(advert, LinkColour);
+    LinkLabel* advert = makeStyledLink(this, QStringLiteral("Label7"), WebPages::fullBrandingLong(),
+        WebPage::FullBrandingPage, services(), { .color = LinkColour });
     Twips::place(advert, 60, 6645, 5250, 930);
 }
 
@@ -54,8 +52,8 @@ void FrmSaveEnneagram::save()
 {
     // The filter's blanks are part of its wording.
     saveReport(*m_text,
-        SaveDialogRequest { this, tr("Save Your Enneagram Result ...."),
-            QStringLiteral("Rich Text Format | *.rtf "), QStringLiteral("txt") },
+        SaveDialogRequest { this, tr("Save Your Enneagram Result ...."), tr("Rich Text Format | *.rtf "),
+            QStringLiteral("txt") },
         services());
 }
 

@@ -12,6 +12,8 @@ class FrmSaveEnneagram : public TestWindow
     Q_OBJECT
 
 public:
+    static constexpr QLatin1String FormName { "frmSaveEnneagram" };
+
     FrmSaveEnneagram(Shell& shell, EnneagramModule& module);
     ~FrmSaveEnneagram() override;
 

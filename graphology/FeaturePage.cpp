@@ -2,6 +2,7 @@
 
 #include "Features.h"
 #include "GraphologyLook.h"
+#include "Look.h"
 #include "PageLayout.h"
 #include "PictureBox.h"
 #include "Twips.h"
@@ -28,7 +29,7 @@ QPushButton* addButton(QWidget* page, const QString& name, const QString& text, 
     auto* button = new QPushButton(text, page);
     button->setObjectName(name);
     button->setFont(verdana(8.25, true));
-    GraphologyLook::setTextColor(button, Qt::black);
+    setControlTextColor(button, Qt::black);
     place(button, twips);
     return button;
 }
@@ -44,10 +45,9 @@ FeaturePage::FeaturePage(int feature, SamplePictures& pictures, QWidget* parent)
     const PageLayout layout = pageLayout(feature);
 
     setObjectName(QStringLiteral("fra") + page);
-    setTitle(GraphologyLook::literalCaption(Features::caption(feature)));
+    setTitle(literalCaption(Features::caption(feature)));
     setFont(verdana(row.tBar ? 8.25 : 9, true));
-    GraphologyLook::setTextColor(
-        this, row.tBar ? GraphologyLook::SubPageCaption : GraphologyLook::PageCaption);
+    setControlTextColor(this, row.tBar ? GraphologyLook::SubPageCaption : GraphologyLook::PageCaption);
     place(this, layout.frame);
 
     auto* significance = new QLabel(Features::significance(feature), this);
@@ -56,13 +56,13 @@ FeaturePage::FeaturePage(int feature, SamplePictures& pictures, QWidget* parent)
     significance->setFont(verdana(8.25, true));
     significance->setWordWrap(true);
     significance->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    GraphologyLook::setTextColor(significance, GraphologyLook::Significance);
+    setControlTextColor(significance, GraphologyLook::Significance);
     place(significance, layout.significance);
 
     auto* instruction = new QLabel(Features::instruction(feature), this);
     instruction->setObjectName(indexed(QStringLiteral("lblInstruction"), feature));
     instruction->setFont(verdana(8.25, true));
-    GraphologyLook::setTextColor(instruction, GraphologyLook::Instruction);
+    setControlTextColor(instruction, GraphologyLook::Instruction);
     place(instruction, layout.instruction);
 
     const bool oneChoice = row.choice == Choice::One;
@@ -75,13 +75,13 @@ FeaturePage::FeaturePage(int feature, SamplePictures& pictures, QWidget* parent)
         m_pictures.append(picture);
 
         picture->setAccessibleName(Features::option(feature, i));
-        const QString caption = GraphologyLook::literalCaption(Features::option(feature, i));
+        const QString caption = literalCaption(Features::option(feature, i));
         QAbstractButton* option = oneChoice
             ? static_cast<QAbstractButton*>(new WrappingRadioButton(caption, this))
             : new WrappingCheckBox(caption, this);
         option->setObjectName(indexed(optionName, i));
         option->setFont(verdana(8.25));
-        GraphologyLook::setTextColor(option, Qt::black);
+        setControlTextColor(option, Qt::black);
         place(option, layout.optionSlot(i));
         if (group)
             group->addButton(option, i);

@@ -1,6 +1,7 @@
 #include "GraphologyResultPage.h"
 
 #include "GraphologyLook.h"
+#include "Look.h"
 #include "PageLayout.h"
 #include "ReportView.h"
 #include "Twips.h"
@@ -15,26 +16,26 @@ GraphologyResultPage::GraphologyResultPage(QWidget* parent)
 {
     setObjectName(QStringLiteral("fraResult"));
     setFont(verdana(9, true));
-    GraphologyLook::setTextColor(this, GraphologyLook::PageCaption);
+    setControlTextColor(this, GraphologyLook::PageCaption);
     const QRect frame = pageFrame();
     Twips::place(this, frame.left(), frame.top(), frame.width(), frame.height());
 
     // The report's runs set their own colours and weight on the box's font.
     m_report->setFont(verdana(8.25));
-    GraphologyLook::setTextColor(m_report, Qt::black);
+    setControlTextColor(m_report, Qt::black);
     Twips::place(m_report, 225, 360, 9255, 5520);
 
     m_save = new QPushButton(tr("&Save"), this);
     m_save->setObjectName(QStringLiteral("cmdSave"));
     m_save->setFont(verdana(8.25));
-    GraphologyLook::setTextColor(m_save, Qt::black);
+    setControlTextColor(m_save, Qt::black);
     Twips::place(m_save, 225, 6000, 1000, 400);
     connect(m_save, &QPushButton::clicked, this, &GraphologyResultPage::saveClicked);
 
     auto* restart = new QPushButton(tr("Analyze My Hand Writing Once Again"), this);
     restart->setObjectName(QStringLiteral("cmdBackToMain"));
     restart->setFont(verdana(9, true));
-    GraphologyLook::setTextColor(restart, Qt::black);
+    setControlTextColor(restart, Qt::black);
     Twips::place(restart, 4980, 6000, 4500, 400);
     connect(restart, &QPushButton::clicked, this, &GraphologyResultPage::restartClicked);
 }

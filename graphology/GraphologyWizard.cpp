@@ -6,6 +6,7 @@
 #include "GraphologyLook.h"
 #include "GraphologyResultPage.h"
 #include "LinkLabel.h"
+#include "Look.h"
 #include "MenuBars.h"
 #include "PageLayout.h"
 #include "ReportView.h"
@@ -24,8 +25,7 @@
 #include <QLabel>
 
 GraphologyWizard::GraphologyWizard(Shell& shell, const GraphologyContext& context)
-    : TestWindow(shell, QStringLiteral("frmGraphology"), tr("Vell Graphology"), QSize(9780, 7515),
-        Border::FixedSingleMinimizable)
+    : TestWindow(shell, FormName, tr("Vell Graphology"), QSize(9780, 7515), Border::FixedSingleMinimizable)
     , m_context(context)
 {
     setMenuBarActions(buildMenuBar(this, shell, { { { tr("E&xit"), QStringLiteral("mnuExit") } } }));
@@ -33,17 +33,17 @@ GraphologyWizard::GraphologyWizard(Shell& shell, const GraphologyContext& contex
     buildLinks();
 
     const QRect frame = pageFrame();
-    m_tBarPage = new QGroupBox(GraphologyLook::literalCaption(Features::tBarCaption()), this);
+    m_tBarPage = new QGroupBox(literalCaption(Features::tBarCaption()), this);
     m_tBarPage->setObjectName(QStringLiteral("fraTBarAnalysis"));
     m_tBarPage->setFont(verdana(9, true));
-    GraphologyLook::setTextColor(m_tBarPage, GraphologyLook::PageCaption);
+    setControlTextColor(m_tBarPage, GraphologyLook::PageCaption);
     Twips::place(m_tBarPage, frame.left(), frame.top(), frame.width(), frame.height());
     auto* tBarSignificance = new QLabel(Features::tBarSignificance(), m_tBarPage);
     tBarSignificance->setObjectName(QStringLiteral("lblSignificance(%1)").arg(Features::firstTBarFeature()));
     tBarSignificance->setFont(verdana(8.25, true));
     tBarSignificance->setWordWrap(true);
     tBarSignificance->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    GraphologyLook::setTextColor(tBarSignificance, GraphologyLook::Significance);
+    setControlTextColor(tBarSignificance, GraphologyLook::Significance);
     const QRect line = pageSignificance();
     Twips::place(tBarSignificance, line.left(), line.top(), line.width(), line.height());
 
@@ -66,14 +66,12 @@ GraphologyWizard::GraphologyWizard(Shell& shell, const GraphologyContext& contex
 
 void GraphologyWizard::buildLinks()
 {
-    auto* forum = makeWebLink(this, QStringLiteral("Label14"),
-        WebPages::forumSloganLead() + tr("Click Here To Visit ") + WebPages::forumAddress() + tr(" Now."),
-        WebPage::HomePage, services());
-    forum->setFont(verdana(8.25, true, true));
-    forum->setAlignment(Qt::AlignCenter);
-    GraphologyLook::setTextColor(forum, QColor(0x00, 0x00, 0x40));
+    LinkLabel* forum = makeStyledLink(this, QStringLiteral("Label14"),
+        tr("%1. Click Here To Visit %2 Now.").arg(WebPages::forumSlogan(), WebPages::forumAddress()),
+        WebPage::HomePage, services(),
+        { .color = QColor(0x00, 0x00, 0x40), .alignment = Qt::AlignCenter, .wordWrap = false });
     Twips::place(forum, 30, 0, 9725, 240);
-    GraphologyLook::shrinkToFit(forum);
+    shrinkToFit(forum);
 
     GraphologyLook::advertisingFrame(this, QRect(30, 6900, 9725, 555), QStringLiteral("Label3"),
         WebPages::fullBrandingShort(), QRect(60, 30, 9605, 495), services());
@@ -130,8 +128,7 @@ void GraphologyWizard::back(int feature)
 void GraphologyWizard::save()
 {
     saveReport(*m_result->report(),
-        SaveDialogRequest {
-            this, AppInfo::title(), QStringLiteral("Rich Text Format | *.rtf "), QStringLiteral("doc") },
+        SaveDialogRequest { this, AppInfo::title(), tr("Rich Text Format | *.rtf "), QStringLiteral("doc") },
         services());
 }
 

@@ -17,6 +17,8 @@ class GraphologyWizard : public TestWindow
     Q_OBJECT
 
 public:
+    static constexpr QLatin1String FormName { "frmGraphology" };
+
     GraphologyWizard(Shell& shell, const GraphologyContext& context);
 
     // The current step: a feature index, or WizardSteps::result().

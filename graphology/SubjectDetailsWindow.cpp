@@ -3,6 +3,7 @@
 #include "GraphologyLook.h"
 #include "GraphologyWizard.h"
 #include "LinkLabel.h"
+#include "Look.h"
 #include "MenuBars.h"
 #include "PageLayout.h"
 #include "SamplePictures.h"
@@ -40,7 +41,7 @@ QLabel* addLabel(QWidget* parent, int index, const QString& text, int left, int 
 } // namespace
 
 SubjectDetailsWindow::SubjectDetailsWindow(Shell& shell, const GraphologyContext& context)
-    : TestWindow(shell, QStringLiteral("frmMainGraphology"), tr("Vell Graphology"), QSize(4830, 4500))
+    : TestWindow(shell, FormName, tr("Vell Graphology"), QSize(4830, 4500))
     , m_context(context)
 {
     setMenuBarActions(buildMenuBar(this, shell, { { { tr("E&xit"), QStringLiteral("mnuExit") } } }));
@@ -55,7 +56,7 @@ SubjectDetailsWindow::SubjectDetailsWindow(Shell& shell, const GraphologyContext
     notice->setFont(verdana(9, true));
     notice->setWordWrap(true);
     notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    GraphologyLook::setTextColor(notice, Qt::red);
+    setControlTextColor(notice, Qt::red);
     Twips::place(notice, 165, 720, 4515, 735);
 
     addLabel(this, 0, tr("* Enter First Name:"), 240, 1725);
@@ -104,22 +105,17 @@ SubjectDetailsWindow::SubjectDetailsWindow(Shell& shell, const GraphologyContext
 
 void SubjectDetailsWindow::buildLinks()
 {
-    auto* slogan = makeWebLink(
-        this, QStringLiteral("Label14"), WebPages::forumSlogan(), WebPage::HomePage, services());
-    slogan->setFont(verdana(8.25, true));
-    slogan->setAlignment(Qt::AlignCenter);
-    slogan->setWordWrap(true);
-    GraphologyLook::setTextColor(slogan, QColor(0x00, 0x00, 0x40));
+    LinkLabel* slogan = makeStyledLink(this, QStringLiteral("Label14"), WebPages::forumSlogan(),
+        WebPage::HomePage, services(),
+        { .color = QColor(0x00, 0x00, 0x40), .alignment = Qt::AlignCenter, .underline = false });
     Twips::place(slogan, 60, 30, 4710, 420);
-    GraphologyLook::shrinkToFit(slogan);
+    shrinkToFit(slogan);
 
-    auto* visit = makeWebLink(this, QStringLiteral("Label3"),
-        tr("Click Here To Visit ") + WebPages::forumAddress() + tr(" Now"), WebPage::HomePage, services());
-    visit->setFont(verdana(8.25, true, true));
-    visit->setAlignment(Qt::AlignCenter);
-    GraphologyLook::setTextColor(visit, QColor(0x00, 0x00, 0xFF));
+    LinkLabel* visit = makeStyledLink(this, QStringLiteral("Label3"), WebPages::forumVisitLink(),
+        WebPage::HomePage, services(),
+        { .color = QColor(0x00, 0x00, 0xFF), .alignment = Qt::AlignCenter, .wordWrap = false });
     Twips::place(visit, 60, 450, 4710, 255);
-    GraphologyLook::shrinkToFit(visit);
+    shrinkToFit(visit);
 
     GraphologyLook::advertisingFrame(this, QRect(60, 3480, 4710, 960), QStringLiteral("Label2"),
         WebPages::fullBrandingLong(), QRect(45, 30, 4620, 900), services());

@@ -13,6 +13,8 @@ class SubjectDetailsWindow : public TestWindow
     Q_OBJECT
 
 public:
+    static constexpr QLatin1String FormName { "frmMainGraphology" };
+
     SubjectDetailsWindow(Shell& shell, const GraphologyContext& context);
 
     // Both names must hold more than spaces; the first one missing is

@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
     build-essential cmake clang-format
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
+    # lupdate and lrelease, and CMake's qt_add_translations
+    qt6-tools-dev qt6-l10n-tools
     fonts-dejavu-core
     # tests: a real RTF reader, a real print queue, PDF tools, an X server
     unrtf cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils xvfb xauth x11-utils

@@ -2,6 +2,7 @@
 
 #include "AppInfo.h"
 #include "LinkLabel.h"
+#include "Look.h"
 #include "MenuBars.h"
 #include "Services.h"
 #include "Twips.h"
@@ -16,13 +17,7 @@
 
 namespace {
 
-void makeBlueLink(QLabel* label)
-{
-    label->setFont(verdana(8.25, false, true));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(0x0000FF));
-    label->setPalette(palette);
-}
+const LinkLook BlueLink { .color = QColor(0x0000FF), .wordWrap = false, .bold = false };
 
 } // namespace
 
@@ -60,10 +55,9 @@ AboutBox::AboutBox(const Services& services, QWidget* parent)
     about->setWordWrap(true);
     Twips::place(about, 210, 750, 6045, 855);
 
-    auto* homePage = makeWebLink(this, QStringLiteral("lblHomePage"),
-        QStringLiteral("Click here to visit ") + WebPages::address(WebPage::HomePage), WebPage::HomePage,
-        services);
-    makeBlueLink(homePage);
+    auto* homePage = makeStyledLink(this, QStringLiteral("lblHomePage"),
+        tr("Click here to visit %1").arg(WebPages::address(WebPage::HomePage)), WebPage::HomePage, services,
+        BlueLink);
     Twips::move(homePage, 2205, 1680);
     homePage->adjustSize();
 
@@ -73,9 +67,8 @@ AboutBox::AboutBox(const Services& services, QWidget* parent)
     offer->setWordWrap(true);
     Twips::place(offer, 210, 2040, 6045, 675);
 
-    auto* coBrand = makeWebLink(this, QStringLiteral("lblCoBrand"),
-        QStringLiteral("Click here for more details."), WebPage::FullBrandingPage, services);
-    makeBlueLink(coBrand);
+    auto* coBrand = makeStyledLink(this, QStringLiteral("lblCoBrand"), tr("Click here for more details."),
+        WebPage::FullBrandingPage, services, BlueLink);
     Twips::move(coBrand, 3900, 2640);
     coBrand->adjustSize();
 
@@ -85,7 +78,7 @@ AboutBox::AboutBox(const Services& services, QWidget* parent)
     line->setFrameShadow(QFrame::Sunken);
     line->setGeometry(Twips::toPixels(-30), Twips::toPixels(3030) - 1, Twips::toPixels(7500), 2);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     Twips::place(ok, 4995, 3120, 1260, 345);
     ok->setDefault(true);

@@ -1,10 +1,93 @@
 #pragma once
 
+#include "LinkLabel.h"
+
 #include <QColor>
+#include <QFont>
+#include <QRgb>
+#include <QString>
+#include <Qt>
 
+class QLabel;
+class QPushButton;
 class QWidget;
+struct Services;
+enum class WebPage;
 
-// The colours of a control as its form was designed: the text colour, and a
-// background that the control paints itself.
+// The look of the suite's forms as they were designed, shared by the main
+// window and the three tests: colours of texts and backgrounds, labels and
+// buttons placed in twips, and the links to the maker's pages.
+
+// The colour of a label's or a frame's own text (the window-text role);
+// children that draw with that role inherit it.
 void setTextColor(QWidget* widget, const QColor& color);
+
+// The colour of every text a control draws: its caption, the text of its
+// boxes and of its buttons (window-text, text and button-text roles), for
+// the control and its children.
+void setControlTextColor(QWidget* widget, const QColor& color);
+
+// A background that the control paints itself.
 void setBackgroundColor(QWidget* widget, const QColor& color);
+
+// A white background for a form or a page, boxes included.
+void paintWhite(QWidget* widget);
+
+// A caption shown by a control that takes "&" as an access-key mark, so
+// that each "&" of the caption is shown as itself.
+QString literalCaption(QString caption);
+
+// Makes the label's font smaller, step by step, until its text fits the
+// label's place; a text of any length then stays in its strip.
+void shrinkToFit(QLabel* label);
+
+// How a link label looks; the font is Verdana 8.25.
+struct LinkLook
+{
+    QColor color;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool wordWrap = true;
+    bool bold = true;
+    bool underline = true;
+};
+
+// A link label that opens one of the maker's pages, in the given look.
+LinkLabel* makeStyledLink(QWidget* parent, const QString& objectName, const QString& text, WebPage page,
+    const Services& services, const LinkLook& look);
+
+// A plain-text label that wraps at its width, in the given font and colour.
+QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& text, const QFont& font,
+    const QColor& color, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+
+// A label of a form designed in twips. Width 0: sized to its text on one
+// line. Height 0: wraps at its width and grows with its text. Both given:
+// wraps inside that box.
+struct LabelDesign
+{
+    const char* name;
+    const char* text; // marked with QT_TRANSLATE_NOOP in the form's context
+    QRgb color;
+    bool bold;
+    int left;
+    int top;
+    int width = 0;
+    int height = 0;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+};
+
+QLabel* makeLabel(QWidget* parent, const char* context, const LabelDesign& design);
+
+// Sets a designed label's text and sizes it again by its rule.
+void setLabelText(QLabel* label, const QString& text);
+
+struct ButtonDesign
+{
+    const char* name;
+    const char* text; // marked with QT_TRANSLATE_NOOP in the form's context
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+QPushButton* makeButton(QWidget* parent, const char* context, const ButtonDesign& design);

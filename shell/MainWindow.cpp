@@ -120,7 +120,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     centreControls();
 
     MenuBarLayout menus;
-    menus.file = { { QStringLiteral("E&xit"), QStringLiteral("mnuExit") } };
+    menus.file = { { tr("E&xit"), QStringLiteral("mnuExit") } };
     menus.makeMoneyOnline = false;
     m_menuBarActions = buildMenuBar(this, *this, menus);
     connect(findChild<QAction*>(QStringLiteral("mnuExit")), &QAction::triggered, this, &QWidget::close);
@@ -147,14 +147,8 @@ void MainWindow::buildHeaderBar(QWidget* bar)
     Twips::place(heading, 750, 0, 5160, 435);
     heading->adjustSize();
 
-    auto* url = makeWebLink(bar, QStringLiteral("lblURL"),
-        WebPages::forumSloganLead() + QStringLiteral("Visit ") + WebPages::forumAddress()
-            + QStringLiteral(" Now"),
-        WebPage::HomePage, m_services);
-    url->setFont(verdana(8.25, true, true));
-    url->setAlignment(Qt::AlignCenter);
-    url->setWordWrap(true);
-    setTextColor(url, QColor(0x000040));
+    LinkLabel* url = makeStyledLink(bar, QStringLiteral("lblURL"), WebPages::forumInvitation(),
+        WebPage::HomePage, m_services, { .color = QColor(0x000040), .alignment = Qt::AlignCenter });
     Twips::place(url, 570, 450, 5520, 465);
 
     auto* container = new QWidget(bar);
@@ -170,9 +164,9 @@ void MainWindow::buildHeaderBar(QWidget* bar)
         int height;
     };
     static constexpr Launcher launchers[] = {
-        { ":/icons/colortest.svg", 0, "Color", 510, 510 },
-        { ":/icons/enneagram.svg", 1710, "Enneagram", 2190, 480 },
-        { ":/icons/graphology.svg", 3375, "Graphology", 3855, 480 },
+        { ":/icons/colortest.svg", 0, QT_TR_NOOP("Color"), 510, 510 },
+        { ":/icons/enneagram.svg", 1710, QT_TR_NOOP("Enneagram"), 2190, 480 },
+        { ":/icons/graphology.svg", 3375, QT_TR_NOOP("Graphology"), 3855, 480 },
     };
     for (int i = 0; i < 3; ++i) {
         const Launcher& launcher = launchers[i];
@@ -182,7 +176,7 @@ void MainWindow::buildHeaderBar(QWidget* bar)
         Twips::move(icon, launcher.iconLeft, 120);
         icon->resize(32, 32);
 
-        auto* button = new QPushButton(QString::fromLatin1(launcher.caption), container);
+        auto* button = new QPushButton(tr(launcher.caption), container);
         button->setObjectName(QStringLiteral("cmdCallMainForm(%1)").arg(i));
         button->setFont(verdana(8.25));
         button->setCursor(Qt::PointingHandCursor);
@@ -199,16 +193,17 @@ void MainWindow::buildLauncherPanel(QWidget* panel)
     panel->installEventFilter(this);
 
     const CaptionRow rows[] = {
-        { 0, "Welcome to Vell Vevivizared Ovor Ideve", 600, 12, 0xFF0000 },
+        { 0, QT_TR_NOOP("Welcome to Vell Vevivizared Ovor Ideve"), 600, 12, 0xFF0000 },
         { 1, nullptr, 960, 9.75, 0x008000 },
-        { 2, "Vell Vevivizared Ovor Ideve comprises of the following softwares:", 1800, 9.75, 0xD25E31 },
-        { 3, "Vell Color Test", 2280, 9, 0x000080 },
-        { 4, "Vell Enneagram", 2730, 9, 0x000080 },
-        { 5, "Vell Graphology", 3195, 9, 0x000080 },
-        { 9, "Click on the program of your choice to take the test.", 5040, 8.25, 0x800000 },
+        { 2, QT_TR_NOOP("Vell Vevivizared Ovor Ideve comprises of the following softwares:"), 1800, 9.75,
+            0xD25E31 },
+        { 3, QT_TR_NOOP("Vell Color Test"), 2280, 9, 0x000080 },
+        { 4, QT_TR_NOOP("Vell Enneagram"), 2730, 9, 0x000080 },
+        { 5, QT_TR_NOOP("Vell Graphology"), 3195, 9, 0x000080 },
+        { 9, QT_TR_NOOP("Click on the program of your choice to take the test."), 5040, 8.25, 0x800000 },
     };
     for (const CaptionRow& row : rows) {
-        const QString text = row.text ? QString::fromLatin1(row.text) : introduction();
+        const QString text = row.text ? tr(row.text) : introduction();
         auto* label = new LinkLabel(text, panel);
         label->setObjectName(QStringLiteral("lblCaptions(%1)").arg(row.index));
         label->setFont(verdana(row.pointSize, true));
@@ -239,29 +234,22 @@ void MainWindow::buildLauncherPanel(QWidget* panel)
 
 void MainWindow::buildBottomBar(QWidget* bar)
 {
-    m_exitButton = new QPushButton(QStringLiteral("&Exit"), bar);
+    m_exitButton = new QPushButton(tr("&Exit"), bar);
     m_exitButton->setObjectName(QStringLiteral("cmdExit"));
     m_exitButton->setFont(verdana(8.25));
     Twips::place(m_exitButton, 0, 90, 1200, 400);
     connect(m_exitButton, &QPushButton::clicked, this, &QWidget::close);
 
-    m_fullBrand = makeWebLink(bar, QStringLiteral("lblFullBrand"), WebPages::fullBrandingLong(),
-        WebPage::FullBrandingPage, m_services);
-    m_coBrand = makeWebLink(bar, QStringLiteral("lblCobrand"),
-        QStringLiteral(
-            "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
-            "your site's name &  link here. See \"Help\" for details.    Click Here for more info on "
-            "co-branding."),
-        WebPage::CoBrandingPage, m_services);
+    const LinkLook look { .color = QColor(0x0000FF), .alignment = Qt::AlignLeft | Qt::AlignTop };
+    m_fullBrand = makeStyledLink(bar, QStringLiteral("lblFullBrand"), WebPages::fullBrandingLong(),
+        WebPage::FullBrandingPage, m_services, look);
+    m_coBrand = makeStyledLink(bar, QStringLiteral("lblCobrand"),
+        tr("Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
+           "your site's name &  link here. See \"Help\" for details.    Click Here for more info on "
+           "co-branding."),
+        WebPage::CoBrandingPage, m_services, look);
     for (LinkLabel* label : { m_fullBrand, m_coBrand }) {
-        label->setFont(verdana(8.25, true, true));
-        label->setWordWrap(true);
-        label->setAutoFillBackground(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, QColor(0x0000FF));
-        palette.setColor(QPalette::Window, Qt::white);
-        label->setPalette(palette);
+        setBackgroundColor(label, Qt::white);
         Twips::place(label, 60, 0, 6945, 615);
     }
 }

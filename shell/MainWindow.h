@@ -47,6 +47,7 @@ public:
     // Shell
     const Services& services() const override { return m_services; }
     QMdiSubWindow* adopt(TestWindow* window, Qt::WindowFlags flags) override;
+    using Shell::testWindow;
     TestWindow* testWindow(const QString& objectName) const override;
     void setLauncherPanelVisible(bool visible) override;
     bool isLauncherPanelVisible() const override;

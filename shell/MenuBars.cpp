@@ -6,6 +6,7 @@
 #include "WebPages.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace {
@@ -24,16 +25,24 @@ HelpCaptions helpCaptions(HelpMenuStyle style)
     case HelpMenuStyle::Standard:
         break;
     case HelpMenuStyle::ColorTest:
-        return { "&Online Help", "Visit Us Online", "Check for Software Update", "About Software" };
+        return { QT_TRANSLATE_NOOP("MenuBars", "&Online Help"),
+            QT_TRANSLATE_NOOP("MenuBars", "Visit Us Online"),
+            QT_TRANSLATE_NOOP("MenuBars", "Check for Software Update"),
+            QT_TRANSLATE_NOOP("MenuBars", "About Software") };
     case HelpMenuStyle::Questions:
-        return { "&Online Help", "&Visit us Online", "&Check for Software Update", "&About Software" };
+        return { QT_TRANSLATE_NOOP("MenuBars", "&Online Help"),
+            QT_TRANSLATE_NOOP("MenuBars", "&Visit us Online"),
+            QT_TRANSLATE_NOOP("MenuBars", "&Check for Software Update"),
+            QT_TRANSLATE_NOOP("MenuBars", "&About Software") };
     }
-    return { "&Online Help", "&Visit Us Online", "Check for Software &Update", "&About Software" };
+    return { QT_TRANSLATE_NOOP("MenuBars", "&Online Help"), QT_TRANSLATE_NOOP("MenuBars", "&Visit Us Online"),
+        QT_TRANSLATE_NOOP("MenuBars", "Check for Software &Update"),
+        QT_TRANSLATE_NOOP("MenuBars", "&About Software") };
 }
 
 QAction* addEntry(QMenu* menu, const char* caption, const char* objectName)
 {
-    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    QAction* action = menu->addAction(QCoreApplication::translate("MenuBars", caption));
     action->setObjectName(QString::fromLatin1(objectName));
     return action;
 }
@@ -44,7 +53,7 @@ QList<QAction*> buildMenuBar(QWidget* owner, Shell& shell, const MenuBarLayout& 
 {
     const Services& services = shell.services();
 
-    auto* file = new QMenu(QStringLiteral("&File"), owner);
+    auto* file = new QMenu(QCoreApplication::translate("MenuBars", "&File"), owner);
     file->setObjectName(QStringLiteral("mnuFile"));
     for (const MenuEntry& entry : layout.file) {
         if (entry.caption == QLatin1String("-")) {
@@ -55,7 +64,7 @@ QList<QAction*> buildMenuBar(QWidget* owner, Shell& shell, const MenuBarLayout& 
     }
 
     const HelpCaptions captions = helpCaptions(layout.help);
-    auto* help = new QMenu(QStringLiteral("&Help"), owner);
+    auto* help = new QMenu(QCoreApplication::translate("MenuBars", "&Help"), owner);
     help->setObjectName(QStringLiteral("mnuHelp"));
     QObject::connect(addEntry(help, captions.onlineHelp, "mnuOnlineHelp"), &QAction::triggered, owner,
         [&services] { services.openWebPage(WebPage::HelpPage); });
@@ -70,7 +79,7 @@ QList<QAction*> buildMenuBar(QWidget* owner, Shell& shell, const MenuBarLayout& 
 
     QList<QAction*> bar { file->menuAction(), help->menuAction() };
     if (layout.makeMoneyOnline) {
-        auto* makeMoney = new QAction(QStringLiteral("Make Money &Online"), owner);
+        auto* makeMoney = new QAction(QCoreApplication::translate("MenuBars", "Make Money &Online"), owner);
         makeMoney->setObjectName(QStringLiteral("mnuMakeMoney"));
         QObject::connect(makeMoney, &QAction::triggered, owner,
             [&services] { services.openWebPage(WebPage::FullBrandingPage); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 class QMdiSubWindow;
@@ -23,6 +24,13 @@ public:
 
     // The open (not unloaded) window of that name; at most one exists.
     virtual TestWindow* testWindow(const QString& objectName) const = 0;
+
+    // The open window of that class, found by the name the class gives its
+    // form (Window::FormName), so that the compiler checks both.
+    template<typename Window> Window* testWindow() const
+    {
+        return qobject_cast<Window*>(testWindow(QString(Window::FormName)));
+    }
 
     // The launcher panel is hidden while a test window is open; most test
     // windows show it again when they unload, and a handler that hands over

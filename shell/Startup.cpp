@@ -5,16 +5,35 @@
 #include "SingleInstance.h"
 #include "UpdateReminder.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
+#include <QTranslator>
+
+namespace {
+
+// The program carries its translations under :/i18n as vell_<language>.qm;
+// without one for the user's language the texts stay English.
+void installTranslation()
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QLocale(), QStringLiteral("vell"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        return;
+    QCoreApplication::installTranslator(translator.get());
+    translator.release()->setParent(QCoreApplication::instance());
+}
+
+} // namespace
 
 std::unique_ptr<MainWindow> startSuite(
     const Services& services, SingleInstance& instance, const std::function<void(MainWindow&)>& registerTests)
 {
+    installTranslation();
     if (!instance.tryAcquire()) {
         // The running instance is left exactly as it is.
-        services.showMessage(
-            nullptr, QMessageBox::Information, QStringLiteral("Application is already running"));
+        services.showMessage(nullptr, QMessageBox::Information,
+            QCoreApplication::translate("Startup", "Application is already running"));
         return nullptr;
     }
 

@@ -3,6 +3,7 @@
 #include "Services.h"
 #include "WebPages.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
@@ -184,7 +185,7 @@ void UpdateReminder(const Services& services, QWidget* parent)
         return;
 
     const auto answer = services.showMessage(parent, QMessageBox::Information,
-        QStringLiteral(
+        QCoreApplication::translate("UpdateReminder",
             "There maybe an update to this software available\rDo you want to check for an update?"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     settings.setValue(storedDateName(), todayText);

@@ -45,6 +45,16 @@ QString forumSloganLead()
     return forumSlogan() + QStringLiteral(". ");
 }
 
+QString forumInvitation()
+{
+    return QCoreApplication::translate("WebPages", "%1. Visit %2 Now").arg(forumSlogan(), forumAddress());
+}
+
+QString forumVisitLink()
+{
+    return QCoreApplication::translate("WebPages", "Click Here To Visit %1 Now").arg(forumAddress());
+}
+
 QString fullBrandingLong()
 {
     return fullBrandingShort() + QStringLiteral(" ")

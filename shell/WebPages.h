@@ -26,6 +26,12 @@ QString forumSlogan();
 // The slogan when more follows it in the same label.
 QString forumSloganLead();
 
+// The slogan followed by an invitation to visit the forum's address.
+QString forumInvitation();
+
+// The caption of a link that leads to the forum's address.
+QString forumVisitLink();
+
 QString fullBrandingLong();
 QString fullBrandingShort();
 

@@ -11,11 +11,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ReportView", text);
-}
-
 // Why the path, followed through links, is no place for a report: a save
 // replaces what stands there with a new regular file, and a pipe, a device
 // or a socket is not the user's old report. Empty when it is a regular file
@@ -28,14 +23,14 @@ QString notARegularFile(const QString& path)
     if (::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
         return {};
     if (S_ISDIR(status.st_mode))
-        return tr("It is a folder, not a file.");
+        return QCoreApplication::translate("ReportView", "It is a folder, not a file.");
     if (S_ISFIFO(status.st_mode))
-        return tr("It is a named pipe, not a regular file.");
+        return QCoreApplication::translate("ReportView", "It is a named pipe, not a regular file.");
     if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
-        return tr("It is a device, not a regular file.");
+        return QCoreApplication::translate("ReportView", "It is a device, not a regular file.");
     if (S_ISSOCK(status.st_mode))
-        return tr("It is a socket, not a regular file.");
-    return tr("It is not a regular file.");
+        return QCoreApplication::translate("ReportView", "It is a socket, not a regular file.");
+    return QCoreApplication::translate("ReportView", "It is not a regular file.");
 }
 
 } // namespace
@@ -82,6 +77,7 @@ bool saveReport(const QTextEdit& box, const SaveDialogRequest& request, const Se
     if (reason.isEmpty())
         return true;
     services.showMessage(box.window(), QMessageBox::Critical,
-        tr("The report could not be saved as\n%1\n\n%2").arg(QDir::toNativeSeparators(path), reason));
+        QCoreApplication::translate("ReportView", "The report could not be saved as\n%1\n\n%2")
+            .arg(QDir::toNativeSeparators(path), reason));
     return false;
 }

@@ -16,11 +16,6 @@ namespace {
 // How long the print server may take to answer before printing is given up.
 constexpr std::chrono::milliseconds ServerWait { 4000 };
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ReportView", text);
-}
-
 // Qt's print plugin hands the finished job to CUPS and drops the answer, so
 // a queue that refuses the job would go unnoticed. CUPS keeps the answer of
 // its last request per thread: ask the library that the plugin has loaded.
@@ -40,7 +35,8 @@ QString cupsRefusal()
     if (lastError() < firstClientError)
         return {};
     const char* reason = lastErrorString();
-    return reason ? QString::fromLocal8Bit(reason) : tr("The print server refused the job.");
+    return reason ? QString::fromLocal8Bit(reason)
+                  : QCoreApplication::translate("ReportView", "The print server refused the job.");
 }
 
 // Clears the selection where the caret stands, without moving the view: a
@@ -75,7 +71,9 @@ bool printReport(QTextEdit& box, const Services& services, QWidget* parent)
     // printer lookup below for minutes.
     if (const QString server = silentPrintServer(ServerWait); !server.isEmpty()) {
         services.showMessage(owner, QMessageBox::Critical,
-            tr("The report could not be printed, because the print server %1 does not answer.").arg(server));
+            QCoreApplication::translate(
+                "ReportView", "The report could not be printed, because the print server %1 does not answer.")
+                .arg(server));
         return false;
     }
     // Without a default printer Qt still hands out a valid printer, one that
@@ -83,7 +81,8 @@ bool printReport(QTextEdit& box, const Services& services, QWidget* parent)
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
         services.showMessage(owner, QMessageBox::Critical,
-            tr("The report could not be printed, because no default printer is set up."));
+            QCoreApplication::translate(
+                "ReportView", "The report could not be printed, because no default printer is set up."));
         return false;
     }
     QPrinter printer(info, QPrinter::HighResolution);
@@ -91,10 +90,11 @@ bool printReport(QTextEdit& box, const Services& services, QWidget* parent)
     printWholeReport(box, printer);
     QString reason = cupsRefusal();
     if (reason.isEmpty() && printer.printerState() == QPrinter::Error)
-        reason = tr("The printer reported an error.");
+        reason = QCoreApplication::translate("ReportView", "The printer reported an error.");
     if (reason.isEmpty())
         return true;
     services.showMessage(owner, QMessageBox::Critical,
-        tr("The report could not be printed on %1.\n\n%2").arg(info.printerName(), reason));
+        QCoreApplication::translate("ReportView", "The report could not be printed on %1.\n\n%2")
+            .arg(info.printerName(), reason));
     return false;
 }

@@ -1,0 +1,1337 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>Vell Vevivizared Ovor Ideve is a combination personality test suite. This comprises of the color test, graphology test and enneagram test to help a person know more about his / her personality.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to visit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here for more details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColorReportWindow</name>
+    <message>
+        <source>Vell Color Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Your Color Test Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rich Text Format | *.rtf</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColorTestWindow</name>
+    <message>
+        <source>Now repeat the color test again. We are making you wait for 60 seconds before you can take the test again so that you do not remember your previous sequence of choices. This is very important so that you can be assured of an accurate analysis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After waiting for 60 seconds please select the colors again without trying to remember your previous choices. Choose again from the most preferred to the least preferred colors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Click Here To Visit %2 Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vell Free Color Test Software helps one understand their personality and situations. There are no right or wrong answers for this test. The test results will change as your personality changes with time. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the below colors one by one. Choose the colors that you like best without relating them to clothes, curtains, cars or other things. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the chosen color by clicking on the color.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue Color Quiz in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Enneagram</name>
+    <message>
+        <source>The WING PERSONALITY is the personality type that is on either side of the generated personality and greatly influences the personality of the person.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions-Answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Vudidorovov Type is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Wing is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vudidorovov Type: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wing Name: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wind Description: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full-Brand Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question No. %1 of 54</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeaturePage</name>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Features</name>
+    <message>
+        <source>Margins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The margins indicate your tolerance and desire for esteem. They reveal the place that you desire to occupy and the place you currently occupy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wide Left Margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wide Right Margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Narrow to Wider Right Margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Narrow to Wider Left Margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even Margins All Around</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wide Upper Margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wide Lower Margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Margins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The slant of your writing shows your emotional nature and your personality. This shows the connection between the writer&apos;s inner and outer world.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical Slant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moderate Left Slant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extreme Left Slant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moderate Right Slant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extreme Right Slant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Irregular Slant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size of the Writing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The size of your writing indicates the projection of your self-importance. It is a measure of self-esteem.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Narrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Irregular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line spacing is a reflection of your sense of direction, concern for order and valuation of time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even Line Spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wide Line Spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Very Wide Spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Narrow Line Spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word Spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spacing between words shows how much you relate to your immediate world.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even Spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uneven Spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small Spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large Spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Very Large Spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letter Spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The spacing between letters shows how much you rely on other people&apos;s cooperation or your own intuition.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Spaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wide Spaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beginning Stroke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beginning strokes show how you adjust yourself to new situations and assess the surrounding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long &amp; Curved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbending </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long &amp; Below Baseline Stroke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curved Right to Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending Stroke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ending strokes show your attitude towards society and your real nature.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long, Blunt &amp; Upward-tending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upward-tending &amp; Tapered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Reaching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Below Baseline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curving from Right to Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retraced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inflexible Beginning Stroke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stem Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This reflects idealism.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Stem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long Stem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short Stem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spread-out Stem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bar Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This shows willpower.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heavy Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starts with Heavy Pressure but tapers out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bar Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This indicates goals to be achieved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bar Above Stem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balanced Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length of Crossing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This indicates control.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More to Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More to Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I -Dot Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I Dot Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This shows your speed, sphere of imagination, aspirations, intellect and ideals.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round and Directly Above the Stem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round and Just Above the Stem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round and High Above the Stem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Very Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left-placed Dot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right-placed Dot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circular Dot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smudged Dot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absent Dot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Lower Case &quot;E&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Lower Case E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This shows your culture, tastes and broadmindedness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Narrow Loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broad Loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Greek &quot;E&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Lower Case &quot;M&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Lower Case M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This shows your communication skills and responsibility.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uphill Humps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down Humps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even Humps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rounded Humps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharp Humps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Lower Case &apos;o&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Lower Case o</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This letter shows your openness, honesty and talkativeness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closed at the Top with No Loops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open at the Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One Inner Loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stems of Lower Case &apos;d&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stems of Lower Case d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This tells more about your talkativeness, creativity and self-conduct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Higher than Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pointed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split Stem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Lower Case &apos;g&apos; and &apos;y&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Lower Case g and y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This shows your attitude towards sex, money and materialism.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triangular Loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rounded Full Loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long &amp; Closed Loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blunt Down Stroke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long Down Stroke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Arc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small &amp; Cramped Loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broad &amp; Full Loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Capital Letter &quot;I&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Capital Letter I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a self image of your personality. It reveals one&apos;s ego and self worth.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single Stroke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longer Bottom Stroke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longer Top Stroke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equal Top &amp; Bottom Stroke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilted to the Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilted to the Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inflated Loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deflated Loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This shows how you want others to perceive you. It shows if you inner and outward self are the same or not.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegible Signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signature Size is Smaller than Script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signature Size is Larger than Script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Underlined Signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encircled Signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossed-Out Signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T-Bar Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TBar Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This shows your will power and determination to reach your goal. It also shows the control you possess over yourself to overcome all obstacles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrmMainEnneagram</name>
+    <message>
+        <source>Vell Enneagram Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vell Enneagram Software is a wonderful and meaningful software that helps people understand their personality type and analyze their nature. It generates your more dominant personality thus helping you in your dealings and profession. It helps people understand their relations with others thus developing much stronger bonds between people. Vell Enneagram Software uses the 9 distinct personality types and shows how these types react and behave in happy and stressful situations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are 54 Questions which need to be answered to recognize your personality type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Yourself Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrmQuestions</name>
+    <message>
+        <source>Vell Enneagram Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember to answer each question as truthfully as you can.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May Be</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrmResultEnneagram</name>
+    <message>
+        <source>Vell Enneagram Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enneagram Test Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;tart Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrmSaveEnneagram</name>
+    <message>
+        <source>Vell Enneagram Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Your Enneagram Result ....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rich Text Format | *.rtf </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GraphologyResultPage</name>
+    <message>
+        <source>Vell Free Graphology Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyze My Hand Writing Once Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GraphologyWizard</name>
+    <message>
+        <source>Vell Graphology</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Click Here To Visit %2 Now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Select Option(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rich Text Format | *.rtf </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>This is Vell Forum&apos;s first comprehensive personality test. Knowing your personality helps you become a better person and perform better in life. These psychological tests should only be used as a guideline and not taken as the ultimate solution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enneagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graphology</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to Vell Vevivizared Ovor Ideve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vell Vevivizared Ovor Ideve comprises of the following softwares:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vell Color Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vell Enneagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vell Graphology</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on the program of your choice to take the test.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenuBars</name>
+    <message>
+        <source>&amp;Online Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visit Us Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Software Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Visit us Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Check for Software Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Visit Us Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Software &amp;Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make Money &amp;Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Palette</name>
+    <message>
+        <source>dark blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>orange-red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>violet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dark red-brown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Report Generated By %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportView</name>
+    <message>
+        <source>The report could not be saved as
+%1
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The print server refused the job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be printed, because no default printer is set up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer reported an error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be printed on %1.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultPage</name>
+    <message>
+        <source>Thanks for taking the Vell Free Color Test!! The displayed results tell you more about your personality and circumstances. This test is an accurate personality self-analysis tool. It makes you aware of your situations in life so that you can choose to take the right remedial measures.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View Comprehensive Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ba&amp;ck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comprehensive Report: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultSections</name>
+    <message>
+        <source>Your Desired Objectives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.Your Desired Objectives -This section deals with the actual way in which you want to view your present situation. It is an idealized environment in which you would like to live and work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Desired Objectives: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Existing Situation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2.Your Existing Situation - This section deals with the actual conditions in which you are existing at the present moment, and are totally irrespective of whether you like them or not.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Existing Situation: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Characteristics Under Restraint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3.Your Characteristics Under Restraint - This section outlines the ways in which you are consciously suppressing your natural tendencies, in accordance with the present situation you find yourself in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Characteristics Under Restraint: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Rejected Characteristics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4.Your Rejected Characteristics - This outlines the negative feeling that arises within your mentality, given the fact that you have to forcefully suppress your natural desires in the existing environment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Rejected Characteristics: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Actual Problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5.Your Actual Problem- This is the last section, which outlines the basic or core problem arising in your life, which you may or may not be conscious about. It is advised that suitable remedial measures should be undertaken to arrive at a harmonious balance with the present conditions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Actual Problem: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. Your Existing Situation - This section deals with the actual conditions in which you are existing at the present moment, and are totally irrespective of whether you like them or not.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>%1
+The folder does not exist.
+Check the path and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+This file is read-only.
+Try again with a different file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Application is already running</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SubjectDetailsWindow</name>
+    <message>
+        <source>Vell Graphology</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please fill the following details to get the analysis of your Hand Writing. * marks fields are mandatory to fill up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* Enter First Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* Enter Last Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Sex:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyze My Hand Writing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your First Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter Your Last Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateReminder</name>
+    <message>
+        <source>There maybe an update to this software available<byte value="xd"/>Do you want to check for an update?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WebPages</name>
+    <message>
+        <source>Vell Forum, the most popular personality discussion forum online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Visit %2 Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click Here To Visit %1 Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here for more details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
