@@ -53,7 +53,7 @@ TestWindow* createColorTest(Shell& shell)
 }
 
 ColorTestWindow::ColorTestWindow(Shell& shell)
-    : TestWindow(shell, FormName, tr(QT_TRANSLATE_NOOP("ColorTestWindow", "Vell Color Test")),
+    : TestWindow(shell, FormName, tr("Vell Color Test"),
         QSize(8400, 6015), Border::FixedSingleMinimizable)
     , m_rankings(*shell.services().random)
 {
@@ -110,9 +110,9 @@ ColorTestWindow::ColorTestWindow(Shell& shell)
     m_timer->setObjectName(QStringLiteral("Timer1"));
 
     MenuBarLayout menus;
-    menus.file = { { tr(QT_TRANSLATE_NOOP("ColorTestWindow", "&Back")), QStringLiteral("mnuBack") },
+    menus.file = { { tr("&Back"), QStringLiteral("mnuBack") },
         { QStringLiteral("-"), QString() },
-        { tr(QT_TRANSLATE_NOOP("ColorTestWindow", "E&xit")), QStringLiteral("mnuExit") } };
+        { tr("E&xit"), QStringLiteral("mnuExit") } };
     menus.help = HelpMenuStyle::ColorTest;
     setMenuBarActions(buildMenuBar(this, shell, menus));
     m_menuBack = findChild<QAction*>(QStringLiteral("mnuBack"));
@@ -147,7 +147,7 @@ void ColorTestWindow::buildColorPage(QFrame* page)
     for (int i = 0; i < ColorRankings::PanelCount; ++i) {
         auto* panel = new ColorPanel(page);
         panel->setObjectName(QStringLiteral("lblPicBox(%1)").arg(i));
-        panel->setAccessibleDescription(tr(QT_TRANSLATE_NOOP("ColorTestWindow", "Colour to rank")));
+        panel->setAccessibleDescription(tr("Colour to rank"));
         Twips::place(panel, PanelLefts[i % 4], PanelTops[i / 4], 1575, 1335);
         connect(panel, &ColorPanel::clicked, this, [this, i] { pickPanel(i); });
         m_panels.append(panel);
@@ -164,7 +164,7 @@ void ColorTestWindow::buildWaitingPage(QFrame* page)
     m_remainSec = makeLabel(page, Context,
         { "lblRemainSec", QT_TRANSLATE_NOOP("ColorTestWindow", "sec"), Navy, false, 4680, 2160 });
     // The label's name is its text, so a screen reader hears each second.
-    m_remainSec->setAccessibleDescription(tr(QT_TRANSLATE_NOOP("ColorTestWindow", "Continue Color Quiz in")));
+    m_remainSec->setAccessibleDescription(tr("Continue Color Quiz in"));
     m_continue = makeButton(page, Context, { "cmdContinue", ContinueText, 3173, 2640, 2055, 375 });
     m_continue->setEnabled(false);
 }
@@ -208,7 +208,7 @@ void ColorTestWindow::pickPanel(int panel)
         m_timer->stop();
         m_remainSec->hide();
         m_continueLabel->hide();
-        m_continue->setText(tr(QT_TRANSLATE_NOOP("ColorTestWindow", "Display Result")));
+        m_continue->setText(tr("Display Result"));
         setLabelText(m_caption,
             tr(QT_TRANSLATE_NOOP(
                 "ColorTestWindow", "Click on Display Results to see the results of your color test.")));
@@ -221,10 +221,10 @@ void ColorTestWindow::countdownStep()
 {
     const bool over = m_rankings.countdownStep();
     setLabelText(
-        m_remainSec, tr(QT_TRANSLATE_NOOP("ColorTestWindow", "%1 seconds")).arg(m_rankings.secondsLeft()));
+        m_remainSec, tr("%1 seconds").arg(m_rankings.secondsLeft()));
     if (!over)
         return;
-    setLabelText(m_remainSec, tr(QT_TRANSLATE_NOOP("ColorTestWindow", "0 seconds")));
+    setLabelText(m_remainSec, tr("0 seconds"));
     m_continue->setEnabled(true);
     m_timer->stop();
     if (!m_waitingPage->isHidden() && (!focusWidget() || focusWidget() == m_waitingPage))
