@@ -10,7 +10,7 @@ packages=(
     # tests: a real RTF reader, a real print queue, PDF tools, an X server
     unrtf cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils xvfb xauth x11-utils
     # packaging checks
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file lintian
 )
 
 missing=()
