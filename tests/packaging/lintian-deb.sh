@@ -14,9 +14,18 @@ debs=("$scratch"/out/*.deb)
 deb=${debs[0]}
 
 status=0
-# Overrides shipped in the package are honoured and listed (O:), so that each
-# one is seen; --fail-on makes warnings count as failures as well as errors.
-lintian --fail-on error,warning --display-info --show-overrides --no-tag-display-limit "$deb" || status=1
+# Overrides shipped in the package are honoured and listed (O:) with their
+# reasons, so that each one is seen. Lintian's own exit status would count
+# a listed override as a failure: the verdict is read off the tags instead.
+if ! report=$(lintian --fail-on none --display-info --show-overrides --tag-display-limit 0 "$deb"); then
+    echo "lintian did not finish" >&2
+    status=1
+fi
+echo "$report"
+if grep -qE '^(E|W): ' <<<"$report"; then
+    echo "lintian reports errors or warnings" >&2
+    status=1
+fi
 
 version=$(dpkg-deb --field "$deb" Version)
 package=$(dpkg-deb --field "$deb" Package)
