@@ -19,6 +19,9 @@ signals:
     void saveClicked();
     void restartClicked();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     RichTextBox* m_report;
 };

@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <limits>
@@ -125,14 +126,19 @@ void SubjectDetailsWindow::buildLinks()
 
 bool SubjectDetailsWindow::ValidateSubjectDetails()
 {
+    // The window may be gone when the message box returns (closed under it
+    // through the accessibility interface): then touch nothing of it.
+    const QPointer<SubjectDetailsWindow> self(this);
     if (isBlank(m_firstName->text())) {
         services().showMessage(this, QMessageBox::Critical, tr("Please Enter Your First Name"));
-        m_firstName->setFocus();
+        if (self)
+            m_firstName->setFocus();
         return false;
     }
     if (isBlank(m_lastName->text())) {
         services().showMessage(this, QMessageBox::Critical, tr("Please Enter Your Last Name"));
-        m_lastName->setFocus();
+        if (self)
+            m_lastName->setFocus();
         return false;
     }
     return true;

@@ -323,8 +323,12 @@ int MainWindow::barsHeight() const
 
 void MainWindow::showAboutBox(QWidget* over)
 {
-    AboutBox box(m_services, over ? over : this);
-    box.exec();
+    // On the heap: the window it belongs to can be closed while the box is
+    // open (a screen reader presses buttons that the box does not block),
+    // and takes the box along.
+    const QPointer<AboutBox> box = new AboutBox(m_services, over ? over : this);
+    box->exec();
+    delete box;
 }
 
 void MainWindow::updateMenuBar()

@@ -6,9 +6,18 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace {
+
+QString dialogText(const char* text)
+{
+    return QCoreApplication::translate("SaveDialog", text);
+}
 
 bool isReadOnly(const QFileInfo& info)
 {
@@ -18,38 +27,108 @@ bool isReadOnly(const QFileInfo& info)
     return info.exists() && (!info.isWritable() || !(info.permissions() & writeBits));
 }
 
+// The folder of the last save during this run; the dialog opens there.
+QString& lastFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+QString startFolder()
+{
+    if (!lastFolder().isEmpty() && QFileInfo(lastFolder()).isDir())
+        return lastFolder();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+// Qt's file dialog keeps the folders it visited in a settings file of its
+// own, shared by every Qt program of the user. The program keeps nothing but
+// the reminder's date, so the dialog's state goes to a folder of this
+// process, removed when it ends.
+void keepDialogHistoryPrivate()
+{
+    static QTemporaryDir folder;
+    static bool done = false;
+    if (done || !folder.isValid())
+        return;
+    done = true;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+}
+
 class SaveFileDialog : public QFileDialog
 {
 public:
     using QFileDialog::QFileDialog;
 
+    // The path accepted, or an empty text.
+    QString chosen() const { return m_chosen; }
+
     void accept() override
     {
-        // selectedFiles() already carries the default extension, so these
-        // checks, and Qt's overwrite question after them, see the real name.
-        const QStringList files = selectedFiles();
-        if (files.isEmpty())
-            return;
-        const QFileInfo info(files.constFirst());
-        if (!info.isDir()) {
-            if (!info.absoluteDir().exists()) {
-                refuse(QCoreApplication::translate(
-                    "SaveDialog", "%1\nThe folder does not exist.\nCheck the path and try again.")
-                           .arg(QDir::toNativeSeparators(info.absolutePath())));
+        const QPointer<SaveFileDialog> self(this);
+        auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QString typed = edit ? edit->text() : QString();
+        // Qt's dialog reads double quotes as a list of several names and
+        // would save under one of them, somewhere else. Here a quote is part
+        // of the one name typed.
+        const bool literal = typed.contains(QLatin1Char('"'));
+        QString path;
+        if (literal) {
+            path = QDir(directory().absolutePath()).absoluteFilePath(typed);
+            if (!defaultSuffix().isEmpty() && !QFileInfo(path).fileName().contains(QLatin1Char('.')))
+                path += QLatin1Char('.') + defaultSuffix();
+        } else {
+            const QStringList files = selectedFiles();
+            if (files.isEmpty())
                 return;
-            }
-            if (isReadOnly(info)) {
-                refuse(QCoreApplication::translate(
-                    "SaveDialog", "%1\nThis file is read-only.\nTry again with a different file name.")
-                           .arg(QDir::toNativeSeparators(info.absoluteFilePath())));
-                return;
-            }
+            path = files.constFirst();
         }
-        QFileDialog::accept();
+        const QFileInfo info(path);
+        if (info.isDir()) {
+            if (!literal) {
+                QFileDialog::accept(); // opens the folder
+            } else {
+                setDirectory(info.absoluteFilePath());
+                edit->clear();
+            }
+            return;
+        }
+        // selectedFiles() already carries the default extension, so these
+        // checks and the overwrite question see the real name.
+        if (!info.absoluteDir().exists()) {
+            refuse(dialogText("%1\nThe folder does not exist.\nCheck the path and try again.")
+                       .arg(QDir::toNativeSeparators(info.absolutePath())));
+            return;
+        }
+        if (isReadOnly(info)) {
+            refuse(dialogText("%1\nThis file is read-only.\nTry again with a different file name.")
+                       .arg(QDir::toNativeSeparators(info.absoluteFilePath())));
+            return;
+        }
+        if (info.exists()) {
+            const auto answer = runMessageBox(this, QMessageBox::Warning, windowTitle(),
+                dialogText("%1 already exists.\nDo you want to replace it?").arg(info.fileName()),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+            if (!self || answer != QMessageBox::Yes)
+                return;
+        }
+        m_chosen = info.absoluteFilePath();
+        if (literal)
+            QDialog::accept();
+        else
+            QFileDialog::accept(); // asks nothing more: the question came above
     }
 
 private:
-    void refuse(const QString& text) { QMessageBox::warning(this, windowTitle(), text); }
+    void refuse(const QString& text)
+    {
+        runMessageBox(this, QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, QMessageBox::Ok);
+    }
+
+    QString m_chosen;
 };
 
 } // namespace
@@ -64,14 +143,25 @@ QString qtNameFilter(const QString& filter)
 
 QString runSaveDialog(const SaveDialogRequest& request)
 {
-    SaveFileDialog dialog(request.parent, request.title);
-    dialog.setObjectName(QStringLiteral("SaveDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(qtNameFilter(request.filter));
-    dialog.setDefaultSuffix(request.defaultExtension);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    keepDialogHistoryPrivate();
+    // On the heap as a child of the requesting window: when that window is
+    // destroyed while the dialog is open, the dialog goes with it and the
+    // save ends as cancelled.
+    const QPointer<SaveFileDialog> dialog = new SaveFileDialog(request.parent, request.title);
+    dialog->setObjectName(QStringLiteral("SaveDialog"));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite); // asked in accept()
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilter(qtNameFilter(request.filter));
+    dialog->setDefaultSuffix(request.defaultExtension);
+    dialog->setDirectory(startFolder());
+    const int result = dialog->exec();
+    if (!dialog)
         return {};
-    return dialog.selectedFiles().constFirst();
+    const QString path = result == QDialog::Accepted ? dialog->chosen() : QString();
+    delete dialog;
+    if (!path.isEmpty())
+        lastFolder() = QFileInfo(path).absolutePath();
+    return path;
 }

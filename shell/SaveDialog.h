@@ -5,10 +5,14 @@
 struct SaveDialogRequest;
 
 // Runs Qt's own save dialog for the request and returns the chosen path, or
-// an empty text when cancelled. Qt's dialog appends the default extension
-// before it asks about overwriting, so an existing file is never replaced
-// unasked. The dialog also refuses a folder that does not exist and a file
-// that is read-only, and stays open for another choice.
+// an empty text when cancelled. The default extension is appended before the
+// overwrite question, so an existing file is never replaced unasked. The
+// dialog also refuses a folder that does not exist and a file that is
+// read-only, and stays open for another choice. A typed name is one name,
+// double quotes included, in the folder shown. The dialog opens in the
+// folder of the last save of this run, at first in the user's documents
+// folder (the home folder when there is none). When the requesting window is
+// destroyed while the dialog is open, the dialog closes as cancelled.
 QString runSaveDialog(const SaveDialogRequest& request);
 
 // The request's filter entry "description|patterns" in the form Qt's dialog

@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QStandardPaths>
 
 void Services::openWebPage(const QString& address) const
@@ -39,6 +40,19 @@ QString executableBaseName()
     return name.isEmpty() ? QStringLiteral("vell") : name;
 }
 
+QMessageBox::StandardButton runMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+    const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+{
+    // Never on the stack: a parent destroyed under exec() would delete it.
+    const QPointer<QMessageBox> box = new QMessageBox(icon, title, text, buttons, parent);
+    box->setDefaultButton(defaultButton);
+    const int answer = box->exec();
+    if (!box)
+        return QMessageBox::NoButton;
+    delete box;
+    return static_cast<QMessageBox::StandardButton>(answer);
+}
+
 Services makeRealServices()
 {
     Services services;
@@ -50,9 +64,8 @@ Services makeRealServices()
         QString text = request.text;
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
             .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        QMessageBox box(request.icon, AppInfo::title(), text, request.buttons, request.parent);
-        box.setDefaultButton(request.defaultButton);
-        return static_cast<QMessageBox::StandardButton>(box.exec());
+        return runMessageBox(
+            request.parent, request.icon, AppInfo::title(), text, request.buttons, request.defaultButton);
     };
     services.saveFileName = [](const SaveDialogRequest& request) { return runSaveDialog(request); };
     services.settingsFile = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))

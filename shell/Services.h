@@ -58,6 +58,13 @@ struct Services
 
 Services makeRealServices();
 
+// Runs a message box over the parent and returns the button pressed. The box
+// lives on the heap as a child of the parent: when the parent is destroyed
+// while the box is open (a screen reader can do that), the box goes with it
+// and the answer is NoButton, as for a box that was cancelled.
+QMessageBox::StandardButton runMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+    const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton);
+
 // The name of the running executable without its extension; the per-user
 // settings are named after it.
 QString executableBaseName();

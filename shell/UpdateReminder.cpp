@@ -3,9 +3,13 @@
 #include "Services.h"
 #include "WebPages.h"
 
+#include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSettings>
 #include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -42,6 +46,87 @@ QString storedDateFormat(const QLocale& locale)
     return format;
 }
 
+// The form written where the locale's own does not read back, for instance
+// where dropping a letter leaves a stray quote in the format.
+QString fallbackDateFormat()
+{
+    return QStringLiteral("yyyy-MM-dd");
+}
+
+// Two-digit years parse into the 1900s: take the century nearest to today.
+QDate nearestCentury(const QDate& date, const QDate& today)
+{
+    QDate best = date;
+    for (int centuries = 1; centuries <= 2; ++centuries) {
+        const QDate candidate = date.addYears(100 * centuries);
+        if (std::abs(candidate.daysTo(today)) < std::abs(best.daysTo(today)))
+            best = candidate;
+    }
+    return best;
+}
+
+QDate readWithFormat(const QString& text, const QString& format, const QDate& today)
+{
+    const QDate date = QLocale::c().toDate(text.trimmed(), format);
+    if (!date.isValid() || format.contains(QLatin1String("yyyy")))
+        return date;
+    return nearestCentury(date, today);
+}
+
+// The digit groups of the text taken as the format's day, month and year in
+// their order. This reads dates written by earlier versions in a form that
+// the format itself cannot parse back.
+QDate readDigitsInFieldOrder(const QString& text, const QString& format, const QDate& today)
+{
+    static const QRegularExpression fields(QStringLiteral("d+|M+|y+"));
+    static const QRegularExpression digits(QStringLiteral("[0-9]+"));
+    QList<QString> order;
+    for (auto it = fields.globalMatch(format); it.hasNext();)
+        order.append(it.next().captured());
+    QList<int> numbers;
+    for (auto it = digits.globalMatch(text); it.hasNext();)
+        numbers.append(it.next().captured().toInt());
+    if (order.size() != 3 || numbers.size() != 3)
+        return {};
+    int day = 0;
+    int month = 0;
+    int year = 0;
+    bool shortYear = false;
+    for (int i = 0; i < 3; ++i) {
+        const QString& field = order.at(i);
+        if (field.size() > 2 && !field.startsWith(QLatin1Char('y')))
+            return {}; // a name of a day or month
+        if (field.startsWith(QLatin1Char('d')))
+            day = numbers.at(i);
+        else if (field.startsWith(QLatin1Char('M')))
+            month = numbers.at(i);
+        else {
+            year = numbers.at(i);
+            shortYear = field.size() < 4;
+        }
+    }
+    const QDate date(shortYear ? 1900 + year : year, month, day);
+    if (!date.isValid() || !shortYear)
+        return date;
+    return nearestCentury(date, today);
+}
+
+// Whether the settings file can be read and written without harm: a regular
+// file, a link to one, or nothing yet. Reading a named pipe would block for
+// good, and a write through a link to a device would put a file in the
+// device's place.
+bool settingsFileUsable(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status
+    {
+    };
+    if (::stat(name.constData(), &status) == 0)
+        return S_ISREG(status.st_mode);
+    // Nothing there is fine; a link that leads nowhere is not.
+    return errno == ENOENT && ::lstat(name.constData(), &status) != 0;
+}
+
 } // namespace
 
 QString ScrambleSetting(const QString& text)
@@ -57,28 +142,33 @@ QString UnscrambleSetting(const QString& text)
 QDate readShortDate(const QString& text, const QLocale& locale, const QDate& today)
 {
     const QString format = storedDateFormat(locale);
-    QDate date = QLocale::c().toDate(text.trimmed(), format);
-    if (!date.isValid() || format.contains(QLatin1String("yyyy")))
-        return date;
+    QDate date = readWithFormat(text, format, today);
+    if (!date.isValid())
+        date = readWithFormat(text, fallbackDateFormat(), today);
+    if (!date.isValid())
+        date = readDigitsInFieldOrder(text, format, today);
+    return date;
+}
 
-    // Two-digit year: the parser puts it in the 1900s.
-    QDate best = date;
-    for (int centuries = 1; centuries <= 2; ++centuries) {
-        const QDate candidate = date.addYears(100 * centuries);
-        if (std::abs(candidate.daysTo(today)) < std::abs(best.daysTo(today)))
-            best = candidate;
-    }
-    return best;
+QString writeShortDate(const QDate& date, const QLocale& locale)
+{
+    const QString format = storedDateFormat(locale);
+    const QString text = QLocale::c().toString(date, format);
+    if (readWithFormat(UnscrambleSetting(ScrambleSetting(text)), format, date) == date)
+        return text;
+    return QLocale::c().toString(date, fallbackDateFormat());
 }
 
 void UpdateReminder(const Services& services, QWidget* parent)
 {
+    if (!settingsFileUsable(services.settingsFile))
+        return;
     QSettings settings(services.settingsFile, QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("Settings"));
 
     const QLocale locale;
     const QDate today = services.today();
-    const QString todayText = ScrambleSetting(QLocale::c().toString(today, storedDateFormat(locale)));
+    const QString todayText = ScrambleSetting(writeShortDate(today, locale));
 
     const QString stored = UnscrambleSetting(settings.value(storedDateName()).toString());
     if (stored.isEmpty()) {

@@ -17,10 +17,19 @@ struct Services;
 QString ScrambleSetting(const QString& text);
 QString UnscrambleSetting(const QString& text);
 
-// Reads a date written in the locale's short format, with the digits 0 to 9
-// and without characters beyond a single byte. Where that format has a
+// The date as the reminder stores it (before scrambling): in the locale's
+// short format, with the digits 0 to 9 and without characters beyond a
+// single byte; where that form would not read back, as yyyy-MM-dd.
+QString writeShortDate(const QDate& date, const QLocale& locale);
+
+// Reads a date stored by writeShortDate, or by an earlier version in a form
+// of the locale's format that does not parse back. Where the format has a
 // two-digit year, the century nearest to today is taken, so that a stored
 // "12/13/26" reads as 2026, not 1926.
 QDate readShortDate(const QString& text, const QLocale& locale, const QDate& today);
+
+// The settings are read and written only when the settings file is a
+// regular file (or a link to one) or is not there yet; anything else (a
+// pipe, a device, a folder) leaves the reminder silent.
 
 void UpdateReminder(const Services& services, QWidget* parent = nullptr);

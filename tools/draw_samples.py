@@ -11,14 +11,21 @@ right, y grows upwards, the baseline is y = 0 and the x-height is y = 1.  A
 word is laid out glyph by glyph; each glyph is placed through its own affine
 transform (size, width, slant), and the connecting strokes between glyphs are
 computed afterwards in picture space so that per-letter changes (irregular
-slant or size, wider letter spacing) still join up smoothly.
+slant or size, wider letter spacing) still join up smoothly.  Every letter
+of a word is also given small differences of its own (see Hand), drawn from a
+generator seeded by the word and its place, so that the writing looks written
+rather than typeset and a rerun still writes the very same files.
 
 Only SVG Tiny 1.2 elements are written (path, circle, rect, line, g, title)
 because the pictures are shown through Qt SVG.  No text elements are used:
 fonts differ between machines, and writing is the very thing being shown.
 
-The same run draws the four application icons and writes the Qt resource
-files that list the pictures and the icons.
+The pictures of a feature are listed in the order of its options.  Their
+captions, written into each picture's title, are read from the program's own
+feature table (graphology/Features.cpp), so that they are kept in one place.
+
+The same run draws the four application icons.  The build picks up every SVG
+in the two folders by itself.
 
 Usage: draw_samples.py [output-root]   (default: the repository root)
 """
@@ -26,6 +33,7 @@ Usage: draw_samples.py [output-root]   (default: the repository root)
 import math
 import os
 import random
+import re
 import sys
 
 W, H = 180, 200
@@ -95,14 +103,28 @@ def smooth_through(pts):
     return segs
 
 
-def line_seg(a, b):
-    return (a, lerp(a, b, 1 / 3), lerp(a, b, 2 / 3), b)
-
-
 def hermite(a, da, b, db, k=0.4):
     """A cubic from a (leaving along da) to b (arriving along db)."""
     d = length(sub(b, a)) * k
     return (a, add(a, mul(unit(da), d)), sub(b, mul(unit(db), d)), b)
+
+
+def hermite2(a, da, b, db, ka, kb):
+    """Like hermite, with handles of their own length at either end."""
+    d = length(sub(b, a))
+    return (a, add(a, mul(unit(da), d * ka)), sub(b, mul(unit(db), d * kb)), b)
+
+
+def pen_line(a, b, bow=0.025, seed=None):
+    """A line drawn freehand from a to b: never quite straight, it bows a
+    little to one side and wavers back (bow: the sideways give, as a share
+    of the line's length)."""
+    rng = random.Random(seed if seed is not None else "%.1f %.1f %.1f %.1f" % (a + b))
+    d = sub(b, a)
+    n = (-d[1], d[0])
+    k1 = bow * rng.uniform(0.6, 1.4) * rng.choice((-1, 1))
+    k2 = k1 * rng.uniform(-0.2, 0.7)
+    return (a, add(lerp(a, b, 1 / 3), mul(n, k1)), add(lerp(a, b, 2 / 3), mul(n, k2)), b)
 
 
 class Affine:
@@ -130,6 +152,37 @@ def letter_frame(origin, size, slant=0.0, hscale=1.0, vscale=1.0):
     return Affine(size * hscale, 0.0, size * vscale * t, -size * vscale, origin[0], origin[1])
 
 
+class Hand:
+    """A letter frame as one writer's hand fills it on one occasion: no two
+    instances of a letter come out quite alike.  Each instance leans, widens
+    and sits on the line a little differently, and its strokes are bent by a
+    gentle warp, all drawn from a generator seeded by the instance, so that
+    the same word in the same place is written the same way on every run."""
+
+    def __init__(self, origin, size, slant, hscale, vscale, seed):
+        rng = random.Random(seed)
+        g = lambda sd, lim: max(-lim, min(lim, rng.gauss(0.0, sd)))
+        slant += g(2.2, 5.0)
+        hscale *= 1 + g(0.04, 0.09)
+        vscale *= 1 + g(0.045, 0.1)
+        origin = (origin[0] + g(0.025, 0.06) * size, origin[1] - g(0.03, 0.07) * size)
+        self.frame = letter_frame(origin, size, slant, hscale, vscale)
+        self.amp = [g(0.022, 0.045) for _ in range(3)]
+        self.freq = [rng.uniform(2.0, 3.4) for _ in range(3)]
+        self.phase = [rng.uniform(0, 2 * math.pi) for _ in range(3)]
+
+    def warp(self, p):
+        a, f, ph = self.amp, self.freq, self.phase
+        return (p[0] + a[0] * math.sin(f[0] * p[1] + ph[0]) + a[1] * math.sin(f[1] * p[0] + ph[1]),
+                p[1] + a[2] * math.sin(f[2] * p[0] + ph[2]))
+
+    def __call__(self, p):
+        return self.frame(self.warp(p))
+
+    def vec(self, v):
+        return self.frame.vec(v)
+
+
 # ---------------------------------------------------------------------------
 # Path parsing: a tiny subset of the SVG path syntax (M, L, C; absolute)
 
@@ -151,7 +204,8 @@ def parse_path(text):
             subpaths.append([])
             cmd = "L"  # further pairs after M are lines, as in SVG
         elif cmd == "L":
-            subpaths[-1].append(line_seg(pos, (v[0], v[1])))
+            # no stroke of a hand is ruler-straight
+            subpaths[-1].append(pen_line(pos, (v[0], v[1]), 0.015))
         else:
             subpaths[-1].append((pos, (v[0], v[1]), (v[2], v[3]), (v[4], v[5])))
         pos = (v[-2], v[-1])
@@ -172,22 +226,24 @@ def map_segs(segs, f):
 # lead:  where a short beginning stroke starts when the glyph opens a word
 #        (None: such a word starts right at the body, as with a, d, g, o).
 # adv:   distance to the next glyph's origin.
+# over:  for a letter begun at the top of its round part, the point left of
+#        the round where the connecting stroke turns to run in over the top.
 # dot:   centre of an i-dot; bar: a t-bar as (height, left end, right end).
 
 GLYPHS = {
     "a": dict(body="M .78 .86 C .62 1.06 .22 1.0 .12 .62 C .04 .3 .2 .0 .42 .02"
                    " C .6 .04 .72 .4 .8 1.0 C .78 .7 .76 .4 .77 .2 C .78 .05 .84 .0 .94 .02",
-              into=(1, .55), lead=None, adv=1.14),
+              into=(1, -.3), over=(.16, .98), lead=None, adv=1.14),
     "d": dict(body="M .78 .86 C .62 1.06 .22 1.0 .12 .62 C .04 .3 .2 .0 .42 .02"
                    " C .6 .04 .74 .5 .82 2.15 C .8 1.5 .77 .6 .77 .2 C .78 .05 .84 .0 .94 .02",
-              into=(1, .55), lead=None, adv=1.14),
+              into=(1, -.3), over=(.16, .98), lead=None, adv=1.14),
     "e": dict(body="M .02 .28 C .32 .36 .72 .6 .6 .88 C .5 1.08 .14 .96 .1 .58 C .06 .2 .3 .0 .55 .01"
                    " C .66 .02 .74 .06 .8 .1",
               into=(1, .3), lead=(-.2, .12), adv=1.0),
     "g": dict(body="M .78 .86 C .62 1.06 .22 1.0 .12 .62 C .04 .3 .2 .0 .42 .02"
                    " C .6 .04 .72 .4 .8 1.0 C .8 .2 .8 -.6 .74 -.95 C .66 -1.4 .2 -1.35 .26 -.95"
                    " C .32 -.6 .7 -.2 .95 .08",
-              into=(1, .55), lead=None, adv=1.12),
+              into=(1, -.3), over=(.16, .98), lead=None, adv=1.12),
     "h": dict(body="M .02 .22 C .3 .5 .62 1.5 .56 2.0 C .52 2.35 .22 2.3 .24 1.85 C .25 1.3 .25 .6 .24 0"
                    " C .3 .6 .44 1.0 .62 1.0 C .82 1.0 .86 .7 .85 .38 C .84 .12 .88 .0 1.0 .02",
               into=(1, .7), lead=(-.2, .1), adv=1.2),
@@ -204,7 +260,7 @@ GLYPHS = {
               into=(.5, 1), lead=(-.2, .15), adv=1.04),
     "o": dict(body="M .58 1.0 C .28 1.04 .06 .7 .1 .38 C .14 .06 .5 -.06 .7 .2 C .86 .44 .8 .98 .58 1.0"
                    " C .7 .98 .86 .92 1.0 .9",
-              into=(1, 1.3), lead=None, adv=1.12),
+              into=(1, -.15), over=(.14, .9), lead=None, adv=1.12),
     "r": dict(body="M .16 1.04 C .26 .98 .38 1.0 .5 .9 C .46 .6 .45 .35 .46 .14 C .47 .03 .54 .0 .64 .02",
               into=(.5, 1), lead=(-.2, .15), adv=.84),
     "s": dict(body="M .24 1.04 C .5 .7 .8 .3 .52 .06 C .38 -.04 .18 .04 .12 .14 C .3 .04 .56 .0 .76 .06",
@@ -332,22 +388,26 @@ class Word:
 
 
 def layout_word(text, origin, size, slant=0.0, hscale=1.0, vscale=1.0, spacing=0.0,
-                per_letter=None, lead=True, tail=True, bodies=None):
+                per_letter=None, lead=True, tail=True, bodies=None, seed=None):
     """Lay out a word with its first glyph's origin at `origin` (picture space).
 
     spacing: extra gap between letters, in x-heights (negative squeezes).
     per_letter: optional function(index) -> dict overriding slant, hscale or
     vscale for that letter, for irregular writing.  bodies: optional
-    {index: segments} replacing a glyph's body (in letter units)."""
+    {index: segments} replacing a glyph's body (in letter units).  seed: picks
+    this instance's small differences of hand (by default the word itself,
+    so pass one wherever a word comes back in the same picture)."""
     w = Word()
     x = 0.0
     prev_end, prev_dir = None, None
+    seed = text if seed is None else seed
     for i, ch in enumerate(text):
         g = GLYPHS[ch]
         o = dict(slant=slant, hscale=hscale, vscale=vscale)
         if per_letter:
             o.update(per_letter(i))
-        frame = letter_frame((origin[0] + x, origin[1]), size, o["slant"], o["hscale"], o["vscale"])
+        frame = Hand((origin[0] + x, origin[1]), size, o["slant"], o["hscale"], o["vscale"],
+                     "%s/%d" % (seed, i))
         segs = bodies[i] if bodies and i in bodies else g["segs"]
         body = map_segs(segs, frame)
         into = frame.vec(g["into"])
@@ -355,6 +415,13 @@ def layout_word(text, origin, size, slant=0.0, hscale=1.0, vscale=1.0, spacing=0
             if lead and g["lead"]:
                 lp = frame(g["lead"])
                 w.main.append(hermite(lp, sub(body[0][0], lp), body[0][0], into, 0.45))
+        elif "over" in g:
+            # a letter begun at the top of a round part (a, d, g, o): the join
+            # climbs to its left and runs in over the top, so that it never
+            # cuts across the round
+            over = frame(g["over"])
+            w.main.append(hermite2(prev_end, prev_dir, over, frame.vec((.35, 1)), 0.3, 0.55))
+            w.main.append(hermite2(over, frame.vec((.35, 1)), body[0][0], into, 0.5, 0.3))
         else:
             w.main.append(hermite(prev_end, prev_dir, body[0][0], into, 0.42))
         w.main.extend(body)
@@ -363,7 +430,7 @@ def layout_word(text, origin, size, slant=0.0, hscale=1.0, vscale=1.0, spacing=0
             w.dots.append(frame(g["dot"]))
         if "bar" in g:
             h, x0, x1 = g["bar"]
-            w.bars.append([line_seg(frame((x0, h)), frame((x1, h + .06)))])
+            w.bars.append([pen_line(frame((x0, h)), frame((x1, h + .06)), 0.04)])
         prev_end = body[-1][3]
         prev_dir = bez_tangent(body[-1], 1.0)
         x += ((g["adv"] + LETTER_GAP) * o["hscale"] + spacing) * size
@@ -371,7 +438,7 @@ def layout_word(text, origin, size, slant=0.0, hscale=1.0, vscale=1.0, spacing=0
         # a short upward flick: the usual way a word is left
         d = unit(add(unit(prev_dir), (0.0, -0.35)))
         end = add(prev_end, mul(d, 0.32 * size))
-        w.main.append(line_seg(prev_end, end))
+        w.main.append(pen_line(prev_end, end, 0.06))
         prev_end, prev_dir = end, d
     w.end, w.end_dir = prev_end, prev_dir
     return w
@@ -500,33 +567,38 @@ def taper(w0, w1):
     return lambda t: w0 + (w1 - w0) * t
 
 
-def fill_lines(lines, size, pen, start=0, gap=1.0, gaps=None, justify=0.0, rng=None):
+def fill_lines(lines, size, pen, start=0, gap=1.0, gaps=None, justify=0.0):
     """Write the passage into `lines`, a list of (left, right, baseline).
 
-    gap: space between words in x-heights; gaps(k) overrides it for the k-th
-    space of the block.  justify: share of a line's leftover room spread into
-    its spaces (1 gives a straight right edge)."""
+    gap: the blank between one word's ink and the next one's, in x-heights;
+    gaps(k) overrides it for the k-th space of the block.  justify: share of
+    a line's leftover room spread into its spaces (1 gives a straight right
+    edge)."""
     ink, wi, k = Ink(), start, 0
     for left, right, y in lines:
         words, total = [], 0.0
         while True:
             wd = WORDS[wi % len(WORDS)]
+            # each word of the passage has its own seed, so that a word that
+            # comes back is not a copy, while the same word stays alike from
+            # one picture of a feature to the next
+            w_ink = word_ink(layout_word(wd, (0.0, y), size, seed=wi), pen)
+            x0, _y0, x1, _y1 = w_ink.bbox()
             g = (gaps(k + len(words)) if gaps else gap) * size if words else 0.0
-            need = total + g + word_extent(wd, size) - LETTER_GAP * size
+            need = total + g + (x1 - x0)
             if words and need > right - left:
                 break
-            words.append((wd, g))
+            words.append((w_ink, x0, x1, g))
             total = need
             wi += 1
         k += len(words)
         extra = (right - left - total) * justify / (len(words) - 1) if len(words) > 1 else 0.0
         x = left
-        for n, (wd, g) in enumerate(words):
+        for n, (w_ink, x0, x1, g) in enumerate(words):
             if n:
                 x += g + extra
-            w = layout_word(wd, (x - (GLYPHS[wd[0]]["lead"] or (0, 0))[0] * size, y), size)
-            ink.extend(word_ink(w, pen))
-            x += word_extent(wd, size) - LETTER_GAP * size
+            ink.extend(w_ink.moved(x - x0, 0))
+            x += x1 - x0
     return ink
 
 
@@ -571,14 +643,14 @@ def margins():
     const = lambda v: (lambda f: v)
     grow = lambda f: 3.0 + (wide + 6 - 3.0) * f
     return [
-        ("Wide Left Margin", page(const(wide), const(normal))),
-        ("Wide Right Margin", page(const(normal), const(wide))),
-        ("Narrow to Wider Right Margin", page(const(normal), grow)),
-        ("Narrow to Wider Left Margin", page(grow, const(normal))),
-        ("Even Margins All Around", page(const(24), const(24), 24, 24)),
-        ("Wide Upper Margin", page(const(normal), const(normal), wide + 14, normal)),
-        ("Wide Lower Margin", page(const(normal), const(normal), normal, wide + 14)),
-        ("No Margins", page(const(1.5), const(1.5), 0.5, 0.5)),
+        page(const(wide), const(normal)),
+        page(const(normal), const(wide)),
+        page(const(normal), grow),
+        page(grow, const(normal)),
+        page(const(24), const(24), 24, 24),
+        page(const(normal), const(normal), wide + 14, normal),
+        page(const(normal), const(normal), normal, wide + 14),
+        page(const(1.5), const(1.5), 0.5, 0.5),
     ], sheet_furniture()
 
 
@@ -589,39 +661,42 @@ SLANT_LINES = ["the little", "hills are", "all tall"]
 SLANT_BASE, SLANT_PITCH = 62, 54
 
 
-def slanted_text(per_letter=None, slant=0.0):
+def slanted_text(per_letter=None, slant=0.0, spacing=0.06):
     size, pen = 13.0, 2.1
     ink = Ink()
     for n, text in enumerate(SLANT_LINES):
         y = SLANT_BASE + SLANT_PITCH * n
         x = 20.0
-        for wd in text.split():
-            w = layout_word(wd, (x, y), size, slant=slant, spacing=0.06,
-                            per_letter=(lambda i, n=n, x=x: per_letter(n, x, i)) if per_letter else None)
+        for m, wd in enumerate(text.split()):
+            seed = "%s/%d/%d" % (wd, n, m)
+            w = layout_word(wd, (x, y), size, slant=slant, spacing=spacing, seed=seed,
+                            per_letter=(lambda i, seed=seed: per_letter(seed, i)) if per_letter else None)
             ink.extend(word_ink(w, pen))
-            x += word_extent(wd, size) + 1.0 * size
+            x += word_extent(wd, size, spacing) + 1.0 * size
     return centre_x(ink)
 
 
 def slant():
-    # letter by letter the slant swings, now to the left, now far to the right
-    swings = [-6, 20, -14, 8, 26, -4, 14, -16, 4, 24, -10, 16, -2, 28, -12, 10, 22, -8]
+    # letter by letter the slant swings, now to the left, now far to the right;
+    # a letter never leans back against the one before it by so much that
+    # their tall strokes cross
+    swings = [-8, 10, -4, 18, 4, -8, 12, 24, 8, -6, 16, 0, 22, 8, -8, 6, 20, 2]
     counter = {}
 
-    def irregular(line, x, i):
-        key = (line, x, i)
+    def irregular(word, i):
+        key = (word, i)
         if key not in counter:
             counter[key] = swings[len(counter) % len(swings)]
         return dict(slant=counter[key])
 
     rules = [rule(SLANT_BASE + SLANT_PITCH * n) for n in range(3)]
     return [
-        ("Vertical Slant", slanted_text(slant=0)),
-        ("Moderate Left Slant", slanted_text(slant=-17)),
-        ("Extreme Left Slant", slanted_text(slant=-38)),
-        ("Moderate Right Slant", slanted_text(slant=17)),
-        ("Extreme Right Slant", slanted_text(slant=38)),
-        ("Irregular Slant", slanted_text(per_letter=irregular)),
+        slanted_text(slant=0),
+        slanted_text(slant=-17),
+        slanted_text(slant=-38, spacing=0.14),
+        slanted_text(slant=17),
+        slanted_text(slant=38, spacing=0.1),
+        slanted_text(per_letter=irregular, spacing=0.3),
     ], rules
 
 
@@ -632,7 +707,8 @@ SIZE_LINES = [("hello", 84), ("dear ann", 154)]
 
 
 def sized_text(scale=1.0, hscale=1.0, vscale=1.0, per_letter=None):
-    size, pen = 10.5 * scale, 2.0
+    # small writing goes with a finer line, or its loops would fill with ink
+    size, pen = 10.5 * scale, 2.0 * min(1.0, scale) ** 0.75
     ink = Ink()
     for text, y in SIZE_LINES:
         x, li = 20.0, 0
@@ -642,13 +718,13 @@ def sized_text(scale=1.0, hscale=1.0, vscale=1.0, per_letter=None):
                 pl = lambda i, base=li: per_letter(base + i)
             w = layout_word(wd, (x, y), size, hscale=hscale, vscale=vscale, per_letter=pl)
             ink.extend(word_ink(w, pen))
-            x = w.end[0] + 1.0 * size * hscale
+            x = w.end[0] + 1.1 * size * hscale
             li += len(wd)
     return centre_x(ink)
 
 
 def size_of_writing():
-    scales = [1.0, 1.8, 0.65, 1.35, 0.55, 1.6, 0.8, 1.2, 0.6, 1.5, 1.0, 0.7, 1.7]
+    scales = [1.0, 1.8, 0.7, 1.35, 0.75, 1.6, 0.85, 1.2, 0.7, 1.5, 1.0, 0.75, 1.7]
 
     def irregular(i):
         s = scales[i % len(scales)]
@@ -656,11 +732,11 @@ def size_of_writing():
 
     rules = [rule(y) for _t, y in SIZE_LINES]
     return [
-        ("Tall", sized_text(vscale=1.75)),
-        ("Small", sized_text(scale=0.5)),
-        ("Narrow", sized_text(hscale=0.55)),
-        ("Broad", sized_text(hscale=1.5)),
-        ("Irregular", sized_text(per_letter=irregular)),
+        sized_text(vscale=1.75),
+        sized_text(scale=0.5),
+        sized_text(hscale=0.55),
+        sized_text(hscale=1.5),
+        sized_text(per_letter=irregular),
     ], rules
 
 
@@ -676,11 +752,11 @@ def spaced_lines(pitch):
 
 def line_spacing():
     return [
-        ("Even Line Spacing", spaced_lines(25)),
-        ("Wide Line Spacing", spaced_lines(37)),
-        ("Very Wide Spacing", spaced_lines(55)),
-        ("Narrow Line Spacing", spaced_lines(18)),
-        ("Overlapping", spaced_lines(11.5)),
+        spaced_lines(25),
+        spaced_lines(37),
+        spaced_lines(55),
+        spaced_lines(18),
+        spaced_lines(11.5),
     ], []
 
 
@@ -695,15 +771,17 @@ def spaced_words(gap=None, gaps=None):
 
 
 def word_spacing():
+    # spaces from narrow to very wide in no order, but never so narrow that
+    # two words run together
     rng = random.Random(11)
-    uneven = [rng.choice([0.15, 0.3, 0.6, 1.6, 2.6, 3.6, 4.4]) for _ in range(80)]
+    uneven = [rng.choice([0.5, 0.75, 1.1, 1.9, 2.9, 3.9]) for _ in range(80)]
     rules = [rule(34 + 30 * n) for n in range(6)]
     return [
-        ("Even Spaces", spaced_words(1.2)),
-        ("Uneven Spaces", spaced_words(gaps=lambda k: uneven[k])),
-        ("Small Spaces", spaced_words(0.2)),
-        ("Large Spaces", spaced_words(2.6)),
-        ("Very Large Spaces", spaced_words(4.6)),
+        spaced_words(1.3),
+        spaced_words(gaps=lambda k: uneven[k]),
+        spaced_words(0.55),
+        spaced_words(2.8),
+        spaced_words(4.6),
     ], rules
 
 
@@ -728,9 +806,9 @@ def letter_spaced(spacing):
 def letter_spacing():
     rules = [rule(y) for _t, y in LETTER_LINES]
     return [
-        ("Close Spaced", letter_spaced(-0.36)),
-        ("Wide Spaced", letter_spaced(0.85)),
-        ("Normal", letter_spaced(0.0)),
+        letter_spaced(-0.2),
+        letter_spaced(0.85),
+        letter_spaced(0.1),
     ], rules
 
 
@@ -755,11 +833,11 @@ def begun(lead_path=None, width_at=None):
 
 def beginning_stroke():
     return [
-        ("Long & Curved", begun("M -2.3 .95 C -2.2 -.2 -.7 -.35 .14 1.0")),
-        ("Unbending ", begun("M -1.9 .02 L .14 1.0", taper(1.25 * BEGIN_PEN, BEGIN_PEN))),
-        ("Long & Below Baseline Stroke", begun("M -1.5 -1.1 C -.9 -1.0 -.2 -.3 .14 1.0")),
-        ("Curved Right to Left", begun("M 1.25 1.3 C 1.05 1.95 .1 1.95 .14 1.0")),
-        ("Absent", begun()),
+        begun("M -2.3 .95 C -2.2 -.2 -.7 -.35 .14 1.0"),
+        begun("M -1.9 .02 L .14 1.0", taper(1.25 * BEGIN_PEN, BEGIN_PEN)),
+        begun("M -1.5 -1.1 C -.9 -1.0 -.2 -.3 .14 1.0"),
+        begun("M 1.25 1.3 C 1.05 1.95 .1 1.95 .14 1.0"),
+        begun(),
     ], [rule(BEGIN_BASE)]
 
 
@@ -787,14 +865,16 @@ def ended(tail_path=None, width_at=None, cut=False):
 def ending_stroke():
     rising = "M .84 .02 C 1.1 .04 1.55 .45 2.15 1.15"
     return [
-        ("Long, Blunt & Upward-tending", ended(rising, lambda t: END_PEN * (1 + 0.55 * t * t))),
-        ("Upward-tending & Tapered", ended(rising, taper(END_PEN, 0.15))),
-        ("High Reaching", ended("M .84 .02 C 1.35 .05 1.55 1.4 1.45 2.6 C 1.42 2.85 1.3 2.95 1.2 2.9")),
-        ("Below Baseline", ended("M .84 .02 C 1.2 .0 1.55 -.35 1.85 -1.15")),
-        ("Curving from Right to Left",
-         ended("M .84 .02 C 1.65 .15 1.7 1.55 .95 1.75 C .2 1.95 -1.2 1.8 -2.2 1.45")),
-        ("Extended", ended("M .84 .02 C 1.2 -.01 1.8 .1 3.1 .1")),
-        ("Missing", ended(cut=True)),
+        ended(rising, lambda t: END_PEN * (1 + 0.55 * t * t)),
+        ended(rising, taper(END_PEN, 0.15)),
+        # a long flourish thrown up high above the word, thinning out as the
+        # pen lifts; it never turns back down, so it reads as no letter
+        ended("M .84 .02 C 1.3 .04 1.62 .55 1.86 1.3 C 2.02 1.8 2.12 2.4 2.2 2.95",
+              lambda t: END_PEN * (1.0 - 0.8 * t ** 1.4)),
+        ended("M .84 .02 C 1.2 .0 1.55 -.35 1.85 -1.15"),
+        ended("M .84 .02 C 1.65 .15 1.7 1.55 .95 1.75 C .2 1.95 -1.2 1.8 -2.2 1.45"),
+        ended("M .84 .02 C 1.2 -.01 1.8 .1 3.1 .1"),
+        ended(cut=True),
     ], [rule(END_BASE)]
 
 
@@ -809,17 +889,13 @@ T_SIZE, T_PEN, T_BASE, T_X = 36.0, 3.8, 146.0, 56.0
 T_STEM_X = 0.26
 
 
-def t_word(stem="retraced", height=2.0, bar=0.58, bar_from=-0.5, bar_to=0.72, bar_angle=0.0,
+def t_word(stem="retraced", height=2.0, bar=0.58, bar_from=-0.5, bar_to=0.62, bar_angle=0.0,
            pressure="normal", show_bar=True):
     """bar: height of the crossing as a share of the stem (above 1 floats
     over it); bar_from/bar_to: its ends in x-heights from the stem."""
     h, sx = height, T_STEM_X
-    if stem == "spread":
-        t_body = "M %s %s C %s %s .42 .5 .44 .2 C .45 .05 .52 .0 .62 .02" % (
-            sx - .06, h, sx + .02, h * .6)
-    else:
-        t_body = "M %s %s C %s %s %s %s %s .2 C %s .05 %s .0 %s .02" % (
-            sx + .01, h, sx, h * .65, sx - .03, h * .3, sx - .03, sx - .03, sx + .05, sx + .17)
+    t_body = "M %s %s C %s %s %s %s %s .2 C %s .05 %s .0 %s .02" % (
+        sx + .01, h, sx, h * .65, sx - .03, h * .3, sx - .03, sx - .03, sx + .05, sx + .17)
     w = layout_word("to", (T_X, T_BASE), T_SIZE, lead=False, bodies={0: body_of(t_body)})
     frame = w.glyphs[0][1]
     ink = Ink()
@@ -829,16 +905,19 @@ def t_word(stem="retraced", height=2.0, bar=0.58, bar_from=-0.5, bar_to=0.72, ba
         lead = "M -.55 .1 C .1 .15 .72 %s .68 %s C .65 %s .4 %s %s %s" % (
             h * .45, h * .8, h * 1.02, h * 1.03, sx + .01, h)
     elif stem == "rigid":
-        lead = "M -.75 -.55 L %s %s" % (sx + .01, h)
-    else:  # spread
-        lead = "M -.5 .1 C -.25 .12 %s %s %s %s" % (sx - .2, h * .6, sx - .06, h)
+        # a stiff straight stroke from below the line, steep, so that it
+        # stays close to the stem it runs into (lower, it reads as an A)
+        lead = "M -.22 -.62 L %s %s" % (sx + .01, h)
+    else:  # spread: the upstroke stays well apart from the upright stem and
+        # only meets it at the top
+        lead = "M -.55 .06 C -.3 .1 %s %s %s %s" % (sx - .34, h * .55, sx, h)
     ink.stroke(segs_of(lead, frame)[0] + w.main, T_PEN)
     if show_bar:
         y = h * bar
         tilt = math.tan(math.radians(bar_angle))
         p = frame((sx + bar_from, y + bar_from * tilt))
         q = frame((sx + bar_to, y + bar_to * tilt))
-        seg = [line_seg(p, q)]
+        seg = [pen_line(p, q, 0.03)]
         if pressure == "normal":
             ink.stroke(seg, T_PEN)
         elif pressure == "light":
@@ -851,40 +930,35 @@ def t_word(stem="retraced", height=2.0, bar=0.58, bar_from=-0.5, bar_to=0.72, ba
 
 
 def t_pictures(options):
-    return [(caption, t_word(**kw) if kw is not None else None) for caption, kw in options], \
+    return [t_word(**kw) if kw is not None else None for kw in options], \
         [rule(T_BASE)]
 
 
 def stems():
-    return t_pictures([("Retraced", {}), ("Looped", dict(stem="looped")),
-                       ("Inflexible Beginning Stroke", dict(stem="rigid"))])
+    return t_pictures([{}, dict(stem="looped"), dict(stem="rigid")])
 
 
 def stem_height():
-    return t_pictures([("Normal Stem", {}), ("Long Stem", dict(height=3.0)),
-                       ("Short Stem", dict(height=1.35)), ("Spread-out Stem", dict(stem="spread"))])
+    return t_pictures([{}, dict(height=3.0), dict(height=1.35), dict(stem="spread", bar=0.7)])
 
 
 def bar_pressure():
-    return t_pictures([("Normal Pressure", {}), ("Light Pressure", dict(pressure="light")),
-                       ("Heavy Pressure", dict(pressure="heavy")),
-                       ("Starts with Heavy Pressure but tapers out", dict(pressure="taper"))])
+    return t_pictures([{}, dict(pressure="light"), dict(pressure="heavy"), dict(pressure="taper")])
 
 
 def bar_height():
-    return t_pictures([("Bar Above Stem", dict(bar=1.14)), ("High Bar", dict(bar=0.9)),
-                       ("Balanced Bar", dict(bar=0.58)), ("Low Bar", dict(bar=0.3)),
-                       ("None", None)])
+    return t_pictures([dict(bar=1.14), dict(bar=0.9), dict(bar=0.58), dict(bar=0.3), None])
 
 
 def length_of_crossing():
-    return t_pictures([("Long ", dict(bar_from=-1.0, bar_to=2.05)),
-                       ("Short", dict(bar_from=-0.2, bar_to=0.24)),
-                       ("Ascending", dict(bar_angle=22)),
-                       ("Descending", dict(bar_angle=-22)),
-                       ("More to Left", dict(bar_from=-1.1, bar_to=0.14)),
-                       ("More to Right", dict(bar_from=-0.14, bar_to=1.3)),
-                       ("Absent", None)])
+    return t_pictures([dict(bar_from=-1.0, bar_to=2.05),
+                       dict(bar_from=-0.2, bar_to=0.24),
+                       dict(bar_angle=22),
+                       # held high, so that its low end stays clear of the o
+                       dict(bar_angle=-21, bar=0.74),
+                       dict(bar_from=-1.1, bar_to=0.14),
+                       dict(bar_from=-0.14, bar_to=1.3),
+                       None])
 
 
 # ---------------------------------------------------------------------------
@@ -919,15 +993,15 @@ def i_word(dot="round", at=(0.27, 1.55)):
 
 def i_dot():
     return [
-        ("Round and Directly Above the Stem", i_word()),
-        ("Round and Just Above the Stem", i_word(at=(0.25, 1.2))),
-        ("Round and High Above the Stem", i_word(at=(0.3, 2.45))),
-        ("Very Light", i_word("light")),
-        ("Left-placed Dot", i_word(at=(-0.3, 1.5))),
-        ("Right-placed Dot", i_word(at=(0.9, 1.5))),
-        ("Circular Dot", i_word("circle")),
-        ("Smudged Dot", i_word("smudge")),
-        ("Absent Dot", i_word(None)),
+        i_word(),
+        i_word(at=(0.25, 1.2)),
+        i_word(at=(0.3, 2.45)),
+        i_word("light"),
+        i_word(at=(-0.3, 1.5)),
+        i_word(at=(0.9, 1.5)),
+        i_word("circle"),
+        i_word("smudge"),
+        i_word(None),
     ], [rule(I_BASE)]
 
 
@@ -947,12 +1021,14 @@ def single_letter(body, size, pen, base, x, into=None, lead=None, tail=True):
     if lead is not None:
         first = parts[0]
         lp = frame(lead)
-        first.insert(0, hermite(lp, sub(first[0][0], lp), first[0][0], frame.vec(into), 0.45))
+        # the lead-in leaves flatter than the straight way up, so it curves
+        lead_dir = add(unit(sub(first[0][0], lp)), (0.7, 0.0))
+        first.insert(0, hermite(lp, lead_dir, first[0][0], frame.vec(into), 0.45))
     if tail:
         last = parts[-1]
         end = last[-1][3]
         d = unit(add(unit(bez_tangent(last[-1], 1.0)), (0.0, -0.35)))
-        last.append(line_seg(end, add(end, mul(d, 0.3 * size))))
+        last.append(hermite(end, bez_tangent(last[-1], 1.0), add(end, mul(d, 0.3 * size)), d, 0.35))
     ink = Ink()
     for part in parts:
         ink.stroke(part, pen)
@@ -965,18 +1041,18 @@ E_EXIT = " C .72 .02 .8 .07 .86 .12"
 
 def lower_e():
     return [
-        ("Narrow Loop", single_letter(
+        single_letter(
             "M -.34 .04 C -.12 .08 .22 .3 .42 .58 C .56 .8 .55 1.02 .42 1.02 C .27 1.02 .24 .72 .26 .5"
-            " C .28 .2 .42 .0 .62 .01" + E_EXIT, **E_ARGS)),
-        ("Broad Loop", single_letter(
+            " C .28 .2 .42 .0 .62 .01" + E_EXIT, **E_ARGS),
+        single_letter(
             "M -.34 .04 C -.1 .08 .34 .26 .72 .52 C .92 .68 .82 1.04 .48 1.03 C .16 1.02 .05 .72 .07 .46"
-            " C .09 .15 .34 .0 .62 .01" + E_EXIT, **E_ARGS)),
-        ("No Loop", single_letter(
+            " C .09 .15 .34 .0 .62 .01" + E_EXIT, **E_ARGS),
+        single_letter(
             "M -.34 .04 C -.1 .08 .26 .42 .44 1.0 C .36 .76 .28 .58 .24 .46"
-            " C .16 .16 .36 .0 .62 .01" + E_EXIT, **E_ARGS)),
-        ("Greek \"E\"", single_letter(
+            " C .16 .16 .36 .0 .62 .01" + E_EXIT, **E_ARGS),
+        single_letter(
             "M .72 .88 C .62 1.06 .18 1.04 .2 .8 C .22 .6 .42 .55 .52 .56 C .3 .56 .06 .46 .08 .24"
-            " C .1 .0 .46 -.04 .72 .06 C .78 .08 .82 .1 .86 .13", **E_ARGS)),
+            " C .1 .0 .46 -.04 .72 .06 C .78 .08 .82 .1 .86 .13", **E_ARGS),
     ], [rule(140.0)]
 
 
@@ -984,46 +1060,49 @@ def m_body(heights=(1.0, 1.0, 1.0), shape="arch"):
     """The m as three downstrokes under two humps; heights are those of the
     first stroke and of the two humps."""
     h0, h1, h2 = heights
-    if shape == "round":
-        # full, round shoulders: each arch is close to a half circle
-        return ("M .14 %s L .13 0 C .13 %s .2 %s .37 %s C .54 %s .61 %s .61 %s L .61 0"
-                " C .61 %s .68 %s .85 %s C 1.02 %s 1.09 %s 1.09 %s C 1.09 .12 1.11 0 1.22 .02") % (
-            h0, h1 * .85, h1 * 1.06, h1 * 1.06, h1 * 1.06, h1 * .85, h1 * .45, h2 * .85, h2 * 1.06,
-            h2 * 1.06, h2 * 1.06, h2 * .85, h2 * .45)
     if shape == "sharp":
         return ("M .14 %s L .13 0 L .37 %s L .61 0 L .85 %s L 1.09 0 C 1.12 .01 1.16 .03 1.22 .06") % (
             h0, h1, h2)
-    # ordinary arches: each hump rises from the foot of the stroke before it,
-    # peaks a little left of centre and falls into a straight downstroke
-    return ("M .14 %s C .13 %s .13 %s .13 0 C .18 %s .33 %s .4 %s C .5 %s .6 %s .61 %s L .61 0"
-            " C .66 %s .81 %s .88 %s C .98 %s 1.09 %s 1.09 %s C 1.09 .12 1.11 0 1.22 .02") % (
-        h0, h0 * .7, h0 * .35, h1 * .45, h1 * .98, h1, h1 * 1.02, h1 * .6, h1 * .3, h2 * .45,
-        h2 * .98, h2, h2 * 1.02, h2 * .6, h2 * .3)
+    # each hump branches off the downstroke before it, rounds its shoulder at
+    # the top and comes down in a nearly straight stroke; round humps are
+    # wider and fuller, close to half circles
+    width, full = (.6, .62) if shape == "round" else (.46, .36)
+    out = ["M .14 %.3f C .13 %.3f .13 %.3f .13 0" % (h0, h0 * .7, h0 * .35)]
+    x = .13
+    for h in (h1, h2):
+        xb = x + width
+        mid = x + width * .48
+        out.append("C %.3f %.3f %.3f %.3f %.3f %.3f" % (x, h * .55, mid - width * full, h, mid, h))
+        out.append("C %.3f %.3f %.3f %.3f %.3f %.3f" % (mid + width * full, h, xb, h * .6, xb, h * .4))
+        out.append("C %.3f %.3f %.3f %.3f %.3f 0" % (xb, h * .25, xb - .005, h * .12, xb))
+        x = xb
+    out.append("C %.3f .0 %.3f -.01 %.3f .06" % (x + .02, x + .08, x + .15))
+    return " ".join(out)
 
 
 def lower_m():
-    args = dict(size=58.0, pen=4.2, base=142.0, x=52.0, into=(.5, 1), lead=(-.3, .1))
+    args = dict(size=58.0, pen=4.2, base=142.0, x=46.0, into=(.15, 1), lead=(-.3, .1))
     return [
-        ("Uphill Humps", single_letter(m_body((.7, .95, 1.3)), **args)),
-        ("Down Humps", single_letter(m_body((1.3, 1.05, .7)), **args)),
-        ("Even Humps", single_letter(m_body(), **args)),
-        ("Rounded Humps", single_letter(m_body(shape="round"), **args)),
-        ("Sharp Humps", single_letter(m_body(shape="sharp"), **args)),
+        single_letter(m_body((.7, .95, 1.3)), **args),
+        single_letter(m_body((1.3, 1.05, .7)), **args),
+        single_letter(m_body(), **args),
+        single_letter(m_body(shape="round"), **args),
+        single_letter(m_body(shape="sharp"), **args),
     ], [rule(142.0)]
 
 
 def lower_o():
     args = dict(size=70.0, pen=4.6, base=142.0, x=40.0)
     return [
-        ("Closed at the Top with No Loops", single_letter(
+        single_letter(
             "M .56 1.0 C .26 1.02 .06 .7 .1 .38 C .14 .06 .5 -.06 .7 .2 C .86 .44 .82 .98 .55 1.0"
-            " C .75 1.0 .9 .95 1.06 .92", **args)),
-        ("Open at the Top", single_letter(
+            " C .75 1.0 .9 .95 1.06 .92", **args),
+        single_letter(
             "M .42 .98 C .18 .92 .06 .66 .1 .38 C .14 .06 .5 -.06 .7 .2 C .84 .4 .86 .72 .76 .94"
-            " C .86 .95 .96 .93 1.06 .92", **args)),
-        ("One Inner Loop", single_letter(
+            " C .86 .95 .96 .93 1.06 .92", **args),
+        single_letter(
             "M .56 1.0 C .26 1.02 .06 .7 .1 .38 C .14 .06 .5 -.06 .7 .2 C .86 .44 .82 .98 .55 1.0"
-            " C .4 1.0 .32 .74 .48 .68 C .64 .62 .74 .84 .64 .98 C .78 .98 .92 .95 1.06 .92", **args)),
+            " C .4 1.0 .32 .74 .48 .68 C .64 .62 .74 .84 .64 .98 C .78 .98 .92 .95 1.06 .92", **args),
     ], [rule(142.0)]
 
 
@@ -1036,13 +1115,12 @@ def lower_d():
     # top (retraced, pointed, looped or split into two strokes) is the trait
     args = dict(size=44.0, pen=4.0, base=168.0, x=60.0)
     return [
-        ("Higher than Normal", single_letter(D_BOWL + " C .81 1.9 .82 2.9 .82 3.35" + D_FOOT, **args)),
-        ("Pointed", single_letter(D_BOWL + " C .78 1.6 .72 2.0 .82 2.3 C .83 1.9 .81 1.2 .81 1.2" + D_FOOT,
-                                  **args)),
-        ("Looped", single_letter(D_BOWL + " C .72 1.6 .46 2.3 .7 2.32 C .9 2.34 .84 1.8 .82 1.2" + D_FOOT,
-                                 **args)),
-        ("Split Stem", single_letter(D_BOWL + " C .78 1.5 .7 1.9 .62 2.2 M .98 2.2 C .9 1.8 .82 1.3 .8 .5"
-                                     + D_FOOT, **args)),
+        single_letter(D_BOWL + " C .81 1.9 .82 2.9 .82 3.35" + D_FOOT, **args),
+        # up and down strokes apart all the way and meeting in a sharp tip
+        single_letter(D_BOWL + " C .68 1.35 .54 1.8 .96 2.42 C .92 1.9 .87 1.2 .82 .6" + D_FOOT, **args),
+        single_letter(D_BOWL + " C .72 1.6 .46 2.3 .7 2.32 C .9 2.34 .84 1.8 .82 1.2" + D_FOOT, **args),
+        single_letter(D_BOWL + " C .78 1.5 .7 1.9 .62 2.2 M .98 2.2 C .9 1.8 .82 1.3 .8 .5" + D_FOOT,
+                      **args),
     ], [rule(168.0)]
 
 
@@ -1066,12 +1144,16 @@ def lower_loop(kind, x):
             X(0), X(-.01), X(-.06), X(-.16), X(-.66), X(-.6), X(-.54), X(-.1), X(.22)), True),
         "long": ("C %s .2 %s -1.3 %s -2.05 C %s -2.35 %s -2.38 %s -2.05 C %s -1.5 %s -.3 %s .1" % (
             X(0), X(-.01), X(-.03), X(-.06), X(-.3), X(-.3), X(-.28), X(-.1), X(.22)), True),
-        "blunt": ("L %s -1.0" % X(-.02), False),
+        "blunt": ("C %s .5 %s -.4 %s -.95" % (X(0), X(-.01), X(-.05)), False),
         "longdown": ("L %s -2.3" % X(-.04), False),
-        "open": ("C %s .2 %s -.55 %s -.9 C %s -1.4 %s -1.4 %s -.92 C %s -.74 %s -.62 %s -.56" % (
-            X(0), X(-.01), X(-.06), X(-.16), X(-.7), X(-.64), X(-.6), X(-.54), X(-.46)), False),
-        "arc": ("C %s .2 %s -.75 %s -1.0 C %s -1.25 %s -1.22 %s -.95" % (
-            X(0), X(-.04), X(-.26), X(-.48), X(-.82), X(-.92)), False),
+        # the loop is carried round and comes back up nearly to the line,
+        # but stops short of the stem and leaves the loop open
+        "open": ("C %s .2 %s -.6 %s -.95 C %s -1.35 %s -1.38 %s -.95 C %s -.7 %s -.4 %s -.18" % (
+            X(0), X(-.01), X(-.08), X(-.18), X(-.62), X(-.62), X(-.62), X(-.56), X(-.48)), False),
+        # no loop at all: the down stroke swings off to the left in a wide,
+        # shallow curve and ends there, low
+        "arc": ("C %s .2 %s -.5 %s -.8 C %s -1.1 %s -1.22 %s -1.2 C %s -1.18 %s -1.1 %s -1.0" % (
+            X(0), X(0), X(-.06), X(-.14), X(-.42), X(-.7), X(-.92), X(-1.1), X(-1.24)), False),
         "small": ("C %s .6 %s .0 %s -.32 C %s -.52 %s -.54 %s -.36 C %s -.2 %s -.02 %s .1" % (
             X(0), X(-.01), X(-.03), X(-.06), X(-.24), X(-.22), X(-.2), X(-.05), X(.22)), True),
         "broad": ("C %s .2 %s -.6 %s -1.0 C %s -1.65 %s -1.6 %s -1.0 C %s -.55 %s -.2 %s .1" % (
@@ -1096,10 +1178,12 @@ def gy_word(kind):
             lead_dir = sub(main[0][0], lead) if not joins else prev_dir
             main.insert(0, hermite(lead, lead_dir, main[0][0], frame.vec((.5, 1)), 0.42))
         if kind == "blunt":
-            # pressed to the very end, which stops square and heavy
+            # pressed harder and harder to the very end, which stops square
+            # and heavy, like a club
             cup_segs, drop = main[:-1], main[-1:]
             ink.stroke(cup_segs, GY_PEN)
-            ink.variable(drop, lambda t: GY_PEN * (1 + 0.45 * t * t))
+            ink.variable(drop, lambda t: GY_PEN * (1 + 1.5 * max(0.0, t - 0.45) ** 1.5 / 0.55 ** 1.5),
+                         caps=False)
         elif kind == "longdown":
             cup_segs, drop = main[:-1], main[-1:]
             ink.stroke(cup_segs, GY_PEN)
@@ -1110,16 +1194,13 @@ def gy_word(kind):
         x += 1.5 * GY_SIZE
     if lower_loop(kind, 0)[1]:
         d = unit(add(unit(prev_dir), (0.0, -0.2)))
-        ink.stroke([line_seg(prev_end, add(prev_end, mul(d, 0.3 * GY_SIZE)))], GY_PEN)
+        ink.stroke([pen_line(prev_end, add(prev_end, mul(d, 0.3 * GY_SIZE)), 0.05)], GY_PEN)
     return ink
 
 
 def lower_g_y():
-    kinds = [("Triangular Loop", "triangular"), ("Rounded Full Loop", "round"),
-             ("Long & Closed Loop", "long"), ("Blunt Down Stroke", "blunt"),
-             ("Long Down Stroke", "longdown"), ("Open Loop", "open"), ("Left Arc", "arc"),
-             ("Small & Cramped Loop", "small"), ("Broad & Full Loop", "broad")]
-    return [(caption, centre_x(gy_word(kind))) for caption, kind in kinds], [rule(GY_BASE)]
+    kinds = ["triangular", "round", "long", "blunt", "longdown", "open", "arc", "small", "broad"]
+    return [centre_x(gy_word(kind)) for kind in kinds], [rule(GY_BASE)]
 
 
 # ---------------------------------------------------------------------------
@@ -1133,26 +1214,36 @@ CAP_SIZE, CAP_PEN, CAP_BASE = 62.0, 4.4, 168.0
 
 
 def printed_i(top=0.0, bottom=0.0):
+    """A printed capital I written freehand: a stem pulled down with a little
+    less pressure as it goes, and cross strokes written left to right, each
+    a little off the level and bowed, one start never quite under the other."""
     frame = letter_frame((90, CAP_BASE), CAP_SIZE)
     ink = Ink()
     h = 2.0
-    ink.stroke([line_seg(frame((0, h)), frame((0, 0)))], CAP_PEN)
+    pressure = lambda t: CAP_PEN * (1.12 - 0.3 * t)
     if top:
-        ink.stroke([line_seg(frame((-top / 2, h)), frame((top / 2, h)))], CAP_PEN)
+        a, b = frame((-top / 2 - .03, h - .02)), frame((top / 2 + .02, h + .05))
+        ink.variable([pen_line(a, b, 0.03, "top")], pressure)
+    ink.variable([pen_line(frame((.02, h + .03)), frame((-.03, .01)), 0.018, "stem")], pressure)
     if bottom:
-        ink.stroke([line_seg(frame((-bottom / 2, 0)), frame((bottom / 2, 0)))], CAP_PEN)
+        a, b = frame((-bottom / 2 + .02, .01)), frame((bottom / 2 + .03, .05))
+        ink.variable([pen_line(a, b, 0.035, "foot")], pressure)
     return ink
 
 
 def cursive_i(loop=0.32, slant=0.0):
-    """A cursive capital I: a stroke that sweeps up from the left, turns over
-    at the top and comes down the stem, its loop between the two, and a foot
-    that crosses back to the left.  loop: the loop's width in x-heights."""
+    """A cursive capital I: begun just right of the stem, the stroke crosses
+    it and swings up on the left, turns over at the top and comes down the
+    stem, so that the loop closes where it started; then a foot that crosses
+    back to the left.  loop: how far the loop bulges left of the stem, in
+    x-heights."""
     frame = letter_frame((84, CAP_BASE), CAP_SIZE, slant=slant)
-    w = loop
-    path = ("M %s .55 C %s 1.0 %s 1.9 .12 2.05 C .28 2.12 .36 1.95 .3 1.7 C .24 1.3 .16 .6 .12 .2"
+    stem = lambda y: .12 + .12 * (y - .2)
+    lx = stem(1.3) - .04 - loop
+    path = ("M .4 .36 C .2 .44 %.3f .8 %.3f 1.3 C %.3f 1.75 %.3f 2.1 .24 2.1 C .32 2.09 .34 1.92 .3 1.7"
+            " C .24 1.3 .16 .6 .12 .2"
             " C .1 .0 -.1 -.06 -.26 .04 C -.42 .14 -.34 .32 -.1 .26 C .1 .2 .3 .1 .5 .12") % (
-        fmt(.1 - w * .3), fmt(.1 - w * 1.2), fmt(.1 - w * 1.0))
+        lx, lx, lx, .2 - loop * .5)
     ink = Ink()
     ink.stroke(segs_of(path, frame)[0], CAP_PEN)
     return ink
@@ -1160,15 +1251,15 @@ def cursive_i(loop=0.32, slant=0.0):
 
 def capital_i():
     return [
-        ("Single Stroke", printed_i()),
-        ("Longer Bottom Stroke", printed_i(top=0.45, bottom=1.25)),
-        ("Longer Top Stroke", printed_i(top=1.25, bottom=0.45)),
-        ("Equal Top & Bottom Stroke", printed_i(top=0.85, bottom=0.85)),
-        ("Tilted to the Left", centre_x(cursive_i(slant=-26))),
-        ("Tilted to the Right", centre_x(cursive_i(slant=26))),
-        ("Vertical", centre_x(cursive_i())),
-        ("Inflated Loop", centre_x(cursive_i(loop=0.85))),
-        ("Deflated Loop", centre_x(cursive_i(loop=0.06))),
+        printed_i(),
+        printed_i(top=0.45, bottom=1.25),
+        printed_i(top=1.25, bottom=0.45),
+        printed_i(top=0.85, bottom=0.85),
+        centre_x(cursive_i(slant=-26)),
+        centre_x(cursive_i(slant=26)),
+        centre_x(cursive_i()),
+        centre_x(cursive_i(loop=0.85)),
+        centre_x(cursive_i(loop=0.06)),
     ], [rule(CAP_BASE)]
 
 
@@ -1192,9 +1283,17 @@ def script_lines():
     return ink
 
 
+SCRAWL = {
+    "Ada": [(0, 0), (.12, .85), (.24, .04), (.36, .75), (.5, 2.05), (.56, .0), (.7, .85), (.84, .08),
+            (1.0, .6), (1.22, .12), (1.5, .3), (1.9, .05)],
+    "Lee": [(0, 0), (.14, .8), (.26, .08), (.42, 1.0), (.56, .02), (.74, .65), (.96, .1), (1.2, .4),
+            (1.5, .06), (1.9, .18)],
+}
+
+
 def signature_words(size, pen, scrawl=False):
-    """The signature "Ada Lee"; scrawl flattens all but the capitals into a
-    wavy line, as in an illegible signature."""
+    """The signature "Ada Lee"; scrawl turns all but the capitals into a
+    scribble, as in an illegible signature."""
     ink, x = Ink(), 0.0
     for wd in SIG_NAME:
         if not scrawl:
@@ -1205,10 +1304,9 @@ def signature_words(size, pen, scrawl=False):
         cap = layout_word(wd[0], (x, 0.0), size, tail=False)
         end, d = cap.end, cap.end_dir
         frame = letter_frame(end, size)
-        # a wavy line that sinks and trails off: the pen hurrying on, with no
-        # letter formed
-        wave = [(0, 0), (.1, .36), (.2, .02), (.3, .3), (.44, 0), (.52, .55), (.64, .04), (.9, .2),
-                (1.1, 0), (1.32, .14), (1.7, .03), (2.1, .1)]
+        # the pen hurries on in humps and spikes of a letter's height that
+        # form no letter, smaller as they go, and trails off
+        wave = SCRAWL[wd]
         segs = smooth_through([frame(q) for q in wave])
         main = cap.main + [hermite(end, d, segs[0][0], sub(segs[0][1], segs[0][0]), 0.4)] + segs
         ink.stroke(main, pen)
@@ -1217,8 +1315,9 @@ def signature_words(size, pen, scrawl=False):
 
 
 def signed(size=7.5, scrawl=False, mark=None):
-    # a larger signature is written with a correspondingly broader line
-    pen = SIG_PEN * max(1.0, size / 9.0)
+    # a larger signature is written with a correspondingly broader line, a
+    # small one with a finer line, so that its loops stay open
+    pen = SIG_PEN * (max(1.0, size / 9.0) if size >= 7.5 else (size / 7.5) ** 0.6)
     sig = signature_words(size, pen, scrawl)
     x0, _y0, x1, _y1 = sig.bbox()
     sig = sig.moved(SIG_RIGHT - x1, SIG_BASE)
@@ -1238,19 +1337,19 @@ def signed(size=7.5, scrawl=False, mark=None):
             pts.append((cx + rx * grow * math.cos(a), mid + ry * grow * math.sin(a)))
         ink.stroke(smooth_through(pts), SIG_PEN * 1.2)
     elif mark == "cross":
-        ink.stroke([line_seg((x0 - 5, mid + 4), (x1 + 5, mid - 5))], SIG_PEN * 1.3)
+        ink.stroke([pen_line((x0 - 5, mid + 4), (x1 + 5, mid - 5), 0.03)], SIG_PEN * 1.3)
     return ink
 
 
 def signature():
     return [
-        ("Clear Signature", signed()),
-        ("Illegible Signature", signed(scrawl=True)),
-        ("Signature Size is Smaller than Script", signed(size=4.2)),
-        ("Signature Size is Larger than Script", signed(size=15.0)),
-        ("Underlined Signature", signed(mark="underline")),
-        ("Encircled Signature", signed(mark="circle")),
-        ("Crossed-Out Signature", signed(mark="cross")),
+        signed(),
+        signed(scrawl=True),
+        signed(size=4.2),
+        signed(size=15.0),
+        signed(mark="underline"),
+        signed(mark="circle"),
+        signed(mark="cross"),
     ], []
 
 
@@ -1367,12 +1466,6 @@ ICONS = [("suite.svg", icon_suite), ("colortest.svg", icon_colortest),
          ("enneagram.svg", icon_enneagram), ("graphology.svg", icon_graphology)]
 
 
-def qrc(prefix, files):
-    lines = ["<!DOCTYPE RCC>", '<RCC version="1.0">', '<qresource prefix="%s">' % prefix]
-    lines.extend('    <file alias="%s">%s</file>' % (alias, path) for alias, path in files)
-    lines.extend(["</qresource>", "</RCC>"])
-    return "\n".join(lines) + "\n"
-
 
 # ---------------------------------------------------------------------------
 # Output
@@ -1402,31 +1495,98 @@ FEATURES = [
 ]
 
 
+# The captions come from the program's feature table, an initializer list of
+# entries { "Page", caption, heading, choice, tBar, significance, { options } }
+# whose texts are string literals, possibly wrapped in the translation macros.
+
+_TOKEN = re.compile(r'''\s+|//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\])*"|[A-Za-z_]\w*|.''', re.S)
+_ESCAPES = {"n": "\n", "t": "\t"}
+
+
+def _braced(toks, i):
+    """Parse the braced initializer that opens at toks[i].  Returns its items
+    and the index after it; an item is a list of tokens, or a list of items
+    for a braced one."""
+    items, cur, parens = [], [], 0
+    i += 1
+    while True:
+        t = toks[i]
+        if t == "{" and parens == 0:
+            cur, i = _braced(toks, i)
+            continue
+        if t in ("}", ",") and parens == 0:
+            if cur != []:
+                items.append(cur)
+            cur = []
+            if t == "}":
+                return items, i + 1
+        else:
+            parens += {"(": 1, ")": -1}.get(t, 0)
+            cur.append(t)
+        i += 1
+
+
+def _text(tokens):
+    """The string an expression stands for: "a" "b", a macro around it, or the
+    last argument of a macro that takes a context first."""
+    args, cur, depth = [], [], 0
+    for t in tokens:
+        if t == "(":
+            depth += 1
+            if depth == 1:
+                continue
+        elif t == ")":
+            depth -= 1
+        elif t == "," and depth == 1:
+            args.append(cur)
+            cur = []
+            continue
+        cur.append(t)
+    args.append(cur)
+    lits = [t[1:-1] for t in args[-1] if t.startswith('"')]
+    return "".join(re.sub(r"\\(.)", lambda m: _ESCAPES.get(m.group(1), m.group(1)), t) for t in lits)
+
+
+def option_captions(source):
+    """{page name: option captions by index}, read from the feature table."""
+    with open(source, encoding="utf-8") as f:
+        text = f.read()
+    start = re.search(r"\btable\s*\{", text)
+    if not start:
+        raise SystemExit("%s: no feature table found" % source)
+    toks = [t for t in _TOKEN.findall(text[start.end() - 1:])
+            if t.strip() and not t.startswith(("//", "/*"))]
+    entries, _ = _braced(toks, 0)
+    out = {}
+    for entry in entries:
+        options = [item for item in entry[1:] if item and isinstance(item[0], list)]
+        out[_text(entry[0])] = [_text(o) for o in options[0]] if options else []
+    return out
+
+
 def main(argv):
-    root = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-    graphology = os.path.join(root, "resources", "graphology")
-    outdir = os.path.join(graphology, "pictures")
+    here = os.path.dirname(os.path.abspath(__file__))
+    root = argv[1] if len(argv) > 1 else os.path.join(here, "..")
+    captions = option_captions(os.path.join(here, "..", "graphology", "Features.cpp"))
+    outdir = os.path.join(root, "resources", "graphology", "pictures")
     os.makedirs(outdir, exist_ok=True)
-    names = []
     for page, draw in FEATURES:
         pictures, furniture = draw()
-        for index, (caption, ink) in enumerate(pictures):
+        if len(pictures) != len(captions.get(page, ())):
+            raise SystemExit("%s: %d pictures drawn for %d options"
+                             % (page, len(pictures), len(captions.get(page, ()))))
+        for index, (caption, ink) in enumerate(zip(captions[page], pictures)):
             if ink is None:  # this option's box stays empty
                 continue
             name = "%s_%d.svg" % (page, index)
             with open(os.path.join(outdir, name), "w", encoding="utf-8") as f:
                 f.write(svg_document(caption, ink, furniture))
-            names.append(name)
-    with open(os.path.join(graphology, "pictures.qrc"), "w", encoding="utf-8") as f:
-        f.write(qrc("/pictures", [(n, "pictures/" + n) for n in names]))
 
     icondir = os.path.join(root, "resources", "icons")
     os.makedirs(icondir, exist_ok=True)
     for name, draw in ICONS:
         with open(os.path.join(icondir, name), "w", encoding="utf-8") as f:
             f.write(draw())
-    with open(os.path.join(icondir, "icons.qrc"), "w", encoding="utf-8") as f:
-        f.write(qrc("/icons", [(n, n) for n, _d in ICONS]))
     return 0
 
 

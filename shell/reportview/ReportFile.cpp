@@ -7,6 +7,38 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
+#include <sys/stat.h>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ReportView", text);
+}
+
+// Why the path, followed through links, is no place for a report: a save
+// replaces what stands there with a new regular file, and a pipe, a device
+// or a socket is not the user's old report. Empty when it is a regular file
+// or nothing is there yet.
+QString notARegularFile(const QString& path)
+{
+    struct stat status
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
+        return {};
+    if (S_ISDIR(status.st_mode))
+        return tr("It is a folder, not a file.");
+    if (S_ISFIFO(status.st_mode))
+        return tr("It is a named pipe, not a regular file.");
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+        return tr("It is a device, not a regular file.");
+    if (S_ISSOCK(status.st_mode))
+        return tr("It is a socket, not a regular file.");
+    return tr("It is not a regular file.");
+}
+
+} // namespace
 
 QByteArray toRtf(const QTextEdit& box)
 {
@@ -15,6 +47,8 @@ QByteArray toRtf(const QTextEdit& box)
 
 QString writeFileSafely(const QString& path, const QByteArray& content)
 {
+    if (const QString reason = notARegularFile(path); !reason.isEmpty())
+        return reason;
     // A save file writes beside the target and replaces it only once every
     // byte is on disk, so a full disk or a crash leaves any old file whole.
     QSaveFile file(path);
@@ -48,7 +82,6 @@ bool saveReport(const QTextEdit& box, const SaveDialogRequest& request, const Se
     if (reason.isEmpty())
         return true;
     services.showMessage(box.window(), QMessageBox::Critical,
-        QCoreApplication::translate("ReportView", "The report could not be saved as\n%1\n\n%2")
-            .arg(QDir::toNativeSeparators(path), reason));
+        tr("The report could not be saved as\n%1\n\n%2").arg(QDir::toNativeSeparators(path), reason));
     return false;
 }

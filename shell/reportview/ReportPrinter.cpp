@@ -1,5 +1,6 @@
 #include "ReportPrinter.h"
 
+#include "PrintServer.h"
 #include "ReportView.h"
 #include "Services.h"
 
@@ -7,9 +8,13 @@
 #include <QLibrary>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScrollBar>
 #include <QTextCursor>
 
 namespace {
+
+// How long the print server may take to answer before printing is given up.
+constexpr std::chrono::milliseconds ServerWait { 4000 };
 
 QString tr(const char* text)
 {
@@ -38,11 +43,19 @@ QString cupsRefusal()
     return reason ? QString::fromLocal8Bit(reason) : tr("The print server refused the job.");
 }
 
+// Clears the selection where the caret stands, without moving the view: a
+// reader who scrolled away from the caret stays where he was.
 void clearSelection(QTextEdit& box)
 {
     QTextCursor cursor = box.textCursor();
+    if (!cursor.hasSelection())
+        return;
+    const int across = box.horizontalScrollBar()->value();
+    const int down = box.verticalScrollBar()->value();
     cursor.clearSelection();
     box.setTextCursor(cursor);
+    box.horizontalScrollBar()->setValue(across);
+    box.verticalScrollBar()->setValue(down);
 }
 
 } // namespace
@@ -58,6 +71,13 @@ bool printReport(QTextEdit& box, const Services& services, QWidget* parent)
 {
     clearSelection(box);
     QWidget* owner = parent ? parent : box.window();
+    // A server that takes the connection and never answers would hold Qt's
+    // printer lookup below for minutes.
+    if (const QString server = silentPrintServer(ServerWait); !server.isEmpty()) {
+        services.showMessage(owner, QMessageBox::Critical,
+            tr("The report could not be printed, because the print server %1 does not answer.").arg(server));
+        return false;
+    }
     // Without a default printer Qt still hands out a valid printer, one that
     // silently prints nothing; so ask first.
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();

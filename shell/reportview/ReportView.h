@@ -60,8 +60,10 @@ QByteArray toRtf(const QTextEdit& box);
 bool saveReport(const QTextEdit& box, const SaveDialogRequest& request, const Services& services);
 
 // Prints the whole content on the default printer, without a dialog, after
-// clearing the selection. No printer, or a refused job, is said in a message
-// that names the reason. Returns true when the job went to the printer.
+// clearing the selection; the view stays where the reader left it. No
+// printer, a print server that does not answer within a few seconds, or a
+// refused job, is said in a message that names the reason. Returns true when
+// the job went to the printer.
 bool printReport(QTextEdit& box, const Services& services, QWidget* parent = nullptr);
 
 // Live links: while attached, web addresses in the box ("http://",

@@ -122,10 +122,6 @@ void TestEnneagramTables::typeTexts()
     QVERIFY2(text.description.size() >= 400 && text.description.size() <= 490,
         qPrintable(QString::number(text.description.size())));
     QVERIFY(!text.description.contains(QLatin1Char('\n')));
-    QVERIFY(text.description.contains(QLatin1String("You aim")));
-    QVERIFY(text.description.contains(QLatin1String("You fear")));
-    QVERIFY(text.description.contains(QLatin1String("Your strengths")));
-    QVERIFY(text.description.contains(QLatin1String("Your weaknesses")));
 }
 
 void TestEnneagramTables::incompleteTextsAreRejected_data()

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 
 // The subject-details window and the wizard, driven through their controls
@@ -434,6 +435,9 @@ void TestGraphologyWindows::reportAndRestart()
         QVERIFY(!f.back(step)->isVisible());
 
     auto* box = f.control<RichTextBox>(wizard, QStringLiteral("RTB"));
+    // The report opens at its top.
+    QTRY_VERIFY(box->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(box->verticalScrollBar()->value(), box->verticalScrollBar()->minimum());
     const Runs runs = box->runs();
     const QString text = plainText(runs);
     // The box holds the report as built, run for run.

@@ -1,10 +1,14 @@
 #include "FakeServices.h"
+#include "SpecialFiles.h"
 #include "UpdateReminder.h"
 #include "WebPages.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestUpdateReminder : public QObject
@@ -25,6 +29,11 @@ private slots:
     void storedDateReadsBackInTheLocale_data();
     void storedDateReadsBackInTheLocale();
     void unwritableSettingsDoNotStopTheCaller();
+    void dateReadsBackInEveryLocale();
+    void olderEntryOfAFormThatDoesNotParseBack();
+    void settingsThatAreNoRegularFileAreLeftAlone_data();
+    void settingsThatAreNoRegularFileAreLeftAlone();
+    void settingsThroughALinkStayALink();
 
 private:
     static QString storedText(const FakeServices& fake)
@@ -167,6 +176,114 @@ void TestUpdateReminder::unwritableSettingsDoNotStopTheCaller()
     fake.services.settingsFile = QStringLiteral("/proc/vell-cannot-write-here/vell.conf");
     UpdateReminder(fake.services);
     QVERIFY(fake.messages.isEmpty());
+}
+
+void TestUpdateReminder::dateReadsBackInEveryLocale()
+{
+    const QList<QDate> dates { { 2026, 12, 31 }, { 2029, 1, 1 }, { 2019, 7, 9 }, { 2030, 2, 28 },
+        { 2000, 12, 13 } };
+    const QList<QLocale> locales
+        = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    QVERIFY(locales.size() > 300);
+    QStringList lost;
+    QStringList changed;
+    for (const QLocale& locale : locales) {
+        // The form of earlier versions: the short format without characters
+        // beyond a single byte, the nearest century for a two-digit year.
+        QString format = locale.dateFormat(QLocale::ShortFormat);
+        format.removeIf([](QChar c) { return c.unicode() > 255; });
+        for (const QDate& date : dates) {
+            const QString stored = ScrambleSetting(writeShortDate(date, locale));
+            // Read back a year on, as a later run would.
+            const QDate read = readShortDate(UnscrambleSetting(stored), locale, date.addYears(1));
+            if (read != date)
+                lost << QStringLiteral("%1 %2: %3")
+                            .arg(locale.name(), date.toString(Qt::ISODate), read.toString());
+
+            const QString earlier = QLocale::c().toString(date, format);
+            QDate earlierRead = QLocale::c().toDate(earlier, format);
+            if (earlierRead.isValid() && !format.contains(QLatin1String("yyyy")))
+                earlierRead = earlierRead.addYears(100);
+            if (earlierRead == date && writeShortDate(date, locale) != earlier)
+                changed << QStringLiteral("%1 %2").arg(locale.name(), writeShortDate(date, locale));
+        }
+    }
+    QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1String("; "))));
+    // Where the old form worked, it is still what is written, so that an
+    // earlier version reads it.
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1String("; "))));
+}
+
+void TestUpdateReminder::olderEntryOfAFormThatDoesNotParseBack()
+{
+    // Bulgarian "d.MM.yy 'г.'" lost its letter to the scrambler and left a
+    // stray quote: such an entry still reads as the day it was written.
+    const QLocale bulgarian(QLocale::Bulgarian, QLocale::Bulgaria);
+    QString format = bulgarian.dateFormat(QLocale::ShortFormat);
+    format.removeIf([](QChar c) { return c.unicode() > 255; });
+    const QDate day(2026, 12, 13);
+    const QString older = QLocale::c().toString(day, format);
+    QVERIFY2(!QLocale::c().toDate(older, format).isValid(), qPrintable(older));
+    QCOMPARE(readShortDate(older, bulgarian, day), day);
+    QCOMPARE(writeShortDate(day, bulgarian), QStringLiteral("2026-12-13"));
+}
+
+void TestUpdateReminder::settingsThatAreNoRegularFileAreLeftAlone_data()
+{
+    QTest::addColumn<SpecialFiles::Kind>("kind");
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("named pipe") << SpecialFiles::Kind::Pipe << false;
+    QTest::newRow("link to a named pipe") << SpecialFiles::Kind::Pipe << true;
+    QTest::newRow("device") << SpecialFiles::Kind::Device << false;
+    QTest::newRow("link to a device") << SpecialFiles::Kind::Device << true;
+    QTest::newRow("socket") << SpecialFiles::Kind::Socket << false;
+    QTest::newRow("folder") << SpecialFiles::Kind::Folder << false;
+}
+
+void TestUpdateReminder::settingsThatAreNoRegularFileAreLeftAlone()
+{
+    QFETCH(SpecialFiles::Kind, kind);
+    QFETCH(bool, throughLink);
+    QTemporaryDir dir;
+    const QString node = dir.filePath(QStringLiteral("node"));
+    if (const QString why = SpecialFiles::make(kind, node); !why.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("cannot make the node here: %1").arg(why)));
+    FakeServices fake;
+    fake.services.settingsFile = node;
+    if (throughLink) {
+        fake.services.settingsFile = dir.filePath(QStringLiteral("vell.conf"));
+        QVERIFY(QFile::link(node, fake.services.settingsFile));
+    }
+    UpdateReminder(fake.services); // a pipe would block here for good
+
+    QVERIFY(fake.messages.isEmpty());
+    QCOMPARE(SpecialFiles::typeOf(node), SpecialFiles::typeBits(kind));
+    if (throughLink)
+        QCOMPARE(QFileInfo(fake.services.settingsFile).symLinkTarget(), node);
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
+                 .size(),
+        throughLink ? 2 : 1);
+}
+
+void TestUpdateReminder::settingsThroughALinkStayALink()
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("elsewhere/kept.conf"));
+    QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+    FakeServices fake;
+    fake.services.settingsFile = target;
+    UpdateReminder(fake.services); // first run writes today
+    fake.services.settingsFile = dir.filePath(QStringLiteral("vell.conf"));
+    QVERIFY(QFile::link(target, fake.services.settingsFile));
+
+    fake.today = fake.today.addDays(20);
+    fake.answers = { QMessageBox::No };
+    UpdateReminder(fake.services);
+
+    QCOMPARE(fake.messages.size(), 1);
+    QVERIFY(QFileInfo(fake.services.settingsFile).isSymLink());
+    QCOMPARE(readShortDate(storedText(fake), QLocale(), fake.today), fake.today);
 }
 
 QTEST_MAIN(TestUpdateReminder)

@@ -2,6 +2,7 @@
 #include "ReportView.h"
 
 #include <QPrinterInfo>
+#include <QScrollBar>
 #include <QTest>
 
 // Printing with no printer at all: CUPS is pointed at a server that does not
@@ -33,6 +34,40 @@ private slots:
         QVERIFY2(fake.messages.first().text.contains(QStringLiteral("no default printer")),
             qPrintable(fake.messages.first().text));
         QCOMPARE(box.runs(), (Runs { { false, Qt::black, QStringLiteral("Report text") } }));
+    }
+
+    void printLeavesTheViewWhereItWas_data()
+    {
+        QTest::addColumn<bool>("selection");
+        QTest::newRow("caret at the end, view at the top") << false;
+        QTest::newRow("part selected, view scrolled elsewhere") << true;
+    }
+
+    void printLeavesTheViewWhereItWas()
+    {
+        QFETCH(bool, selection);
+        RichTextBox box;
+        box.resize(300, 200);
+        for (int i = 0; i < 200; ++i)
+            box.insertRun({ false, Qt::black, QStringLiteral("Line %1 of a long report\r\n").arg(i) });
+        if (selection) {
+            QTextCursor cursor = box.textCursor();
+            cursor.setPosition(100);
+            cursor.setPosition(140, QTextCursor::KeepAnchor);
+            box.setTextCursor(cursor);
+        }
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QScrollBar* bar = box.verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum() / 2);
+        const int where = bar->value();
+        FakeServices fake;
+
+        printReport(box, fake.services);
+
+        QVERIFY(!box.textCursor().hasSelection());
+        QCOMPARE(bar->value(), where);
     }
 };
 

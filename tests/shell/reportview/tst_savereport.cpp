@@ -1,3 +1,4 @@
+#include "../SpecialFiles.h"
 #include "FakeServices.h"
 #include "ModalScript.h"
 #include "ReportView.h"
@@ -10,6 +11,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,18 +23,35 @@ class TestSaveReport : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // Where Qt's file dialog would keep its history, before any dialog.
+        m_qtHistory = QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName();
+        m_qtHistoryExisted = QFile::exists(m_qtHistory);
+        m_qtHistoryBefore = contentOf(m_qtHistory);
+    }
+
     void writesRtfWhateverTheExtension_data();
     void writesRtfWhateverTheExtension();
     void cancelWritesNothingAndSaysNothing();
     void missingFolderIsReported();
     void fullDiskKeepsTheOldFile();
+    void onlyARegularFileIsReplaced_data();
+    void onlyARegularFileIsReplaced();
 
     void qtFilterKeepsTheBlanks_data();
     void qtFilterKeepsTheBlanks();
     void realDialog_data();
     void realDialog();
+    void typedNameIsSavedExactlyThere_data();
+    void typedNameIsSavedExactlyThere();
+    void opensInDocumentsThenInTheLastFolder();
 
 private:
+    QString m_qtHistory;
+    bool m_qtHistoryExisted = false;
+    QByteArray m_qtHistoryBefore;
+
     static void fillReport(RichTextBox& box, int paragraphs)
     {
         for (int i = 0; i < paragraphs; ++i)
@@ -140,6 +160,52 @@ void TestSaveReport::fullDiskKeepsTheOldFile()
     QCOMPARE(contentOf(path), old);
     QCOMPARE(
         QDir(mountPoint).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("report.txt") });
+}
+
+void TestSaveReport::onlyARegularFileIsReplaced_data()
+{
+    QTest::addColumn<SpecialFiles::Kind>("kind");
+    QTest::addColumn<bool>("throughLink");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("named pipe") << SpecialFiles::Kind::Pipe << false << "named pipe";
+    QTest::newRow("link to a named pipe") << SpecialFiles::Kind::Pipe << true << "named pipe";
+    QTest::newRow("device") << SpecialFiles::Kind::Device << false << "device";
+    QTest::newRow("link to a device") << SpecialFiles::Kind::Device << true << "device";
+    QTest::newRow("socket") << SpecialFiles::Kind::Socket << false << "socket";
+    QTest::newRow("folder") << SpecialFiles::Kind::Folder << false << "folder";
+}
+
+void TestSaveReport::onlyARegularFileIsReplaced()
+{
+    QFETCH(SpecialFiles::Kind, kind);
+    QFETCH(bool, throughLink);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString node = dir.filePath(QStringLiteral("node.txt"));
+    if (const QString why = SpecialFiles::make(kind, node); !why.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("cannot make the node here: %1").arg(why)));
+    FakeServices fake;
+    fake.saveAnswer = node;
+    if (throughLink) {
+        fake.saveAnswer = dir.filePath(QStringLiteral("report.txt"));
+        QVERIFY(QFile::link(node, fake.saveAnswer));
+    }
+    RichTextBox box;
+    fillReport(box, 1);
+
+    QVERIFY(!saveReport(box, SaveDialogRequest {}, fake.services));
+    QCOMPARE(fake.messages.size(), 1);
+    const QString text = fake.messages.first().text;
+    QCOMPARE(fake.messages.first().icon, QMessageBox::Critical);
+    QVERIFY2(
+        text.contains(QDir::toNativeSeparators(fake.saveAnswer)) && text.contains(reason), qPrintable(text));
+    QCOMPARE(SpecialFiles::typeOf(node), SpecialFiles::typeBits(kind));
+    if (throughLink)
+        QCOMPARE(QFileInfo(fake.saveAnswer).symLinkTarget(), node);
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
+                 .size(),
+        throughLink ? 2 : 1);
 }
 
 void TestSaveReport::qtFilterKeepsTheBlanks_data()
@@ -274,6 +340,97 @@ void TestSaveReport::realDialog()
         expectedFiles.append(saved);
     expectedFiles.sort();
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expectedFiles);
+}
+
+// Opens Qt's own dialog for a save of the box and returns the folder it
+// showed. With a name, types it in the given folder and presses Return; a
+// message box that follows is answered with OK and the dialog cancelled.
+// Without one, cancels at once.
+static QString saveThroughDialog(RichTextBox& box, const QString& folder, const QString& typed)
+{
+    FakeServices fake;
+    fake.services.saveFileName = runSaveDialog;
+    ModalScript script;
+    QString shown;
+    script.expect<QFileDialog>([&](QFileDialog* dialog) {
+        shown = dialog->directory().absolutePath();
+        if (typed.isEmpty()) {
+            QTimer::singleShot(0, dialog, &QDialog::reject);
+            return;
+        }
+        dialog->setDirectory(folder);
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    script.expect<QMessageBox>(
+        [](QMessageBox* message) { ModalScript::clickLater(message->button(QMessageBox::Ok)); });
+    script.expect<QFileDialog>([](QFileDialog* dialog) { QTimer::singleShot(0, dialog, &QDialog::reject); });
+    saveReport(box,
+        SaveDialogRequest { &box, QStringLiteral("Save"), QStringLiteral("Rich Text Format | *.rtf "),
+            QStringLiteral("txt") },
+        fake.services);
+    return shown;
+}
+
+void TestSaveReport::typedNameIsSavedExactlyThere_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("quoted word") << R"(my "best" report)"
+                                 << R"(my "best" report.txt)";
+    QTest::newRow("inch mark") << R"(6" ruler.rtf)"
+                               << R"(6" ruler.rtf)";
+    QTest::newRow("whole name quoted") << R"("report")"
+                                       << R"("report".txt)";
+    QTest::newRow("two quoted names") << R"("a" "b")"
+                                      << R"("a" "b".txt)";
+}
+
+void TestSaveReport::typedNameIsSavedExactlyThere()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    const QStringList filesBefore = QDir().entryList(QDir::Files);
+    RichTextBox box;
+    fillReport(box, 2);
+
+    saveThroughDialog(box, dir.path(), typed);
+
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { saved });
+    QCOMPARE(contentOf(dir.filePath(saved)), toRtf(box));
+    QCOMPARE(QDir::currentPath(), before);
+    QCOMPARE(QDir().entryList(QDir::Files), filesBefore);
+}
+
+void TestSaveReport::opensInDocumentsThenInTheLastFolder()
+{
+    // A home of our own: its documents folder is HOME/Documents.
+    QTemporaryDir home;
+    const QByteArray realHome = qgetenv("HOME");
+    const auto restore = qScopeGuard([&] { qputenv("HOME", realHome); });
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY2(documents.startsWith(home.path()), qPrintable(documents));
+    RichTextBox box;
+    fillReport(box, 1);
+
+    // No documents folder: the home folder.
+    QCOMPARE(saveThroughDialog(box, {}, {}), QDir(home.path()).absolutePath());
+    QVERIFY(QDir().mkpath(documents));
+    QCOMPARE(saveThroughDialog(box, {}, {}), QDir(documents).absolutePath());
+
+    QTemporaryDir elsewhere;
+    saveThroughDialog(box, elsewhere.path(), QStringLiteral("report"));
+    QVERIFY(QFile::exists(elsewhere.filePath(QStringLiteral("report.txt"))));
+    QCOMPARE(saveThroughDialog(box, {}, {}), QDir(elsewhere.path()).absolutePath());
+
+    // Qt's dialog has kept no history in the user's settings, in this or
+    // any earlier dialog of this test.
+    QCOMPARE(QFile::exists(m_qtHistory), m_qtHistoryExisted);
+    QCOMPARE(contentOf(m_qtHistory), m_qtHistoryBefore);
 }
 
 QTEST_MAIN(TestSaveReport)

@@ -1,0 +1,804 @@
+#include "ColorTest.h"
+#include "EnneagramTest.h"
+#include "FakeServices.h"
+#include "GraphologyTest.h"
+#include "LinkLabel.h"
+#include "MainWindow.h"
+#include "SaveDialog.h"
+#include "Services.h"
+#include "TestWindow.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrinterInfo>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <array>
+#include <cstdio>
+#include <numeric>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+// Drives the whole suite with seeded random actions, the way careless users
+// and screen readers do: clicks and keys on whatever is on screen, text typed
+// into boxes, windows closed, and, while a dialog waits for its answer,
+// answers, cancels, and controls of other windows pressed through the
+// accessibility interface, which a modal dialog does not block. Message boxes
+// and save dialogs are Qt's real ones for part of the requests, so their
+// owners can go away while they run.
+//
+// A run stops after MaxActions actions or after its time budget, whichever
+// comes first, so the whole test takes about a minute in the sanitizer build.
+// A failing run prints its seed and its actions; a sanitizer report prints
+// the last actions before it. One seed runs alone with
+//   tst_randomactions randomActions:"seed 2026"
+
+namespace {
+
+constexpr int MaxActions = 4000;
+constexpr int TimeBudgetMs = 18000;
+// Runs alternate between calm stretches of this many actions, in which a
+// user walks on through a test, and wild ones full of closing and exiting.
+constexpr int StretchLength = 400;
+// How long a run may take to close its dialogs after its budget.
+constexpr int WindDownMs = 30000;
+
+QString describe(const QObject* object)
+{
+    if (!object)
+        return QStringLiteral("(gone)");
+    QString text = object->objectName();
+    if (text.isEmpty())
+        text = QString::fromLatin1(object->metaObject()->className());
+    if (const auto* button = qobject_cast<const QAbstractButton*>(object)) {
+        if (!button->text().isEmpty())
+            text += QStringLiteral(" \"%1\"").arg(button->text());
+    }
+    return text;
+}
+
+// The test window a widget belongs to, looking through dialog parents.
+TestWindow* owningTestWindow(QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (auto* window = qobject_cast<TestWindow*>(w))
+            return window;
+    }
+    return nullptr;
+}
+
+bool isInside(const QString& folder, const QString& path)
+{
+    const QString canonicalFolder = QDir(folder).canonicalPath();
+    const QString canonical = QDir(path).canonicalPath();
+    return !canonicalFolder.isEmpty()
+        && (canonical == canonicalFolder || canonical.startsWith(canonicalFolder + QLatin1Char('/')));
+}
+
+// Draws for the program (panel arrangements, question order, co-branding)
+// from the run's seed.
+class SeededRandom : public RandomSource
+{
+public:
+    explicit SeededRandom(quint32 seed)
+        : m_generator(seed)
+    { }
+    void seedFromClock() override { }
+    double next() override { return m_generator.generateDouble(); }
+
+private:
+    QRandomGenerator m_generator;
+};
+
+class RandomRun;
+RandomRun* currentRun = nullptr;
+// Prints the seed and the last actions of the current run to stderr.
+void printActions();
+
+// The offscreen platform says this on every dialog it shows; thousands of
+// times it would bury the lines that matter.
+QtMessageHandler passMessage = nullptr;
+
+void dropPlatformChatter(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    if (type == QtFatalMsg)
+        printActions();
+    passMessage(type, context, message);
+}
+
+class RandomRun : public QObject
+{
+public:
+    RandomRun(quint32 seed, const QString& folder);
+    ~RandomRun() override;
+
+    // Runs the actions; false when the run did not wind down by itself.
+    bool run();
+    QString tail(int count) const { return m_log.mid(qMax(0, m_log.size() - count)).join(QLatin1Char('\n')); }
+
+    quint32 seed() const { return m_seed; }
+    int actions() const { return m_actions; }
+    qint64 elapsedMs() const { return m_elapsedMs; }
+    int realDialogs() const { return m_realDialogs; }
+    int ownersClosedUnderDialogs() const { return m_ownersClosed; }
+    int pressesUnderDialogs() const { return m_pressesUnderDialogs; }
+    int savedOutside() const { return m_savedOutside; }
+    QStringList windowsSeen() const
+    {
+        QStringList names(m_windowsSeen.cbegin(), m_windowsSeen.cend());
+        names.sort();
+        return names;
+    }
+
+private:
+    int below(int count) { return count > 0 ? int(m_rng.bounded(quint32(count))) : 0; }
+    bool chance(int percent) { return below(100) < percent; }
+    template<typename T> T oneOf(const QList<T>& list) { return list.at(below(int(list.size()))); }
+    void note(const QString& text) { m_log.append(QStringLiteral("%1: %2").arg(m_actions).arg(text)); }
+
+    QString randomName();
+    void installServices();
+    QMessageBox::StandardButton answerMessage(const MessageRequest& request);
+    QString answerSave(const SaveDialogRequest& request);
+
+    void step();
+    void watchdog();
+    void normalAction();
+    void modalAction(QWidget* modal);
+
+    QList<QWidget*> controls() const;
+    QWidget* weightedControl(const QList<QWidget*>& candidates);
+    QList<QAbstractButton*> buttonsOutside(QWidget* modal) const;
+    void click(QWidget* widget);
+    void pressAccessibly(QAbstractButton* button);
+    void pressKey(QWidget* target, bool forFileName);
+    void typeInto(QLineEdit* edit);
+    void triggerMenuAction();
+    void closeTestWindow();
+    void advanceCountdown();
+    void answerDialog(QWidget* modal);
+    void cancelDialog(QWidget* modal);
+    void closeOwner(QWidget* modal);
+    void endDialog(QWidget* modal);
+    void recordWindows();
+
+    const quint32 m_seed;
+    const QString m_folder;
+    QRandomGenerator m_rng;
+    // Decides apart from m_rng whether to act while the program is busy, so
+    // that how busy it is leaves the other draws alone.
+    QRandomGenerator m_busyRng;
+    bool m_calm = true;
+    QEventLoop* m_loop = nullptr;
+    FakeServices m_fake;
+    std::unique_ptr<MainWindow> m_main;
+    QTimer m_watchdog;
+    QElapsedTimer m_clock;
+    QStringList m_log;
+    QSet<QString> m_windowsSeen;
+    int m_actions = 0;
+    int m_depth = 0;
+    int m_saves = 0;
+    int m_realDialogs = 0;
+    int m_ownersClosed = 0;
+    int m_pressesUnderDialogs = 0;
+    int m_savedOutside = 0;
+    qint64 m_elapsedMs = 0;
+    bool m_stopping = false;
+    bool m_finished = false;
+};
+
+void printActions()
+{
+    if (!currentRun)
+        return;
+    std::fprintf(stderr, "\nRandom actions, seed %u: the last actions before the fault:\n%s\n",
+        currentRun->seed(), qPrintable(currentRun->tail(40)));
+}
+
+RandomRun::RandomRun(quint32 seed, const QString& folder)
+    : m_seed(seed)
+    , m_folder(folder)
+    , m_rng(seed)
+    , m_busyRng(seed + 1)
+{
+    installServices();
+    m_watchdog.setInterval(100);
+    connect(&m_watchdog, &QTimer::timeout, this, &RandomRun::watchdog);
+    currentRun = this;
+}
+
+RandomRun::~RandomRun()
+{
+    currentRun = nullptr;
+}
+
+QString RandomRun::randomName()
+{
+    static const QStringList names = { QStringLiteral("report"), QStringLiteral("My Result"),
+        QStringLiteral("a"), QStringLiteral("report.rtf"), QStringLiteral("report.txt"),
+        QStringLiteral("R\u00e9sum\u00e9 \u00f6"), QStringLiteral("my \"best\" report"),
+        QStringLiteral("6\" ruler.rtf"), QStringLiteral("no such folder/report"), QStringLiteral(" "),
+        QStringLiteral("Ann"), QStringLiteral("O'Brien"), QStringLiteral("x") };
+    return oneOf(names);
+}
+
+void RandomRun::installServices()
+{
+    Services& services = m_fake.services;
+    services.random = std::make_shared<SeededRandom>(m_seed ^ 0x5eedu);
+    services.message = [this](const MessageRequest& request) { return answerMessage(request); };
+    services.saveFileName = [this](const SaveDialogRequest& request) { return answerSave(request); };
+}
+
+QMessageBox::StandardButton RandomRun::answerMessage(const MessageRequest& request)
+{
+    const QString text = request.text.left(60).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (!m_stopping && chance(50)) {
+        ++m_realDialogs;
+        note(QStringLiteral("message box \"%1\" (real)").arg(text));
+        static const Services real = makeRealServices();
+        return real.message(request);
+    }
+    QList<QMessageBox::StandardButton> buttons;
+    for (int bit = 0; bit < 32; ++bit) {
+        const auto button = static_cast<QMessageBox::StandardButton>(1u << bit);
+        if (request.buttons.testFlag(button))
+            buttons.append(button);
+    }
+    const auto answer = buttons.isEmpty() ? request.defaultButton : oneOf(buttons);
+    note(QStringLiteral("message box \"%1\" answered %2").arg(text).arg(int(answer), 0, 16));
+    return answer;
+}
+
+QString RandomRun::answerSave(const SaveDialogRequest& request)
+{
+    if (!m_stopping && chance(50)) {
+        ++m_realDialogs;
+        note(QStringLiteral("save dialog \"%1\" (real)").arg(request.title));
+        return runSaveDialog(request);
+    }
+    const int choice = below(10);
+    QString path;
+    if (choice < 5)
+        path = QDir(m_folder).filePath(QStringLiteral("saved %1.rtf").arg(++m_saves % 4));
+    else if (choice < 6)
+        path = QDir(m_folder).filePath(QStringLiteral("no such folder/report.rtf"));
+    note(QStringLiteral("save dialog \"%1\" answered \"%2\"").arg(request.title, path));
+    return path;
+}
+
+bool RandomRun::run()
+{
+    m_main = std::make_unique<MainWindow>(m_fake.services);
+    m_main->setTestFactory(TestKind::Color, &createColorTest);
+    m_main->setTestFactory(TestKind::Enneagram, &createEnneagramTest);
+    m_main->setTestFactory(TestKind::Graphology, &createGraphologyTest);
+    m_main->resize(1280, 900);
+    m_main->show();
+    m_main->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_main.get()))
+        return false;
+
+    m_clock.start();
+    m_watchdog.start();
+    QTimer::singleShot(0, this, &RandomRun::step);
+    // A loop of its own, not QTest::qWaitFor, which sleeps between rounds.
+    QEventLoop loop;
+    m_loop = &loop;
+    QTimer::singleShot(TimeBudgetMs + WindDownMs, &loop, [this] {
+        note(QStringLiteral("did not wind down; closing every dialog"));
+        m_stopping = true;
+    });
+    QTimer::singleShot(TimeBudgetMs + WindDownMs + 10000, &loop, [&loop] { loop.exit(1); });
+    const bool ended = loop.exec() == 0;
+    m_loop = nullptr;
+    m_elapsedMs = m_clock.elapsed();
+    // Presses through the accessibility interface land a moment later.
+    QTest::qWait(300);
+    m_watchdog.stop();
+    m_main.reset();
+    return ended;
+}
+
+void RandomRun::watchdog()
+{
+    if (!m_stopping && (m_actions >= MaxActions || m_clock.elapsed() >= TimeBudgetMs)) {
+        note(QStringLiteral("end of the run"));
+        m_stopping = true;
+    }
+    if (m_stopping) {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            endDialog(modal);
+    }
+}
+
+void RandomRun::endDialog(QWidget* modal)
+{
+    note(QStringLiteral("watchdog ends %1").arg(describe(modal)));
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->done(QDialog::Rejected);
+    else
+        modal->close();
+}
+
+void RandomRun::step()
+{
+    if (m_finished)
+        return;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (m_stopping) {
+        // Done once every dialog is closed and every action has returned.
+        if (!modal && m_depth == 0) {
+            m_finished = true;
+            if (m_loop)
+                m_loop->exit(0);
+        } else {
+            QTimer::singleShot(10, this, &RandomRun::step);
+        }
+        return;
+    }
+    // The next action runs inside any dialog this one opens.
+    QTimer::singleShot(0, this, &RandomRun::step);
+    // Inside the program's own event processing (a long job that lets
+    // events through) a user gets in a click now and then, not hundreds.
+    if (m_depth > 0 && !modal && m_busyRng.bounded(100) >= 3)
+        return;
+    ++m_depth;
+    ++m_actions;
+    if (m_actions % StretchLength == 1) {
+        m_calm = chance(60);
+        note(m_calm ? QStringLiteral("calm stretch") : QStringLiteral("wild stretch"));
+    }
+    if (modal) {
+        modalAction(modal);
+    } else if (!m_main->isVisible()) {
+        note(QStringLiteral("the program ended; it starts again"));
+        m_main->show();
+    } else {
+        normalAction();
+    }
+    recordWindows();
+    --m_depth;
+}
+
+void RandomRun::recordWindows()
+{
+    if (!m_main)
+        return;
+    for (const QString& name : testWindowNames()) {
+        if (m_main->testWindow(name))
+            m_windowsSeen.insert(name);
+    }
+    if (QWidget* modal = QApplication::activeModalWidget())
+        m_windowsSeen.insert(QString::fromLatin1(modal->metaObject()->className()));
+}
+
+QList<QWidget*> RandomRun::controls() const
+{
+    QList<QWidget*> found;
+    const auto widgets = m_main->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        if (!widget->isVisible() || !widget->isEnabled() || widget->window() != m_main.get())
+            continue;
+        if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<LinkLabel*>(widget)
+            || qobject_cast<QLineEdit*>(widget) || qobject_cast<QTextEdit*>(widget))
+            found.append(widget);
+    }
+    return found;
+}
+
+// Mostly the controls of the window in front, and of those rather the ones
+// that lead on, so that runs get deep into each test; now and then anything.
+QWidget* RandomRun::weightedControl(const QList<QWidget*>& candidates)
+{
+    static const QRegularExpression onwards(
+        QStringLiteral("Next|Continue|cmdTest|GoTo|Report|Save|Calculate|Print|lblPicBox|opt|chk"));
+    static const QRegularExpression away(QStringLiteral("Back|Exit|Nav|cmdStart"));
+    QMdiSubWindow* front = m_main->mdiArea()->activeSubWindow();
+    const bool anyTestWindow = !m_main->mdiArea()->subWindowList().isEmpty();
+    QList<double> weights;
+    double total = 0;
+    for (QWidget* widget : candidates) {
+        double weight = 1;
+        const bool inTestWindow = m_main->mdiArea()->isAncestorOf(widget);
+        if (front && front->isAncestorOf(widget))
+            weight = 6;
+        else if (!inTestWindow && anyTestWindow)
+            weight = m_calm ? 0.01 : 0.1;
+        // Links and report text lead away to web pages, or nowhere.
+        if (qobject_cast<LinkLabel*>(widget) || qobject_cast<QTextEdit*>(widget))
+            weight *= 0.3;
+        const QString name = widget->objectName();
+        if (name.contains(onwards))
+            weight *= 3;
+        else if (name.contains(away))
+            weight *= m_calm ? 0.02 : 0.3;
+        weights.append(weight);
+        total += weight;
+    }
+    double draw = m_rng.generateDouble() * total;
+    for (qsizetype i = 0; i < candidates.size(); ++i) {
+        draw -= weights.at(i);
+        if (draw < 0)
+            return candidates.at(i);
+    }
+    return candidates.isEmpty() ? nullptr : candidates.constLast();
+}
+
+void RandomRun::click(QWidget* widget)
+{
+    QWidget* target = widget;
+    if (auto* text = qobject_cast<QTextEdit*>(widget))
+        target = text->viewport();
+    const QPoint at(below(qMax(1, target->width())), below(qMax(1, target->height())));
+    note(QStringLiteral("click %1 at %2,%3").arg(describe(widget)).arg(at.x()).arg(at.y()));
+    QPointer<QWidget> guard(target);
+    QTest::mousePress(target, Qt::LeftButton, {}, at);
+    if (guard)
+        QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+}
+
+// What a screen reader or voice control does: the button's press action,
+// which no modal dialog blocks.
+void RandomRun::pressAccessibly(QAbstractButton* button)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+    QAccessibleActionInterface* actions = face ? face->actionInterface() : nullptr;
+    note(QStringLiteral("accessible press %1%2")
+             .arg(describe(button), actions ? QString() : QStringLiteral(" (no action)")));
+    if (actions)
+        actions->doAction(QAccessibleActionInterface::pressAction());
+}
+
+void RandomRun::pressKey(QWidget* target, bool forFileName)
+{
+    static const QList<Qt::Key> keys = { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape,
+        Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Up, Qt::Key_Down, Qt::Key_A, Qt::Key_N, Qt::Key_Y, Qt::Key_S };
+    // In the save dialog only keys that cannot take it out of the scratch
+    // folder: no Backspace, no focus moves to its folder list.
+    static const QList<Qt::Key> fileNameKeys
+        = { Qt::Key_Return, Qt::Key_Escape, Qt::Key_A, Qt::Key_X, Qt::Key_Period, Qt::Key_Space };
+    const Qt::Key key = oneOf(forFileName ? fileNameKeys : keys);
+    note(QStringLiteral("key %1 to %2").arg(QKeySequence(key).toString(), describe(target)));
+    QTest::keyClick(target, key);
+}
+
+void RandomRun::typeInto(QLineEdit* edit)
+{
+    const QString text = randomName();
+    note(QStringLiteral("type \"%1\" into %2").arg(text, describe(edit)));
+    if (chance(50))
+        edit->clear();
+    // Key by key, as typed; QTest::keyClicks knows only ASCII.
+    QPointer<QLineEdit> guard(edit);
+    for (const QChar ch : text) {
+        if (!guard)
+            return;
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+void RandomRun::triggerMenuAction()
+{
+    QList<QAction*> actions;
+    const auto bar = m_main->menuBar()->actions();
+    for (QAction* action : bar) {
+        if (QMenu* menu = action->menu()) {
+            for (QAction* entry : menu->actions()) {
+                if (!entry->isSeparator() && entry->isEnabled() && entry->isVisible())
+                    actions.append(entry);
+            }
+        } else if (action->isEnabled()) {
+            actions.append(action);
+        }
+    }
+    if (actions.isEmpty())
+        return;
+    QAction* action = oneOf(actions);
+    note(QStringLiteral("menu %1 \"%2\"").arg(action->objectName(), action->text()));
+    action->trigger();
+}
+
+void RandomRun::closeTestWindow()
+{
+    const auto frames = m_main->mdiArea()->subWindowList();
+    if (frames.isEmpty())
+        return;
+    QMdiSubWindow* frame = oneOf(frames);
+    note(QStringLiteral("close box of %1").arg(describe(frame->widget())));
+    frame->close();
+}
+
+void RandomRun::advanceCountdown()
+{
+    // Only while it counts down, as its timer would.
+    TestWindow* window = m_main->testWindow(QStringLiteral("frmMainColorTest"));
+    auto* timer = window ? window->findChild<QTimer*>(QStringLiteral("Timer1")) : nullptr;
+    if (!timer || !timer->isActive())
+        return;
+    // Mostly to the end, as a user who waits the minute out.
+    const int ticks = chance(60) ? 60 : 1 + below(59);
+    note(QStringLiteral("countdown %1 ticks").arg(ticks));
+    QPointer<TestWindow> guard(window);
+    for (int tick = 0; tick < ticks && guard; ++tick)
+        QMetaObject::invokeMethod(window, "countdownStep");
+}
+
+void RandomRun::normalAction()
+{
+    enum Kind { Click, Key, Type, Menu, CloseBox, Countdown, AccessiblePress, KindCount };
+    // A calm stretch has no closing, no menus and few keys.
+    static constexpr std::array<int, KindCount> calm { 60, 4, 8, 0, 0, 6, 0 };
+    static constexpr std::array<int, KindCount> wild { 60, 12, 8, 6, 3, 6, 5 };
+    const auto& weights = m_calm ? calm : wild;
+    int draw = below(std::accumulate(weights.cbegin(), weights.cend(), 0));
+    int kind = 0;
+    while (draw >= weights.at(kind))
+        draw -= weights.at(kind++);
+
+    switch (kind) {
+    case Click:
+        if (QWidget* widget = weightedControl(controls())) {
+            if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && chance(60))
+                typeInto(edit);
+            else
+                click(widget);
+        }
+        break;
+    case Key: {
+        QWidget* focus = QApplication::focusWidget();
+        pressKey(focus ? focus : m_main.get(), false);
+        break;
+    }
+    case Type: {
+        QList<QLineEdit*> edits;
+        for (QWidget* widget : controls()) {
+            if (auto* edit = qobject_cast<QLineEdit*>(widget))
+                edits.append(edit);
+        }
+        if (!edits.isEmpty())
+            typeInto(oneOf(edits));
+        break;
+    }
+    case Menu:
+        triggerMenuAction();
+        break;
+    case CloseBox:
+        closeTestWindow();
+        break;
+    case Countdown:
+        advanceCountdown();
+        break;
+    default: {
+        const auto buttons = buttonsOutside(nullptr);
+        if (auto* button = qobject_cast<QAbstractButton*>(
+                weightedControl(QList<QWidget*>(buttons.cbegin(), buttons.cend()))))
+            pressAccessibly(button);
+        break;
+    }
+    }
+}
+
+QList<QAbstractButton*> RandomRun::buttonsOutside(QWidget* modal) const
+{
+    QList<QAbstractButton*> buttons;
+    const auto all = m_main->findChildren<QAbstractButton*>();
+    for (QAbstractButton* button : all) {
+        if (button->isVisible() && button->isEnabled() && button->window() == m_main.get()
+            && !(modal && modal->isAncestorOf(button)))
+            buttons.append(button);
+    }
+    return buttons;
+}
+
+void RandomRun::answerDialog(QWidget* modal)
+{
+    if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+        auto* edit = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!isInside(m_folder, files->directory().absolutePath()) || !edit) {
+            ++m_savedOutside;
+            note(QStringLiteral("save dialog outside the scratch folder (%1): cancel")
+                     .arg(files->directory().absolutePath()));
+            files->reject();
+            return;
+        }
+        if (chance(70))
+            typeInto(edit);
+        note(QStringLiteral("save dialog: Return on \"%1\"").arg(edit->text()));
+        QTest::keyClick(edit, Qt::Key_Return);
+        return;
+    }
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        const auto buttons = box->buttons();
+        if (!buttons.isEmpty()) {
+            QAbstractButton* button = oneOf(buttons);
+            note(QStringLiteral("answer %1 with %2").arg(describe(box), describe(button)));
+            button->click();
+            return;
+        }
+    }
+    const auto buttons = modal->findChildren<QAbstractButton*>();
+    QList<QAbstractButton*> shown;
+    for (QAbstractButton* button : buttons) {
+        if (button->isVisible() && button->isEnabled())
+            shown.append(button);
+    }
+    if (!shown.isEmpty()) {
+        QAbstractButton* button = oneOf(shown);
+        note(QStringLiteral("answer %1 with %2").arg(describe(modal), describe(button)));
+        button->click();
+    } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        note(QStringLiteral("accept %1").arg(describe(modal)));
+        dialog->accept();
+    }
+}
+
+void RandomRun::cancelDialog(QWidget* modal)
+{
+    if (chance(50)) {
+        QWidget* focus = modal->focusWidget();
+        note(QStringLiteral("Escape to %1").arg(describe(modal)));
+        QTest::keyClick(focus ? focus : modal, Qt::Key_Escape);
+    } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        note(QStringLiteral("reject %1").arg(describe(modal)));
+        dialog->reject();
+    } else {
+        note(QStringLiteral("close %1").arg(describe(modal)));
+        modal->close();
+    }
+}
+
+// Closes the test window the dialog belongs to (or, for a dialog of the main
+// window, any test window) while the dialog still waits for its answer.
+void RandomRun::closeOwner(QWidget* modal)
+{
+    TestWindow* owner = owningTestWindow(modal->parentWidget());
+    if (!owner) {
+        const auto frames = m_main->mdiArea()->subWindowList();
+        if (!frames.isEmpty())
+            owner = qobject_cast<TestWindow*>(oneOf(frames)->widget());
+    }
+    if (!owner || owner->isUnloaded())
+        return;
+    ++m_ownersClosed;
+    note(QStringLiteral("close %1 under %2").arg(describe(owner), describe(modal)));
+    owner->unload();
+}
+
+void RandomRun::modalAction(QWidget* modal)
+{
+    auto* files = qobject_cast<QFileDialog*>(modal);
+    const int choice = below(100);
+    if (choice < 25) {
+        answerDialog(modal);
+    } else if (choice < 40) {
+        cancelDialog(modal);
+    } else if (choice < 50) {
+        if (files) {
+            if (auto* edit = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                if (isInside(m_folder, files->directory().absolutePath()))
+                    pressKey(edit, true);
+            }
+        } else {
+            QWidget* focus = modal->focusWidget();
+            pressKey(focus ? focus : modal, false);
+        }
+    } else if (choice < 70) {
+        closeOwner(modal);
+    } else {
+        // Mostly the launcher buttons: they close every test window.
+        QList<QAbstractButton*> buttons = buttonsOutside(modal);
+        QList<QAbstractButton*> launchers;
+        for (QAbstractButton* button : std::as_const(buttons)) {
+            if (button->objectName().startsWith(QLatin1String("cmdCallMainForm")))
+                launchers.append(button);
+        }
+        if (!launchers.isEmpty() && chance(50))
+            buttons = launchers;
+        if (!buttons.isEmpty()) {
+            ++m_pressesUnderDialogs;
+            pressAccessibly(oneOf(buttons));
+        }
+    }
+}
+
+} // namespace
+
+class TestRandomActions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void randomActions_data();
+    void randomActions();
+
+private:
+    QTemporaryDir m_scratch;
+    QString m_startFolder;
+};
+
+void TestRandomActions::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_scratch.isValid());
+    // The save dialog opens in the working, documents or home folder: all
+    // of them the scratch folder, so whatever a run saves stays there, and
+    // so do Qt's own files.
+    m_startFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_scratch.path()));
+    qputenv("HOME", QFile::encodeName(m_scratch.path()));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(QDir().mkpath(documents));
+    QVERIFY(isInside(m_scratch.path(), documents));
+    // Printing goes to a print server that is not there, so that "&Print"
+    // only ever reports that no printer is set up.
+    qputenv("CUPS_SERVER", QDir(m_scratch.path()).filePath(QStringLiteral("no-cups.sock")).toLocal8Bit());
+    QVERIFY2(QPrinterInfo::defaultPrinter().isNull(), "a print job would go out for real");
+    QVERIFY(QPrinterInfo::availablePrinters().isEmpty());
+    passMessage = qInstallMessageHandler(&dropPlatformChatter);
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_death_callback(&printActions);
+#endif
+}
+
+void TestRandomActions::cleanupTestCase()
+{
+    qInstallMessageHandler(passMessage);
+    QDir::setCurrent(m_startFolder);
+}
+
+void TestRandomActions::randomActions_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : { 2026u, 12u, 7u })
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+void TestRandomActions::randomActions()
+{
+    QFETCH(quint32, seed);
+    RandomRun run(seed, m_scratch.path());
+    const bool ended = run.run();
+    qInfo("seed %u: %d actions in %lld ms, %d real dialogs, %d owners closed and %d presses under a dialog; "
+          "%d save dialogs outside the scratch folder cancelled; windows: %s",
+        seed, run.actions(), run.elapsedMs(), run.realDialogs(), run.ownersClosedUnderDialogs(),
+        run.pressesUnderDialogs(), run.savedOutside(), qPrintable(run.windowsSeen().join(QLatin1Char(' '))));
+    const QString failure = QStringLiteral("seed %1; the last actions:\n%2").arg(seed).arg(run.tail(60));
+    QVERIFY2(ended, qPrintable(failure));
+    QVERIFY2(!QApplication::activeModalWidget(), qPrintable(failure));
+    // The run must have done what it is for: real dialogs with their owners
+    // closed and other windows pressed under them.
+    QVERIFY2(run.realDialogs() > 0, qPrintable(failure));
+    QVERIFY2(run.ownersClosedUnderDialogs() > 0, qPrintable(failure));
+    QVERIFY2(run.pressesUnderDialogs() > 0, qPrintable(failure));
+}
+
+QTEST_MAIN(TestRandomActions)
+#include "tst_randomactions.moc"
