@@ -1,6 +1,7 @@
 #include "ColorTest.h"
 #include "EnneagramTest.h"
 #include "GraphologyTest.h"
+#include "Identity.h"
 #include "MainWindow.h"
 #include "Services.h"
 #include "SingleInstance.h"
@@ -14,7 +15,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/suite.svg")));
     // Lets a Wayland desktop tie the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.vell"));
+    QGuiApplication::setDesktopFileName(QLatin1String(Identity::AppId));
 
     const Services services = makeRealServices();
     SingleInstance instance(executableBaseName());

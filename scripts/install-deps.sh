@@ -14,7 +14,7 @@ packages=(
     # the accessibility test: a D-Bus session, the accessibility bus and its Python client
     dbus dbus-daemon at-spi2-core python3-pyatspi
     # packaging checks
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file lintian
 )
 
 missing=()

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets everything up, builds the suite with AddressSanitizer and
 # UndefinedBehaviorSanitizer, starts a CUPS server with a PDF queue as the
-# default printer, checks the formatting, and runs the whole test suite.
+# default printer, checks the formatting, and runs the whole test suite; then
+# builds the benchmarks optimised and without sanitizers, and runs them one at
+# a time to check their timing bounds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,3 +23,10 @@ echo "== tests"
 export QT_QPA_PLATFORM=offscreen
 cd build/test
 ctest --output-on-failure -j"$(nproc)"
+
+echo "== timing"
+cd ../..
+cmake -S . -B build/timing -DCMAKE_BUILD_TYPE=Release -DVELL_SANITIZE=OFF -DVELL_BUILD_TESTS=ON
+cmake --build build/timing -j"$(nproc)" --target bench_rtf
+cd build/timing
+ctest --output-on-failure -L benchmark

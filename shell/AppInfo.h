@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Identity.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -15,7 +17,7 @@ inline QString title()
 // Caption of the main window and the about box.
 inline QString versionedTitle()
 {
-    return QStringLiteral("Vell Vevivizared Ovor Ideve v1.20");
+    return title() + QStringLiteral(" v") + QLatin1String(Identity::Version);
 }
 
 } // namespace AppInfo

@@ -1,19 +1,14 @@
 #include "WebPages.h"
 
+#include "Identity.h"
+
 #include <QCoreApplication>
-
-namespace {
-
-// A reserved name: no link of a development build can reach a stranger's site.
-constexpr auto SiteRoot = "https://www.vellforum.example";
-
-} // namespace
 
 namespace WebPages {
 
 QString address(WebPage page)
 {
-    const QString root = QString::fromLatin1(SiteRoot);
+    const QString root = QString::fromLatin1(Identity::SiteRoot);
     switch (page) {
     case WebPage::HelpPage:
         return root + QStringLiteral("/suite/help.html");
@@ -31,7 +26,7 @@ QString address(WebPage page)
 
 QString forumAddress()
 {
-    return QStringLiteral("www.vellforum.example");
+    return QString::fromLatin1(Identity::SiteHost);
 }
 
 QString forumSlogan()

@@ -3,8 +3,8 @@
 #include <QString>
 
 // The maker's web pages that menus and link labels lead to, and the
-// advertising texts that name them. Every address lives here, so that moving
-// the site is a change of one file.
+// advertising texts that name them. Every address is made here from the
+// site's root, which the build sets (packaging/Identity.cmake).
 enum class WebPage {
     HelpPage,
     HomePage,

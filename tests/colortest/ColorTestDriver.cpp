@@ -65,12 +65,15 @@ bool ColorTestDriver::isShown(const QString& name) const
     return widget && widget->isVisible();
 }
 
-void ColorTestDriver::click(const QString& name)
+bool ColorTestDriver::click(const QString& name)
 {
     QWidget* widget = control(name);
-    QVERIFY2(widget, qPrintable(name));
-    QVERIFY2(widget->isVisible(), qPrintable(name));
+    if (!widget || !widget->isVisible()) {
+        qWarning("cannot click %s: %s", qPrintable(name), widget ? "not shown" : "no such control");
+        return false;
+    }
     QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(3, 3));
+    return true;
 }
 
 int ColorTestDriver::panelValue(int panel) const
@@ -80,23 +83,31 @@ int ColorTestDriver::panelValue(int panel) const
     return color.red() + 256 * color.green() + 65536 * color.blue();
 }
 
-void ColorTestDriver::pickPanels(const QList<int>& panels)
+bool ColorTestDriver::pickPanels(const QList<int>& panels)
 {
-    for (int panel : panels)
-        click(QStringLiteral("lblPicBox(%1)").arg(panel));
+    for (int panel : panels) {
+        if (!click(QStringLiteral("lblPicBox(%1)").arg(panel)))
+            return false;
+    }
+    return true;
 }
 
-void ColorTestDriver::pickColors(const QList<int>& storedValues)
+bool ColorTestDriver::pickColors(const QList<int>& storedValues)
 {
     for (int value : storedValues) {
-        for (int panel = 0; panel < 8; ++panel) {
-            const QString name = QStringLiteral("lblPicBox(%1)").arg(panel);
-            if (isShown(name) && panelValue(panel) == value) {
-                click(name);
-                break;
-            }
+        int shownWithValue = -1;
+        for (int panel = 0; panel < 8 && shownWithValue < 0; ++panel) {
+            if (isShown(QStringLiteral("lblPicBox(%1)").arg(panel)) && panelValue(panel) == value)
+                shownWithValue = panel;
         }
+        if (shownWithValue < 0) {
+            qWarning("no panel left shows the colour %d", value);
+            return false;
+        }
+        if (!click(QStringLiteral("lblPicBox(%1)").arg(shownWithValue)))
+            return false;
     }
+    return true;
 }
 
 int ColorTestDriver::runCountdown()
@@ -109,13 +120,13 @@ int ColorTestDriver::runCountdown()
     return steps;
 }
 
-void ColorTestDriver::reachResult(const QList<int>& firstColors, const QList<int>& secondColors)
+bool ColorTestDriver::reachResult(const QList<int>& firstColors, const QList<int>& secondColors)
 {
-    pickColors(firstColors);
+    if (!pickColors(firstColors))
+        return false;
     runCountdown();
-    click(QStringLiteral("cmdContinue"));
-    pickColors(secondColors);
-    click(QStringLiteral("cmdContinue"));
+    return click(QStringLiteral("cmdContinue")) && pickColors(secondColors)
+        && click(QStringLiteral("cmdContinue"));
 }
 
 QList<int> colorsOfCodes(const QList<int>& codes)

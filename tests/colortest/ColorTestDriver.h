@@ -14,6 +14,11 @@ class RichTextBox;
 
 // Runs the colour test inside a real main window with fake services, and
 // drives it as a user would: clicks on controls found by their names.
+//
+// The steps that can fail say why on the test log and return false, which
+// the compiler makes the caller look at: QVERIFY(driver.click("cmdSave"))
+// ends the test there, instead of a failure inside the helper that the test
+// would run on past.
 class ColorTestDriver
 {
 public:
@@ -30,17 +35,18 @@ public:
     QAbstractButton* button(const QString& name) const;
     RichTextBox* resultBox() const;
     bool isShown(const QString& name) const;
-    void click(const QString& name);
+    // A click on a control of the test window that is shown.
+    [[nodiscard]] bool click(const QString& name);
 
     // The stored value of the colour painted on a panel.
     int panelValue(int panel) const;
-    void pickPanels(const QList<int>& panels);
+    [[nodiscard]] bool pickPanels(const QList<int>& panels);
     // Picks the panels that show these stored values, in this order.
-    void pickColors(const QList<int>& storedValues);
+    [[nodiscard]] bool pickColors(const QList<int>& storedValues);
     // Countdown steps until Continue is enabled; returns how many it took.
     int runCountdown();
-    // Both rankings and Display Result.
-    void reachResult(const QList<int>& firstColors, const QList<int>& secondColors);
+    // Both rankings and Display Result; false if a step could not be taken.
+    [[nodiscard]] bool reachResult(const QList<int>& firstColors, const QList<int>& secondColors);
 
 private:
     std::unique_ptr<FakeServices> m_fake;

@@ -47,11 +47,17 @@ private:
         return qobject_cast<ColorReportWindow*>(m_driver->main().testWindow(ReportName));
     }
     RichTextBox* reportBox() const { return report()->findChild<RichTextBox*>(QStringLiteral("RTB")); }
-    void clickInReport(const QString& name)
+    // Like the driver's click, false (and why) when the report window has no
+    // such control shown.
+    [[nodiscard]] bool clickInReport(const QString& name)
     {
-        QWidget* widget = report()->findChild<QWidget*>(name);
-        QVERIFY2(widget && widget->isVisible(), qPrintable(name));
+        QWidget* widget = report() ? report()->findChild<QWidget*>(name) : nullptr;
+        if (!widget || !widget->isVisible()) {
+            qWarning("cannot click %s in the report window", qPrintable(name));
+            return false;
+        }
         QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(3, 3));
+        return true;
     }
 
     std::unique_ptr<ColorTestDriver> m_driver;
@@ -64,10 +70,10 @@ void TestColorReport::init()
     m_driver->launch();
     QList<int> reversed = workedExample();
     std::reverse(reversed.begin(), reversed.end());
-    m_driver->reachResult(workedExample(), reversed);
+    QVERIFY(m_driver->reachResult(workedExample(), reversed));
     QVERIFY(m_driver->isShown("fraResult"));
     QVERIFY(!report());
-    m_driver->click("cmdSave");
+    QVERIFY(m_driver->click("cmdSave"));
     QVERIFY(report());
 }
 
@@ -117,9 +123,9 @@ void TestColorReport::reportWindowShowsTheWholeResult()
     QCOMPARE(window->findChild<QLabel*>("Label1")->text(),
         "Click Here To Visit " + WebPages::forumAddress() + " Now");
     QCOMPARE(window->findChild<QLabel*>("Label7")->text(), WebPages::fullBrandingLong());
-    clickInReport("Label14");
-    clickInReport("Label1");
-    clickInReport("Label7");
+    QVERIFY(clickInReport("Label14"));
+    QVERIFY(clickInReport("Label1"));
+    QVERIFY(clickInReport("Label7"));
     QCOMPARE(m_driver->fake().openedUrls,
         QList<QUrl>({ QUrl(WebPages::address(WebPage::HomePage)), QUrl(WebPages::address(WebPage::HomePage)),
             QUrl(WebPages::address(WebPage::FullBrandingPage)) }));
@@ -131,7 +137,7 @@ void TestColorReport::saveAgainBringsTheOpenWindowToTheFront()
     m_driver->form()->bringToFront();
     QCOMPARE(m_driver->main().mdiArea()->activeSubWindow(), m_driver->form()->subWindow());
 
-    m_driver->click("cmdSave");
+    QVERIFY(m_driver->click("cmdSave"));
     QCOMPARE(report(), first.data());
     QCOMPARE(m_driver->main().mdiArea()->activeSubWindow(), first->subWindow());
     QCOMPARE(m_driver->main().findChildren<ColorReportWindow*>().size(), 1);
@@ -144,8 +150,8 @@ void TestColorReport::openReportFollowsANewResult()
     const QStringList before = m_driver->form()->resultPage()->resultTexts();
     QPointer<ColorReportWindow> window = report();
     m_driver->form()->bringToFront();
-    m_driver->click("cmdBack");
-    m_driver->reachResult(workedExample(), workedExample());
+    QVERIFY(m_driver->click("cmdBack"));
+    QVERIFY(m_driver->reachResult(workedExample(), workedExample()));
 
     const QStringList after = m_driver->form()->resultPage()->resultTexts();
     QVERIFY(after != before);
@@ -162,7 +168,7 @@ void TestColorReport::closingTheReportBringsTheLauncherBack()
     QVERIFY(m_driver->isShown("fraResult"));
 
     // A new report window is built from the result again.
-    m_driver->click("cmdSave");
+    QVERIFY(m_driver->click("cmdSave"));
     QVERIFY(report());
     QVERIFY(reportBox()->toPlainText().startsWith(QStringLiteral("Your Desired Objectives: ")));
 }
@@ -186,7 +192,7 @@ void TestColorReport::savedFileIsRichText()
     FakeServices& fake = m_driver->fake();
     const QString path = fake.scratch.filePath(QStringLiteral("My Color Result.txt"));
     fake.saveAnswer = path;
-    clickInReport("cmdSave");
+    QVERIFY(clickInReport("cmdSave"));
 
     QCOMPARE(fake.saveRequests.size(), 1);
     const SaveDialogRequest& request = fake.saveRequests.constFirst();
@@ -222,7 +228,7 @@ void TestColorReport::cancelledSaveWritesNothing()
     FakeServices& fake = m_driver->fake();
     fake.saveAnswer.clear();
     const Runs before = reportBox()->runs();
-    clickInReport("cmdSave");
+    QVERIFY(clickInReport("cmdSave"));
     QCOMPARE(fake.saveRequests.size(), 1);
     QVERIFY(fake.messages.isEmpty());
     QVERIFY(QDir(fake.scratch.path()).entryList(QDir::Files).filter(QStringLiteral(".txt")).isEmpty());
@@ -238,7 +244,7 @@ void TestColorReport::printLeavesTheReportAsItWas()
     cursor.setPosition(40, QTextCursor::KeepAnchor);
     box->setTextCursor(cursor);
     QVERIFY(box->textCursor().hasSelection());
-    clickInReport("cmdPrint");
+    QVERIFY(clickInReport("cmdPrint"));
     QVERIFY(!box->textCursor().hasSelection());
     QCOMPARE(box->runs(), before);
     // The job went out, or the missing printer was said: never a silent loss.

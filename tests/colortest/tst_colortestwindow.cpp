@@ -220,7 +220,7 @@ void TestColorTestWindow::rankingsRecordPicksInOrder()
         const QString name = QStringLiteral("lblPicBox(%1)").arg(panel);
         expectedFirst.append(driver.panelValue(panel));
         QVERIFY(driver.isShown(name));
-        driver.click(name);
+        QVERIFY(driver.click(name));
         QVERIFY(!driver.isShown(name));
     }
     QCOMPARE(half(driver, 1), expectedFirst);
@@ -232,7 +232,7 @@ void TestColorTestWindow::rankingsRecordPicksInOrder()
     for (int panel = 0; panel < 8; ++panel)
         firstArrangement.append(driver.panelValue(panel));
     driver.runCountdown();
-    driver.click("cmdContinue");
+    QVERIFY(driver.click("cmdContinue"));
     QVERIFY(driver.isShown("fraColorBoxes"));
     // The driver's draws give the second ranking another arrangement.
     QList<int> secondArrangement;
@@ -242,7 +242,7 @@ void TestColorTestWindow::rankingsRecordPicksInOrder()
     QList<int> expectedSecond;
     for (int panel : secondPanels) {
         expectedSecond.append(driver.panelValue(panel));
-        driver.pickPanels({ panel });
+        QVERIFY(driver.pickPanels({ panel }));
     }
     QCOMPARE(half(driver, 9), expectedSecond);
     QCOMPARE(half(driver, 1), expectedFirst);
@@ -253,7 +253,7 @@ void TestColorTestWindow::countdownFromFiftyNineToZero()
 {
     ColorTestDriver driver;
     driver.launch();
-    driver.pickPanels({ 0, 1, 2, 3, 4, 5, 6, 7 });
+    QVERIFY(driver.pickPanels({ 0, 1, 2, 3, 4, 5, 6, 7 }));
 
     QLabel* seconds = driver.label("lblRemainSec");
     QAbstractButton* next = driver.button("cmdContinue");
@@ -283,10 +283,10 @@ void TestColorTestWindow::secondRankingMakesTheResultReady()
 {
     ColorTestDriver driver;
     driver.launch();
-    driver.pickPanels({ 0, 1, 2, 3, 4, 5, 6, 7 });
+    QVERIFY(driver.pickPanels({ 0, 1, 2, 3, 4, 5, 6, 7 }));
     QCOMPARE(driver.runCountdown(), 59);
-    driver.click("cmdContinue");
-    driver.pickPanels({ 0, 1, 2, 3, 4, 5, 6, 7 });
+    QVERIFY(driver.click("cmdContinue"));
+    QVERIFY(driver.pickPanels({ 0, 1, 2, 3, 4, 5, 6, 7 }));
 
     QVERIFY(driver.isShown("fraTime"));
     QAbstractButton* next = driver.button("cmdContinue");
@@ -299,7 +299,7 @@ void TestColorTestWindow::secondRankingMakesTheResultReady()
     QVERIFY(!driver.form()->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
     QVERIFY(!driver.isShown("cmdBack"));
 
-    driver.click("cmdContinue");
+    QVERIFY(driver.click("cmdContinue"));
     QVERIFY(driver.isShown("fraResult"));
     QVERIFY(!driver.isShown("fraTime") && !driver.isShown("fraColorBoxes"));
     QVERIFY(driver.isShown("cmdBack"));
@@ -315,7 +315,7 @@ void TestColorTestWindow::resultShowsTheWorkedExample()
     driver.launch();
     QList<int> reversed = workedExample();
     std::reverse(reversed.begin(), reversed.end());
-    driver.reachResult(workedExample(), reversed);
+    QVERIFY(driver.reachResult(workedExample(), reversed));
 
     // First ranking codes 4 2 5 0 1 7 3 6, second 6 3 7 1 0 5 2 4.
     const QStringList expected {
@@ -342,7 +342,7 @@ void TestColorTestWindow::resultShowsTheWorkedExample()
     QCOMPARE(driver.resultBox()->runs(), mergedRuns(sectionOne));
 
     for (int i = 0; i < 4; ++i)
-        driver.click("cmdNextFrame");
+        QVERIFY(driver.click("cmdNextFrame"));
     const Runs sectionFive = driver.resultBox()->runs();
     QCOMPARE(sectionFive.size(), 2);
     QCOMPARE(sectionFive.at(1).text, expected.at(8) + "\r\n\r\n" + expected.at(9));
@@ -361,7 +361,7 @@ void TestColorTestWindow::sameChoicesGiveTheSameResultWhateverTheArrangements()
         driver->launch();
         for (int panel = 0; panel < 8; ++panel)
             arrangements[run].append(driver->panelValue(panel));
-        driver->reachResult(workedExample(), second);
+        QVERIFY(driver->reachResult(workedExample(), second));
         QVERIFY(driver->isShown("fraResult"));
         ++run;
     }
@@ -374,13 +374,13 @@ void TestColorTestWindow::nextAndBackWalkTheSections()
 {
     ColorTestDriver driver;
     driver.launch();
-    driver.reachResult(workedExample(), colorsOfCodes({ 0, 1, 2, 3, 4, 5, 6, 7 }));
+    QVERIFY(driver.reachResult(workedExample(), colorsOfCodes({ 0, 1, 2, 3, 4, 5, 6, 7 })));
     const QStringList captions { "Your Desired Objectives", "Your Existing Situation",
         "Your Characteristics Under Restraint", "Your Rejected Characteristics", "Your Actual Problem" };
 
     QString previous = shownText(driver);
     for (int section = 2; section <= 5; ++section) {
-        driver.click("cmdNextFrame");
+        QVERIFY(driver.click("cmdNextFrame"));
         QCOMPARE(frameCaption(driver), captions.at(section - 1));
         QVERIFY(shownText(driver).startsWith(QStringLiteral("%1.Your ").arg(section)));
         QVERIFY(shownText(driver) != previous);
@@ -390,7 +390,7 @@ void TestColorTestWindow::nextAndBackWalkTheSections()
         QCOMPARE(driver.form()->resultPage()->sectionPage(), section);
     }
     for (int section = 4; section >= 1; --section) {
-        driver.click("cmdBackFrame");
+        QVERIFY(driver.click("cmdBackFrame"));
         QCOMPARE(frameCaption(driver), captions.at(section - 1));
         QVERIFY(shownText(driver) != previous);
         previous = shownText(driver);
@@ -413,11 +413,11 @@ void TestColorTestWindow::comprehensiveReportLeavesThePageWhereItWas()
 {
     ColorTestDriver driver;
     driver.launch();
-    driver.reachResult(workedExample(), workedExample());
-    driver.click("cmdNextFrame");
-    driver.click("cmdNextFrame");
+    QVERIFY(driver.reachResult(workedExample(), workedExample()));
+    QVERIFY(driver.click("cmdNextFrame"));
+    QVERIFY(driver.click("cmdNextFrame"));
 
-    driver.click("cmdReport");
+    QVERIFY(driver.click("cmdReport"));
     QCOMPARE(frameCaption(driver), QStringLiteral("Comprehensive Report: "));
     const QStringList texts = driver.form()->resultPage()->resultTexts();
     QCOMPARE(driver.resultBox()->runs(), mergedRuns(ResultSections::reportRuns(texts, QColor(0, 128, 0))));
@@ -427,7 +427,7 @@ void TestColorTestWindow::comprehensiveReportLeavesThePageWhereItWas()
     QCOMPARE(texts.at(0), texts.at(1));
     QCOMPARE(texts.at(8), texts.at(9));
 
-    driver.click("cmdNextFrame");
+    QVERIFY(driver.click("cmdNextFrame"));
     QCOMPARE(frameCaption(driver), QStringLiteral("Your Rejected Characteristics"));
     QVERIFY(shownText(driver).startsWith(QStringLiteral("4.Your Rejected Characteristics")));
 }
@@ -444,13 +444,13 @@ void TestColorTestWindow::backRestartsTheTest()
     QFETCH(bool, byMenu);
     ColorTestDriver driver;
     driver.launch();
-    driver.reachResult(workedExample(), workedExample());
+    QVERIFY(driver.reachResult(workedExample(), workedExample()));
     const int drawsBefore = driver.fake().random->position;
 
     if (byMenu)
         driver.form()->findChild<QAction*>(QStringLiteral("mnuBack"))->trigger();
     else
-        driver.click("cmdBack");
+        QVERIFY(driver.click("cmdBack"));
 
     QVERIFY(driver.isShown("fraColorBoxes"));
     QVERIFY(!driver.isShown("cmdBack"));
@@ -465,15 +465,15 @@ void TestColorTestWindow::backRestartsTheTest()
 
     // A whole new run: texts and labels are back when the first ranking ends.
     const QList<int> codes { 0, 1, 2, 3, 4, 5, 6, 7 };
-    driver.pickColors(colorsOfCodes(codes));
+    QVERIFY(driver.pickColors(colorsOfCodes(codes)));
     QVERIFY(driver.isShown("lblContinue") && driver.isShown("lblRemainSec"));
     QCOMPARE(driver.label("lblRemainSec")->text(), QStringLiteral("59 seconds"));
     QCOMPARE(driver.label("lblCaption")->text(), RepeatCaption);
     QCOMPARE(driver.label("lblCaption1")->text(), RepeatCaption1);
     QCOMPARE(driver.runCountdown(), 59);
-    driver.click("cmdContinue");
-    driver.pickColors(colorsOfCodes(codes));
-    driver.click("cmdContinue");
+    QVERIFY(driver.click("cmdContinue"));
+    QVERIFY(driver.pickColors(colorsOfCodes(codes)));
+    QVERIFY(driver.click("cmdContinue"));
     QVERIFY(driver.isShown("fraResult"));
     QCOMPARE(driver.form()->resultPage()->resultTexts().at(0), textOf(ColorTableId::DesiredObjectives, 0, 1));
     QVERIFY(shownText(driver).startsWith(QStringLiteral("1.Your Desired Objectives")));
@@ -493,12 +493,12 @@ void TestColorTestWindow::closingEndsTheRun()
     QFETCH(QString, how);
     ColorTestDriver driver;
     driver.launch();
-    driver.pickPanels({ 0, 1, 2, 3, 4, 5, 6, 7 });
+    QVERIFY(driver.pickPanels({ 0, 1, 2, 3, 4, 5, 6, 7 }));
     QMetaObject::invokeMethod(driver.form(), "countdownStep");
     QPointer<ColorTestWindow> old = driver.form();
 
     if (how == QLatin1String("cmdExit"))
-        driver.click(how);
+        QVERIFY(driver.click(how));
     else if (how == QLatin1String("mnuExit"))
         old->findChild<QAction*>(how)->trigger();
     else if (how == QLatin1String("close box"))
@@ -520,7 +520,7 @@ void TestColorTestWindow::closingEndsTheRun()
     for (int panel = 0; panel < 8; ++panel)
         QVERIFY(driver.isShown(QStringLiteral("lblPicBox(%1)").arg(panel)));
     QVERIFY(!driver.button("cmdContinue")->isEnabled());
-    driver.pickPanels({ 0, 1, 2, 3, 4, 5, 6, 7 });
+    QVERIFY(driver.pickPanels({ 0, 1, 2, 3, 4, 5, 6, 7 }));
     QCOMPARE(driver.label("lblRemainSec")->text(), QStringLiteral("59 seconds"));
     QCOMPARE(driver.form()->rankings().rankingsDone(), 1);
 }
@@ -580,8 +580,8 @@ void TestColorTestWindow::menuBarAndLinks()
     QCOMPARE(driver.label("Label14")->text(),
         WebPages::forumSloganLead() + "Click Here To Visit " + WebPages::forumAddress() + " Now");
     QCOMPARE(driver.label("Label5")->text(), WebPages::fullBrandingLong());
-    driver.click("Label14");
-    driver.click("Label5");
+    QVERIFY(driver.click("Label14"));
+    QVERIFY(driver.click("Label5"));
     QCOMPARE(driver.fake().openedUrls,
         QList<QUrl>({ QUrl(WebPages::address(WebPage::HomePage)),
             QUrl(WebPages::address(WebPage::FullBrandingPage)) }));

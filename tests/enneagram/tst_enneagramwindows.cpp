@@ -117,19 +117,25 @@ private:
         TestWindow* owner = window(windowName);
         return owner ? owner->findChild<T*>(QString::fromLatin1(name)) : nullptr;
     }
-    void click(const char* windowName, const char* name)
+    // The steps below say why they fail and return false; the caller's
+    // QVERIFY ends the test there.
+    [[nodiscard]] bool click(const char* windowName, const char* name)
     {
         QWidget* widget = control(windowName, name);
-        QVERIFY2(widget, name);
+        if (!widget) {
+            qWarning("no control %s in %s", name, windowName);
+            return false;
+        }
         QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, 4));
+        return true;
     }
     QString counter() const { return control<QLabel>("frmQuestions", "lblQNo")->text(); }
     int checkedOption() const;
-    void startQuestionnaire();
+    [[nodiscard]] bool startQuestionnaire();
     // Answers every question by the option for its question number.
-    void answerAll(const std::function<int(int question)>& option);
-    void reachResult(const std::function<int(int question)>& option);
-    void reach(const QString& windowName);
+    [[nodiscard]] bool answerAll(const std::function<int(int question)>& option);
+    [[nodiscard]] bool reachResult(const std::function<int(int question)>& option);
+    [[nodiscard]] bool reach(const QString& windowName);
 
     std::unique_ptr<FakeServices> m_fake;
     std::unique_ptr<MainWindow> m_window;
@@ -161,44 +167,51 @@ int TestEnneagramWindows::checkedOption() const
     return -1;
 }
 
-void TestEnneagramWindows::startQuestionnaire()
+bool TestEnneagramWindows::startQuestionnaire()
 {
     m_fake->random->position = 0;
     m_window->LaunchTest(TestKind::Enneagram);
-    click("frmMainEnneagram", "cmdTest");
-    QVERIFY(window("frmQuestions"));
+    if (!click("frmMainEnneagram", "cmdTest"))
+        return false;
+    if (!window("frmQuestions"))
+        qWarning("Test Yourself Now did not open the questionnaire");
+    return window("frmQuestions") != nullptr;
 }
 
-void TestEnneagramWindows::answerAll(const std::function<int(int question)>& option)
+bool TestEnneagramWindows::answerAll(const std::function<int(int question)>& option)
 {
     const EnneagramModule& module = modEnneagram();
     for (int position = 0; position < 54; ++position) {
         const QByteArray name
             = QStringLiteral("optAnswer(%1)").arg(option(module.QuestionOrder[position])).toLatin1();
-        click("frmQuestions", name.constData());
-        click("frmQuestions", "cmdNext");
+        if (!click("frmQuestions", name.constData()) || !click("frmQuestions", "cmdNext"))
+            return false;
     }
+    return true;
 }
 
-void TestEnneagramWindows::reachResult(const std::function<int(int question)>& option)
+bool TestEnneagramWindows::reachResult(const std::function<int(int question)>& option)
 {
-    startQuestionnaire();
-    answerAll(option);
-    click("frmQuestions", "cmdNext");
-    QVERIFY(window("frmResultEnneagram"));
+    if (!startQuestionnaire() || !answerAll(option) || !click("frmQuestions", "cmdNext"))
+        return false;
+    if (!window("frmResultEnneagram"))
+        qWarning("the last Next did not open the result window");
+    return window("frmResultEnneagram") != nullptr;
 }
 
-void TestEnneagramWindows::reach(const QString& windowName)
+bool TestEnneagramWindows::reach(const QString& windowName)
 {
     if (windowName == QLatin1String("frmMainEnneagram")) {
         m_window->LaunchTest(TestKind::Enneagram);
     } else if (windowName == QLatin1String("frmQuestions")) {
-        startQuestionnaire();
-    } else {
-        reachResult([](int) { return 0; });
-        click("frmResultEnneagram", "cmdSave");
+        if (!startQuestionnaire())
+            return false;
+    } else if (!reachResult([](int) { return 0; }) || !click("frmResultEnneagram", "cmdSave")) {
+        return false;
     }
-    QVERIFY(m_window->testWindow(windowName));
+    if (!m_window->testWindow(windowName))
+        qWarning("%s did not open", qPrintable(windowName));
+    return m_window->testWindow(windowName) != nullptr;
 }
 
 void TestEnneagramWindows::introWindow()
@@ -252,7 +265,7 @@ void TestEnneagramWindows::introCloses()
     TestWindow* intro = window("frmMainEnneagram");
     QVERIFY(intro);
     if (way == 0)
-        click("frmMainEnneagram", "cmdNav(1)");
+        QVERIFY(click("frmMainEnneagram", "cmdNav(1)"));
     else if (way == 1)
         intro->findChild<QAction*>("mnuExit")->trigger();
     else
@@ -314,7 +327,7 @@ void TestEnneagramWindows::links()
     QFETCH(QString, label);
     QFETCH(QString, text);
     QFETCH(WebPage, page);
-    reach(windowName);
+    QVERIFY(reach(windowName));
     auto* link = m_window->testWindow(windowName)->findChild<QLabel*>(label);
     QVERIFY(link);
     QCOMPARE(link->text(), text);
@@ -325,7 +338,7 @@ void TestEnneagramWindows::links()
 void TestEnneagramWindows::testYourselfNow()
 {
     m_window->LaunchTest(TestKind::Enneagram);
-    click("frmMainEnneagram", "cmdTest");
+    QVERIFY(click("frmMainEnneagram", "cmdTest"));
 
     QVERIFY(!window("frmMainEnneagram"));
     TestWindow* questions = window("frmQuestions");
@@ -388,20 +401,20 @@ void TestEnneagramWindows::interruptedShuffle()
         QVERIFY(modEnneagram().isShuffling());
         if (interruption == 0) {
             QVERIFY(!control("frmMainEnneagram", "cmdTest")->isEnabled());
-            click("frmMainEnneagram", "cmdTest");
+            QVERIFY(click("frmMainEnneagram", "cmdTest"));
             static_cast<FrmMainEnneagram*>(first.data())->testYourselfNow();
             QVERIFY(!control("frmMainEnneagram", "cmdTest")->isEnabled());
         } else if (interruption == 1) {
             m_window->LaunchTest(TestKind::Enneagram);
             second = window("frmMainEnneagram");
             QVERIFY(second && second != first);
-            click("frmMainEnneagram", "cmdTest");
+            QVERIFY(click("frmMainEnneagram", "cmdTest"));
             QVERIFY(control("frmMainEnneagram", "cmdTest")->isEnabled());
         } else {
-            click("frmMainEnneagram", "cmdNav(1)");
+            QVERIFY(click("frmMainEnneagram", "cmdNav(1)"));
         }
     };
-    click("frmMainEnneagram", "cmdTest");
+    QVERIFY(click("frmMainEnneagram", "cmdTest"));
     QVERIFY(interrupted);
     QVERIFY(!modEnneagram().isShuffling());
 
@@ -420,7 +433,7 @@ void TestEnneagramWindows::interruptedShuffle()
         QCOMPARE(questionnaires, 0);
         QCOMPARE(window("frmMainEnneagram"), second.data());
         QVERIFY(!m_window->isLauncherPanelVisible());
-        click("frmMainEnneagram", "cmdTest");
+        QVERIFY(click("frmMainEnneagram", "cmdTest"));
         QVERIFY(window("frmQuestions"));
     } else {
         QCOMPARE(questionnaires, 0);
@@ -431,31 +444,31 @@ void TestEnneagramWindows::interruptedShuffle()
 
 void TestEnneagramWindows::selectionCarriesOverAndBackShowsTheRecord()
 {
-    startQuestionnaire();
+    QVERIFY(startQuestionnaire());
     const EnneagramModule& module = modEnneagram();
-    click("frmQuestions", "optAnswer(2)");
-    click("frmQuestions", "cmdNext");
+    QVERIFY(click("frmQuestions", "optAnswer(2)"));
+    QVERIFY(click("frmQuestions", "cmdNext"));
     // The answer just given stays selected for the next question.
     QCOMPARE(checkedOption(), 2);
-    click("frmQuestions", "optAnswer(1)");
+    QVERIFY(click("frmQuestions", "optAnswer(1)"));
     window("frmQuestions")->findChild<QAction*>("mnuNext")->trigger();
-    click("frmQuestions", "cmdNext");
+    QVERIFY(click("frmQuestions", "cmdNext"));
     QCOMPARE(counter(), QStringLiteral("Question No. 4 of 54"));
     QCOMPARE(checkedOption(), 1);
 
-    click("frmQuestions", "cmdBack");
+    QVERIFY(click("frmQuestions", "cmdBack"));
     QCOMPARE(counter(), QStringLiteral("Question No. 3 of 54"));
-    click("frmQuestions", "cmdBack");
+    QVERIFY(click("frmQuestions", "cmdBack"));
     window("frmQuestions")->findChild<QAction*>("mnuBack")->trigger();
     QCOMPARE(counter(), QStringLiteral("Question No. 1 of 54"));
     QCOMPARE(control<QPlainTextEdit>("frmQuestions", "txtQuestions")->toPlainText(), module.questionAt(0));
     QCOMPARE(checkedOption(), 2);
-    click("frmQuestions", "cmdBack");
+    QVERIFY(click("frmQuestions", "cmdBack"));
     QCOMPARE(counter(), QStringLiteral("Question No. 1 of 54"));
 
     // Next shows the following question with the selection kept, not with
     // the answer recorded there earlier.
-    click("frmQuestions", "cmdNext");
+    QVERIFY(click("frmQuestions", "cmdNext"));
     QCOMPARE(counter(), QStringLiteral("Question No. 2 of 54"));
     QCOMPARE(checkedOption(), 2);
     QCOMPARE(module.GivenAnswers[1], QStringLiteral("No"));
@@ -463,7 +476,7 @@ void TestEnneagramWindows::selectionCarriesOverAndBackShowsTheRecord()
 
 void TestEnneagramWindows::keyboardOnly()
 {
-    startQuestionnaire();
+    QVERIFY(startQuestionnaire());
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     TestWindow* questions = window("frmQuestions");
@@ -498,8 +511,8 @@ void TestEnneagramWindows::keyboardOnly()
 
 void TestEnneagramWindows::finishing()
 {
-    startQuestionnaire();
-    answerAll([](int question) { return question % 3; });
+    QVERIFY(startQuestionnaire());
+    QVERIFY(answerAll([](int question) { return question % 3; }));
     QCOMPARE(counter(), QStringLiteral("Question No. 54 of 54"));
     QCOMPARE(control<QPlainTextEdit>("frmQuestions", "txtQuestions")->toPlainText(),
         modEnneagram().questionAt(53));
@@ -507,7 +520,7 @@ void TestEnneagramWindows::finishing()
     for (int p = 0; p < 54; ++p)
         QVERIFY(!modEnneagram().GivenAnswers[p].isEmpty());
 
-    click("frmQuestions", "cmdNext");
+    QVERIFY(click("frmQuestions", "cmdNext"));
     QVERIFY(!window("frmQuestions"));
     QVERIFY(window("frmResultEnneagram"));
     QVERIFY(window("frmResultEnneagram")->isVisible());
@@ -527,10 +540,10 @@ void TestEnneagramWindows::resultWindow()
     QFETCH(bool, expected);
     QFETCH(int, barHeight);
     const EnneagramModule& module = modEnneagram();
-    reachResult([&module, expected](int question) {
+    QVERIFY(reachResult([&module, expected](int question) {
         const bool yes = module.AnswerKey[question] == QLatin1String("Yes");
         return yes == expected ? 0 : 1;
-    });
+    }));
     TestWindow* result = window("frmResultEnneagram");
 
     QVERIFY(result->subWindow()->windowFlags() & Qt::FramelessWindowHint);
@@ -580,8 +593,8 @@ void TestEnneagramWindows::resultWindow()
 
 void TestEnneagramWindows::startAgainStartsClean()
 {
-    reachResult([](int) { return 2; });
-    click("frmResultEnneagram", "cmdStart");
+    QVERIFY(reachResult([](int) { return 2; }));
+    QVERIFY(click("frmResultEnneagram", "cmdStart"));
     QVERIFY(!window("frmResultEnneagram"));
     TestWindow* intro = window("frmMainEnneagram");
     QVERIFY(intro && intro->isVisible());
@@ -589,7 +602,7 @@ void TestEnneagramWindows::startAgainStartsClean()
     QVERIFY(!m_window->isLauncherPanelVisible());
 
     m_fake->random->position = 0;
-    click("frmMainEnneagram", "cmdTest");
+    QVERIFY(click("frmMainEnneagram", "cmdTest"));
     QCOMPARE(counter(), QStringLiteral("Question No. 1 of 54"));
     QCOMPARE(checkedOption(), 0);
     for (const QString& answer : modEnneagram().GivenAnswers)
@@ -602,16 +615,16 @@ void TestEnneagramWindows::openReportFollowsANewResult()
 {
     // "S&tart Again" leaves the report window open; the next test's result
     // must not leave it showing the previous one.
-    reachResult([](int) { return 0; });
-    click("frmResultEnneagram", "cmdSave");
+    QVERIFY(reachResult([](int) { return 0; }));
+    QVERIFY(click("frmResultEnneagram", "cmdSave"));
     const Runs before = control<RichTextBox>("frmSaveEnneagram", "RTB")->runs();
-    click("frmResultEnneagram", "cmdStart");
+    QVERIFY(click("frmResultEnneagram", "cmdStart"));
     QVERIFY(window("frmSaveEnneagram"));
 
     m_fake->random->position = 0;
-    click("frmMainEnneagram", "cmdTest");
-    answerAll([](int) { return 1; });
-    click("frmQuestions", "cmdNext");
+    QVERIFY(click("frmMainEnneagram", "cmdTest"));
+    QVERIFY(answerAll([](int) { return 1; }));
+    QVERIFY(click("frmQuestions", "cmdNext"));
     QVERIFY(window("frmResultEnneagram"));
 
     auto* box = control<RichTextBox>("frmSaveEnneagram", "RTB");
@@ -621,8 +634,8 @@ void TestEnneagramWindows::openReportFollowsANewResult()
 
 void TestEnneagramWindows::reportWindow()
 {
-    reachResult([](int question) { return question < 6 ? 0 : 2; });
-    click("frmResultEnneagram", "cmdSave");
+    QVERIFY(reachResult([](int question) { return question < 6 ? 0 : 2; }));
+    QVERIFY(click("frmResultEnneagram", "cmdSave"));
     TestWindow* report = window("frmSaveEnneagram");
     QVERIFY(report && report->isVisible());
     QCOMPARE(report->size(), Twips::size(7725, 7635));
@@ -638,7 +651,7 @@ void TestEnneagramWindows::reportWindow()
     QCOMPARE(control("frmSaveEnneagram", "cmdPrint")->geometry(), Twips::rect(6555, 6660, 1125, 345));
 
     // A second press brings the one report window to the front.
-    click("frmResultEnneagram", "cmdSave");
+    QVERIFY(click("frmResultEnneagram", "cmdSave"));
     QCOMPARE(window("frmSaveEnneagram"), report);
     QCOMPARE(m_window->mdiArea()->subWindowList().size(), 2);
 
@@ -658,10 +671,10 @@ void TestEnneagramWindows::reportSave_data()
 void TestEnneagramWindows::reportSave()
 {
     QFETCH(QString, fileName);
-    reach("frmSaveEnneagram");
+    QVERIFY(reach("frmSaveEnneagram"));
     const QString path = fileName.isEmpty() ? QString() : m_fake->scratch.filePath(fileName);
     m_fake->saveAnswer = path;
-    click("frmSaveEnneagram", "cmdSave");
+    QVERIFY(click("frmSaveEnneagram", "cmdSave"));
 
     QCOMPARE(m_fake->saveRequests.size(), 1);
     const SaveDialogRequest& request = m_fake->saveRequests.at(0);
@@ -684,7 +697,7 @@ void TestEnneagramWindows::reportSave()
 
 void TestEnneagramWindows::reportPrint()
 {
-    reach("frmSaveEnneagram");
+    QVERIFY(reach("frmSaveEnneagram"));
     auto* box = control<RichTextBox>("frmSaveEnneagram", "RTB");
     QTextCursor cursor = box->textCursor();
     cursor.setPosition(10);
@@ -692,7 +705,7 @@ void TestEnneagramWindows::reportPrint()
     box->setTextCursor(cursor);
     const Runs before = box->runs();
 
-    click("frmSaveEnneagram", "cmdPrint");
+    QVERIFY(click("frmSaveEnneagram", "cmdPrint"));
     QVERIFY(!box->textCursor().hasSelection());
     QCOMPARE(box->runs(), before);
     // Without a printer the shared report view says so; with one it prints.
@@ -702,7 +715,7 @@ void TestEnneagramWindows::reportPrint()
 
 void TestEnneagramWindows::liveLinks()
 {
-    reachResult([](int) { return 0; });
+    QVERIFY(reachResult([](int) { return 0; }));
     auto* box = control<RichTextBox>("frmResultEnneagram", "RTB");
     box->moveCursor(QTextCursor::Start);
     box->insertRun(Run { false, Qt::black, "Find us at www.vellforum.example today.\r\n" });
@@ -728,7 +741,7 @@ void TestEnneagramWindows::liveLinks()
     QCOMPARE(m_fake->openedUrls.size(), 1);
 
     // The report window's links come and go with it; the result's stay.
-    click("frmResultEnneagram", "cmdSave");
+    QVERIFY(click("frmResultEnneagram", "cmdSave"));
     QVERIFY(window("frmSaveEnneagram"));
     window("frmSaveEnneagram")->subWindow()->close();
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, onLink);
@@ -737,10 +750,10 @@ void TestEnneagramWindows::liveLinks()
 
 void TestEnneagramWindows::liveLinksInBothWindows()
 {
-    reachResult([](int) { return 0; });
+    QVERIFY(reachResult([](int) { return 0; }));
     auto* resultBox = control<RichTextBox>("frmResultEnneagram", "RTB");
     const QPoint onResultLink = withLinkLine(resultBox, "www.vellforum.example/result");
-    click("frmResultEnneagram", "cmdSave");
+    QVERIFY(click("frmResultEnneagram", "cmdSave"));
     auto* reportBox = control<RichTextBox>("frmSaveEnneagram", "RTB");
     QVERIFY(reportBox);
     const QPoint onReportLink = withLinkLine(reportBox, "www.vellforum.example/report");
@@ -754,7 +767,7 @@ void TestEnneagramWindows::liveLinksInBothWindows()
 
     // Start Again closes the result window; the report stays and so do its
     // links.
-    click("frmResultEnneagram", "cmdStart");
+    QVERIFY(click("frmResultEnneagram", "cmdStart"));
     QVERIFY(!window("frmResultEnneagram"));
     QVERIFY(window("frmSaveEnneagram"));
     QTest::mouseClick(reportBox->viewport(), Qt::LeftButton, {}, onReportLink);

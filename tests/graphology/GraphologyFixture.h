@@ -17,6 +17,11 @@
 // The real main window with fake services, its graphology test made with
 // tables of the test's own, and ways to drive the two windows by the names
 // of their controls.
+//
+// The steps that can fail say why on the test log and return false, which
+// the compiler makes the caller look at: QVERIFY(f.openWizard()) ends the
+// test there, instead of a failure inside the helper that the test would run
+// on past.
 class GraphologyFixture
 {
 public:
@@ -49,27 +54,40 @@ public:
         return found;
     }
 
-    static void click(QWidget* widget)
+    // A click on a control that is shown; control() has named a missing one.
+    [[nodiscard]] static bool click(QWidget* widget)
     {
-        QVERIFY(widget);
-        QVERIFY(widget->isVisible());
+        if (!widget)
+            return false;
+        if (!widget->isVisible()) {
+            qWarning("cannot click %s: not shown", qPrintable(widget->objectName()));
+            return false;
+        }
         QTest::mouseClick(widget, Qt::LeftButton);
+        return true;
     }
 
-    void fillNames(const QString& first, const QString& last)
+    [[nodiscard]] bool fillNames(const QString& first, const QString& last)
     {
-        control<QLineEdit>(details(), QStringLiteral("txtFirstName"))->setText(first);
-        control<QLineEdit>(details(), QStringLiteral("txtLastName"))->setText(last);
+        auto* firstName = control<QLineEdit>(details(), QStringLiteral("txtFirstName"));
+        auto* lastName = control<QLineEdit>(details(), QStringLiteral("txtLastName"));
+        if (!firstName || !lastName)
+            return false;
+        firstName->setText(first);
+        lastName->setText(last);
+        return true;
     }
 
     // From the launcher to the wizard's first page.
-    void openWizard()
+    [[nodiscard]] bool openWizard()
     {
         window.LaunchTest(TestKind::Graphology);
-        QVERIFY(details());
-        fillNames(QStringLiteral("Ann"), QStringLiteral("Smith"));
-        click(control<QAbstractButton>(details(), QStringLiteral("cmdGoToGraphology")));
-        QVERIFY(wizard());
+        if (!fillNames(QStringLiteral("Ann"), QStringLiteral("Smith"))
+            || !click(control<QAbstractButton>(details(), QStringLiteral("cmdGoToGraphology"))))
+            return false;
+        if (!wizard())
+            qWarning("the wizard did not open");
+        return wizard() != nullptr;
     }
 
     QAbstractButton* option(int feature, int index) const
@@ -90,12 +108,18 @@ public:
 
     // Picks the given options of the current step, in the given order, and
     // confirms the step.
-    void choose(const QList<int>& options)
+    [[nodiscard]] bool choose(const QList<int>& options)
     {
+        if (!wizard()) {
+            qWarning("the wizard is not open");
+            return false;
+        }
         const int step = wizard()->currentStep();
-        for (int index : options)
-            click(option(step, index));
-        click(next(step));
+        for (int index : options) {
+            if (!click(option(step, index)))
+                return false;
+        }
+        return click(next(step));
     }
 
     FakeServices fake;

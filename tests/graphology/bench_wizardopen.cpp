@@ -26,7 +26,8 @@ double medianOpeningMs(Mode mode, int runs)
     for (int run = 0; run < runs; ++run) {
         f.pictures->clear();
         f.window.LaunchTest(TestKind::Graphology);
-        f.fillNames(QStringLiteral("Ann"), QStringLiteral("Smith"));
+        if (!f.fillNames(QStringLiteral("Ann"), QStringLiteral("Smith")))
+            qFatal("the subject-details window did not open");
         auto* go = f.details()->findChild<QAbstractButton*>(QStringLiteral("cmdGoToGraphology"));
         // Typing two names takes seconds; the first page's pictures need a
         // few milliseconds of that.

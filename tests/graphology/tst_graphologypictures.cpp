@@ -87,15 +87,15 @@ void TestGraphologyPictures::firstPagePreparedWhileNamesAreTyped()
     QVERIFY(!f.pictures->isDrawn(1, 0, size, ratio));
 
     // The wizard shows the prepared pictures at the size of their boxes.
-    f.fillNames(QStringLiteral("Ann"), QStringLiteral("Smith"));
-    f.click(f.control<QAbstractButton>(f.details(), QStringLiteral("cmdGoToGraphology")));
+    QVERIFY(f.fillNames(QStringLiteral("Ann"), QStringLiteral("Smith")));
+    QVERIFY(f.click(f.control<QAbstractButton>(f.details(), QStringLiteral("cmdGoToGraphology"))));
     QCOMPARE(f.wizard()->page(0)->pictures().first()->size(), size);
 }
 
 void TestGraphologyPictures::picturesDrawnWhenSeen()
 {
     GraphologyFixture f;
-    f.openWizard();
+    QVERIFY(f.openWizard());
     GraphologyWizard* wizard = f.wizard();
     wizard->grab();
 
@@ -109,7 +109,7 @@ void TestGraphologyPictures::picturesDrawnWhenSeen()
             QVERIFY2(!box->isLoaded(), qPrintable(box->objectName()));
     }
 
-    f.choose({ 0 });
+    QVERIFY(f.choose({ 0 }));
     wizard->grab();
     for (PictureBox* box : pictures(1))
         QVERIFY(box->isLoaded());
@@ -117,7 +117,7 @@ void TestGraphologyPictures::picturesDrawnWhenSeen()
 
     // The empty boxes stay empty when seen.
     for (int step = 1; step < Features::indexOf(QStringLiteral("BarHeight")); ++step)
-        f.choose({ 0 });
+        QVERIFY(f.choose({ 0 }));
     wizard->grab();
     QCOMPARE(pictures(11).size(), 5);
     QVERIFY(pictures(11).at(4)->isLoaded());

@@ -55,16 +55,27 @@ QString plainText(const Runs& runs)
     return text;
 }
 
-// The current step is the one page shown, inside the T-bar page for the
-// t-bar features.
-void verifyShownStep(GraphologyWizard* wizard, int step)
+// Whether the current step is the one page shown, inside the T-bar page for
+// the t-bar features; says what differs. QVERIFY(showsStep(...)) ends the test.
+[[nodiscard]] bool showsStep(GraphologyWizard* wizard, int step)
 {
-    QCOMPARE(wizard->currentStep(), step);
+    QStringList wrong;
+    if (wizard->currentStep() != step)
+        wrong.append(QStringLiteral("the current step is %1").arg(wizard->currentStep()));
+    const auto expectShown = [&wrong](QWidget* page, const QString& name, bool shown) {
+        if (page->isVisible() != shown)
+            wrong.append(name + (shown ? QStringLiteral(" is hidden") : QStringLiteral(" is shown")));
+    };
     for (int f = 0; f < Features::Count; ++f)
-        QCOMPARE(wizard->page(f)->isVisible(), f == step);
+        expectShown(wizard->page(f), QStringLiteral("page %1").arg(f), f == step);
     const bool tBar = step < Features::Count && Features::at(step).tBar;
-    QCOMPARE(wizard->findChild<QWidget*>(QStringLiteral("fraTBarAnalysis"))->isVisible(), tBar);
-    QCOMPARE(wizard->findChild<QWidget*>(QStringLiteral("fraResult"))->isVisible(), step == Features::Count);
+    expectShown(wizard->findChild<QWidget*>(QStringLiteral("fraTBarAnalysis")),
+        QStringLiteral("fraTBarAnalysis"), tBar);
+    expectShown(wizard->findChild<QWidget*>(QStringLiteral("fraResult")), QStringLiteral("fraResult"),
+        step == Features::Count);
+    if (!wrong.isEmpty())
+        qWarning("at step %d: %s", step, qPrintable(wrong.join(QStringLiteral(", "))));
+    return wrong.isEmpty();
 }
 
 } // namespace
@@ -102,9 +113,9 @@ void TestGraphologyWindows::subjectDetails()
     QTRY_VERIFY(f.control<QLineEdit>(details, QStringLiteral("txtFirstName"))->hasFocus());
 
     // The links of the window lead to the forum and the branding offer.
-    f.click(f.control<QLabel>(details, QStringLiteral("Label14")));
-    f.click(f.control<QLabel>(details, QStringLiteral("Label3")));
-    f.click(f.control<QLabel>(details, QStringLiteral("Label2")));
+    QVERIFY(f.click(f.control<QLabel>(details, QStringLiteral("Label14"))));
+    QVERIFY(f.click(f.control<QLabel>(details, QStringLiteral("Label3"))));
+    QVERIFY(f.click(f.control<QLabel>(details, QStringLiteral("Label2"))));
     QCOMPARE(f.fake.openedUrls,
         (QList<QUrl> { QUrl(WebPages::address(WebPage::HomePage)), QUrl(WebPages::address(WebPage::HomePage)),
             QUrl(WebPages::address(WebPage::FullBrandingPage)) }));
@@ -157,8 +168,8 @@ void TestGraphologyWindows::validation()
     GraphologyFixture f;
     f.window.LaunchTest(TestKind::Graphology);
     QPointer<SubjectDetailsWindow> details = f.details();
-    f.fillNames(first, last);
-    f.click(f.control<QAbstractButton>(details, QStringLiteral("cmdGoToGraphology")));
+    QVERIFY(f.fillNames(first, last));
+    QVERIFY(f.click(f.control<QAbstractButton>(details, QStringLiteral("cmdGoToGraphology"))));
 
     if (message.isEmpty()) {
         QVERIFY(f.fake.messages.isEmpty());
@@ -200,10 +211,10 @@ void TestGraphologyWindows::closing()
     GraphologyFixture f;
     f.window.LaunchTest(TestKind::Graphology);
     if (wizard) {
-        f.openWizard();
-        f.choose({ 2 });
+        QVERIFY(f.openWizard());
+        QVERIFY(f.choose({ 2 }));
     } else {
-        f.fillNames(QStringLiteral("Ann"), QStringLiteral("Smith"));
+        QVERIFY(f.fillNames(QStringLiteral("Ann"), QStringLiteral("Smith")));
     }
     QPointer<TestWindow> window = wizard ? static_cast<TestWindow*>(f.wizard()) : f.details();
     QVERIFY(!f.window.isLauncherPanelVisible());
@@ -251,7 +262,7 @@ void TestGraphologyWindows::closing()
 void TestGraphologyWindows::wizardPages()
 {
     GraphologyFixture f;
-    f.openWizard();
+    QVERIFY(f.openWizard());
     GraphologyWizard* wizard = f.wizard();
     QCOMPARE(wizard->windowTitle(), QStringLiteral("Vell Graphology"));
     QCOMPARE(wizard->size(), Twips::size(9780, 7515));
@@ -261,8 +272,8 @@ void TestGraphologyWindows::wizardPages()
         WebPages::forumSloganLead() + QStringLiteral("Click Here To Visit ") + WebPages::forumAddress()
             + QStringLiteral(" Now."));
     QCOMPARE(f.control<QLabel>(wizard, QStringLiteral("Label3"))->text(), WebPages::fullBrandingShort());
-    f.click(f.control<QLabel>(wizard, QStringLiteral("Label14")));
-    f.click(f.control<QLabel>(wizard, QStringLiteral("Label3")));
+    QVERIFY(f.click(f.control<QLabel>(wizard, QStringLiteral("Label14"))));
+    QVERIFY(f.click(f.control<QLabel>(wizard, QStringLiteral("Label3"))));
     QCOMPARE(f.fake.openedUrls,
         (QList<QUrl> { QUrl(WebPages::address(WebPage::HomePage)),
             QUrl(WebPages::address(WebPage::FullBrandingPage)) }));
@@ -329,39 +340,39 @@ void TestGraphologyWindows::wizardPages()
 void TestGraphologyWindows::navigation()
 {
     GraphologyFixture f;
-    f.openWizard();
+    QVERIFY(f.openWizard());
     GraphologyWizard* wizard = f.wizard();
-    verifyShownStep(wizard, 0);
+    QVERIFY(showsStep(wizard, 0));
 
     // Forward through every step; from each, Back to where the step table
     // says and on again to the same step.
     for (int step = 0; step < Features::Count - 1; ++step) {
-        f.choose({ 0 });
-        verifyShownStep(wizard, step + 1);
-        f.click(f.back(step + 1));
+        QVERIFY(f.choose({ 0 }));
+        QVERIFY(showsStep(wizard, step + 1));
+        QVERIFY(f.click(f.back(step + 1)));
         const int back = step + 1 == 13 ? 8 : step;
-        verifyShownStep(wizard, back);
+        QVERIFY(showsStep(wizard, back));
         QVERIFY(f.option(back, 0)->isChecked());
         while (wizard->currentStep() != step + 1)
-            f.click(f.next(wizard->currentStep()));
+            QVERIFY(f.click(f.next(wizard->currentStep())));
     }
     QVERIFY(f.fake.messages.isEmpty());
 
     // Back from the Stems sub-page shows the Ending Stroke page as it was.
-    f.click(f.back(20));
+    QVERIFY(f.click(f.back(20)));
     for (int step = 19; step > 13; --step)
-        f.click(f.back(step));
-    f.click(f.back(13));
-    verifyShownStep(wizard, 8);
-    f.click(f.back(8));
-    verifyShownStep(wizard, 7);
+        QVERIFY(f.click(f.back(step)));
+    QVERIFY(f.click(f.back(13)));
+    QVERIFY(showsStep(wizard, 8));
+    QVERIFY(f.click(f.back(8)));
+    QVERIFY(showsStep(wizard, 7));
     QVERIFY(f.option(7, 0)->isChecked());
     while (wizard->currentStep() > 0)
-        f.click(f.back(wizard->currentStep()));
+        QVERIFY(f.click(f.back(wizard->currentStep())));
 
     // Back on the first step leaves for a fresh subject-details window.
     QPointer<GraphologyWizard> gone = wizard;
-    f.click(f.back(0));
+    QVERIFY(f.click(f.back(0)));
     QVERIFY(!f.wizard());
     QTRY_VERIFY(!gone);
     QVERIFY(f.details());
@@ -373,35 +384,35 @@ void TestGraphologyWindows::navigation()
 void TestGraphologyWindows::nothingChosen()
 {
     GraphologyFixture f;
-    f.openWizard();
+    QVERIFY(f.openWizard());
     for (int step = 0; step < Features::Count; ++step) {
-        f.click(f.next(step));
+        QVERIFY(f.click(f.next(step)));
         QCOMPARE(f.fake.messages.size(), step + 1);
         QCOMPARE(f.fake.messages.last().text, QStringLiteral("Please Select Option(s)"));
         QCOMPARE(f.fake.messages.last().icon, QMessageBox::Critical);
-        verifyShownStep(f.wizard(), step);
-        f.choose({ Features::optionCount(step) - 1 });
+        QVERIFY(showsStep(f.wizard(), step));
+        QVERIFY(f.choose({ Features::optionCount(step) - 1 }));
     }
-    verifyShownStep(f.wizard(), Features::Count);
+    QVERIFY(showsStep(f.wizard(), Features::Count));
 }
 
 void TestGraphologyWindows::reRecording()
 {
     GraphologyFixture f;
-    f.openWizard();
-    f.choose({ 1 });
-    f.click(f.back(1));
-    f.choose({ 4 });
+    QVERIFY(f.openWizard());
+    QVERIFY(f.choose({ 1 }));
+    QVERIFY(f.click(f.back(1)));
+    QVERIFY(f.choose({ 4 }));
     QCOMPARE(f.tables.choices().pairs(0).first().caption, QStringLiteral("Even Margins All Around"));
 
     for (int step = 1; step < 6; ++step)
-        f.choose({ 0 });
+        QVERIFY(f.choose({ 0 }));
     // The beginning-stroke page takes several ticks.
-    f.choose({ 0, 2 });
+    QVERIFY(f.choose({ 0, 2 }));
     QCOMPARE(f.tables.choices().pairs(6).at(0).caption, QStringLiteral("Long & Curved"));
     QCOMPARE(f.tables.choices().pairs(6).at(2).caption, QStringLiteral("Long & Below Baseline Stroke"));
-    f.click(f.back(7));
-    f.choose({ 0 }); // unticks option 0
+    QVERIFY(f.click(f.back(7)));
+    QVERIFY(f.choose({ 0 })); // unticks option 0
     QVERIFY(f.tables.choices().pairs(6).at(0).isEmpty());
     QCOMPARE(f.tables.choices().pairs(6).at(2).caption, QStringLiteral("Long & Below Baseline Stroke"));
 }
@@ -409,17 +420,17 @@ void TestGraphologyWindows::reRecording()
 void TestGraphologyWindows::reportAndRestart()
 {
     GraphologyFixture f;
-    f.openWizard();
+    QVERIFY(f.openWizard());
     for (int step = 0; step < Features::Count; ++step) {
         if (step == 13)
-            f.choose({ 8, 0 }); // ticked out of order
+            QVERIFY(f.choose({ 8, 0 })); // ticked out of order
         else if (step == 15)
-            f.choose({ 4, 1 }); // the lower-case m boxes
+            QVERIFY(f.choose({ 4, 1 })); // the lower-case m boxes
         else
-            f.choose({ 0 });
+            QVERIFY(f.choose({ 0 }));
     }
     GraphologyWizard* wizard = f.wizard();
-    verifyShownStep(wizard, Features::Count);
+    QVERIFY(showsStep(wizard, Features::Count));
     for (int step = 0; step < Features::Count; ++step)
         QVERIFY(!f.back(step)->isVisible());
 
@@ -452,19 +463,19 @@ void TestGraphologyWindows::reportAndRestart()
 
     // Again: a fresh subject-details window, the launcher panel hidden, and
     // a second run whose report holds only its own choices.
-    f.click(f.control<QAbstractButton>(wizard, QStringLiteral("cmdBackToMain")));
+    QVERIFY(f.click(f.control<QAbstractButton>(wizard, QStringLiteral("cmdBackToMain"))));
     QVERIFY(!f.wizard());
     QVERIFY(f.details());
     QVERIFY(f.control<QLineEdit>(f.details(), QStringLiteral("txtFirstName"))->text().isEmpty());
     QVERIFY(!f.control<QRadioButton>(f.details(), QStringLiteral("Option1"))->isChecked());
     QVERIFY(!f.window.isLauncherPanelVisible());
 
-    f.fillNames(QStringLiteral("Bo"), QStringLiteral("Lee"));
-    f.click(f.control<QAbstractButton>(f.details(), QStringLiteral("cmdGoToGraphology")));
-    verifyShownStep(f.wizard(), 0);
+    QVERIFY(f.fillNames(QStringLiteral("Bo"), QStringLiteral("Lee")));
+    QVERIFY(f.click(f.control<QAbstractButton>(f.details(), QStringLiteral("cmdGoToGraphology"))));
+    QVERIFY(showsStep(f.wizard(), 0));
     QVERIFY(!f.option(0, 0)->isChecked());
     for (int step = 0; step < Features::Count; ++step)
-        f.choose({ Features::optionCount(step) - 1 });
+        QVERIFY(f.choose({ Features::optionCount(step) - 1 }));
     const QString second = plainText(f.control<RichTextBox>(f.wizard(), QStringLiteral("RTB"))->runs());
     QVERIFY(second.contains(QStringLiteral("No Margins")));
     QVERIFY(!second.contains(QStringLiteral("Wide Left Margin")));
@@ -476,14 +487,14 @@ void TestGraphologyWindows::reportAndRestart()
 void TestGraphologyWindows::save()
 {
     GraphologyFixture f;
-    f.openWizard();
+    QVERIFY(f.openWizard());
     for (int step = 0; step < Features::Count; ++step)
-        f.choose({ 0 });
+        QVERIFY(f.choose({ 0 }));
     auto* saveButton = f.control<QAbstractButton>(f.wizard(), QStringLiteral("cmdSave"));
     QCOMPARE(saveButton->text(), QStringLiteral("&Save"));
 
     // Cancelled: nothing written, nothing said.
-    f.click(saveButton);
+    QVERIFY(f.click(saveButton));
     QCOMPARE(f.fake.saveRequests.size(), 1);
     const SaveDialogRequest request = f.fake.saveRequests.first();
     QCOMPARE(request.title, QStringLiteral("Vell Vevivizared Ovor Ideve"));
@@ -495,7 +506,7 @@ void TestGraphologyWindows::save()
 
     const QString path = f.fake.scratch.filePath(QStringLiteral("report.doc"));
     f.fake.saveAnswer = path;
-    f.click(saveButton);
+    QVERIFY(f.click(saveButton));
     QVERIFY(QFile::exists(path));
     QVERIFY(f.fake.messages.isEmpty());
 

@@ -221,17 +221,21 @@ void TestInstalledTree::namedFileIsInstalled()
     }
 }
 
-// Whatever the package installs besides its documentation must be reachable
-// from the desktop entry or the metainfo; a stray file is a forgotten install
-// rule or a path that the entry does not know.
+// Whatever the package installs besides its documentation (the manual page,
+// the licence and the changelog) and lintian's overrides, all of which lintian
+// checks, must be reachable from the desktop entry or the metainfo; a stray
+// file is a forgotten install rule or a path that the entry does not know.
 void TestInstalledTree::nothingUnnamedIsInstalled()
 {
     QStringList stray;
     QDirIterator it(m_root.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        if (!m_root.relativeFilePath(path).startsWith(QLatin1String("usr/share/doc/"))
-            && !m_named.contains(path))
+        const QString relative = m_root.relativeFilePath(path);
+        const bool checkedByLintian = relative.startsWith(QLatin1String("usr/share/doc/"))
+            || relative.startsWith(QLatin1String("usr/share/man/"))
+            || relative.startsWith(QLatin1String("usr/share/lintian/overrides/"));
+        if (!checkedByLintian && !m_named.contains(path))
             stray.append(m_root.relativeFilePath(path));
     }
     QVERIFY2(stray.isEmpty(), qPrintable("installed but named nowhere: " + stray.join(QLatin1String(", "))));

@@ -1,5 +1,6 @@
 #include "AboutBox.h"
 #include "FakeServices.h"
+#include "Identity.h"
 #include "MainWindow.h"
 #include "MenuBars.h"
 #include "SingleInstance.h"
@@ -19,6 +20,12 @@
 #include <QTimer>
 
 namespace {
+
+// The caption with the version: the text is fixed, the number the build's.
+QString versionedTitle()
+{
+    return QStringLiteral("Vell Vevivizared Ovor Ideve v") + QLatin1String(Identity::Version);
+}
 
 // A test window of the tests' own: records its unload, may carry a menu bar.
 class ProbeWindow : public TestWindow
@@ -102,11 +109,17 @@ private slots:
 
 private:
     QWidget* control(const QString& name) const { return m_window->findChild<QWidget*>(name); }
-    void click(const QString& name)
+    // False (and why) when there is no such control; the caller's QVERIFY
+    // ends the test there.
+    [[nodiscard]] bool click(const QString& name)
     {
         QWidget* widget = control(name);
-        QVERIFY2(widget, qPrintable(name));
+        if (!widget) {
+            qWarning("no control %s", qPrintable(name));
+            return false;
+        }
         QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(2, 2));
+        return true;
     }
     void registerProbes(bool withMenus = false)
     {
@@ -195,7 +208,7 @@ void TestMainWindow::controlTexts()
         QCOMPARE(label->text(), text);
     else
         QCOMPARE(qobject_cast<QPushButton*>(widget)->text(), text);
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Vell Vevivizared Ovor Ideve v1.20"));
+    QCOMPARE(m_window->windowTitle(), versionedTitle());
     QVERIFY(!control("lblCaptions(6)") && !control("lblCaptions(7)") && !control("lblCaptions(8)"));
     QVERIFY(
         control("lblCaptions(1)")
@@ -234,7 +247,7 @@ void TestMainWindow::launcherButtonsOpenTheFirstWindow()
     QFETCH(int, index);
     QFETCH(QString, first);
     registerProbes();
-    click(QStringLiteral("cmdCallMainForm(%1)").arg(index));
+    QVERIFY(click(QStringLiteral("cmdCallMainForm(%1)").arg(index)));
     TestWindow* window = m_window->testWindow(first);
     QVERIFY(window);
     QVERIFY(window->isVisible());
@@ -248,7 +261,7 @@ void TestMainWindow::launchingClosesEveryTestWindowInOrder()
     registerProbes();
     for (const char* name : { "frmSaveEnneagram", "frmQuestions", "frmResultEnneagram", "frmGraphology" })
         openProbe(name);
-    click("cmdCallMainForm(0)");
+    QVERIFY(click("cmdCallMainForm(0)"));
     QCOMPARE(m_unloads,
         QStringList({ "frmGraphology", "frmQuestions", "frmResultEnneagram", "frmSaveEnneagram" }));
     for (const char* name : { "frmSaveEnneagram", "frmQuestions", "frmResultEnneagram", "frmGraphology" })
@@ -260,9 +273,9 @@ void TestMainWindow::launchingClosesEveryTestWindowInOrder()
 void TestMainWindow::relaunchingGivesAFreshWindow()
 {
     registerProbes();
-    click("cmdCallMainForm(1)");
+    QVERIFY(click("cmdCallMainForm(1)"));
     QPointer<TestWindow> before = m_window->testWindow("frmMainEnneagram");
-    click("cmdCallMainForm(1)");
+    QVERIFY(click("cmdCallMainForm(1)"));
     TestWindow* after = m_window->testWindow("frmMainEnneagram");
     QVERIFY(after);
     QVERIFY(after != before.data());
@@ -293,7 +306,7 @@ void TestMainWindow::captionClicks()
     openProbe("frmMainColorTest");
     m_window->setLauncherPanelVisible(true);
 
-    click(QStringLiteral("lblCaptions(%1)").arg(index));
+    QVERIFY(click(QStringLiteral("lblCaptions(%1)").arg(index)));
 
     QCOMPARE(m_unloads, QStringList { "frmMainColorTest" });
     if (opens.isEmpty()) {
@@ -463,7 +476,7 @@ void TestMainWindow::linksOpenTheirPages()
     if (auto* action = m_window->findChild<QAction*>(name))
         action->trigger();
     else
-        click(name);
+        QVERIFY(click(name));
     QCOMPARE(m_fake->openedUrls, QList<QUrl> { QUrl(WebPages::address(page)) });
     QVERIFY(QUrl(WebPages::address(page)).host().endsWith(".example"));
 
@@ -498,7 +511,7 @@ void TestMainWindow::closingRunsEveryUnload()
     else if (auto* action = m_window->findChild<QAction*>(by))
         action->trigger();
     else
-        click(by);
+        QVERIFY(click(by));
     QVERIFY(!m_window->isVisible());
     QCOMPARE(m_unloads.size(), 2);
     QVERIFY(m_unloads.contains("frmMainColorTest") && m_unloads.contains("frmSaveColorTest"));
@@ -508,8 +521,7 @@ void TestMainWindow::aboutBoxTexts_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::newRow("name and version") << "Label2"
-                                      << "Vell Vevivizared Ovor Ideve v1.20";
+    QTest::newRow("name and version") << "Label2" << versionedTitle();
     QTest::newRow("what the suite holds")
         << "Label1"
         << "Vell Vevivizared Ovor Ideve is a combination personality test suite. This comprises of the color "
@@ -542,7 +554,7 @@ void TestMainWindow::aboutBox()
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QCOMPARE(box.objectName(), QStringLiteral("frmAbout"));
-    QCOMPARE(box.windowTitle(), QStringLiteral("Vell Vevivizared Ovor Ideve v1.20"));
+    QCOMPARE(box.windowTitle(), versionedTitle());
     QCOMPARE(box.size(), Twips::size(6375, 3525));
     QCOMPARE(box.minimumSize(), box.maximumSize());
     const QPoint offCentre

@@ -8,7 +8,8 @@
 #include <algorithm>
 
 // A 100 KB report of alternating runs, written into a box and saved as RTF;
-// the RTF writer against Qt's own HTML export of the same document.
+// the RTF writer against Qt's own HTML export of the same document, which it
+// should beat by half in an optimised build.
 class BenchRtf : public QObject
 {
     Q_OBJECT
@@ -124,7 +125,13 @@ void BenchRtf::rtfTakesAtMostHalfOfHtml()
     const double ratio = double(rtf) / double(html);
     qInfo("100 KB report: RTF writer %.2f ms, QTextDocument::toHtml %.2f ms, ratio %.3f", rtf / 1e6,
         html / 1e6, ratio);
+#ifdef VELL_TIMING_CHECKS
     QVERIFY2(ratio <= 0.5, qPrintable(QString::number(ratio)));
+#else
+    // Under the sanitizers, among other tests running at the same time, the
+    // ratio says little about the writer: it is shown, not held to the bound.
+    QSKIP("the bound of 0.5 is checked in an optimised build without sanitizers");
+#endif
 }
 
 QTEST_MAIN(BenchRtf)

@@ -20,7 +20,7 @@ struct ReportWindow
         layout->addWidget(box);
         box->insertRun({ false, Qt::black, text });
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        exposed = QTest::qWaitForWindowExposed(window.get());
     }
 
     // The middle of the character at a text position, in viewport terms.
@@ -37,6 +37,9 @@ struct ReportWindow
 
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
     RichTextBox* box = nullptr;
+    // Whether the window came on screen; a test checks it before it points
+    // at the text.
+    bool exposed = false;
 };
 
 void send(QWidget* viewport, QEvent::Type type, Qt::MouseButton button, const QPoint& pos)
@@ -129,6 +132,7 @@ void TestLiveLinks::opensOnLeftPressOnly()
     QFETCH(int, opened);
     FakeServices fake;
     ReportWindow report(QStringLiteral("Visit www.example.com/forum for more."));
+    QVERIFY(report.exposed);
     AttachLiveLinks(report.box, report.window.get(), fake.services);
 
     for (const MouseStep& step : steps) {
@@ -145,6 +149,7 @@ void TestLiveLinks::linksLookLikeLinksWithoutChangingTheReport()
 {
     FakeServices fake;
     ReportWindow report(QStringLiteral("Plain text, then "));
+    QVERIFY(report.exposed);
     report.box->insertRun({ true, QColor(255, 128, 0), QStringLiteral("https://example.com/x") });
     report.box->insertRun({ false, Qt::black, QStringLiteral(" and the end.") });
     const Runs before = report.box->runs();
@@ -177,6 +182,7 @@ void TestLiveLinks::addressesWrittenLaterAreFound()
 {
     FakeServices fake;
     ReportWindow report(QStringLiteral("Heading\r\n"));
+    QVERIFY(report.exposed);
     AttachLiveLinks(report.box, report.window.get(), fake.services);
     QVERIFY(report.box->extraSelections().isEmpty());
 
@@ -206,6 +212,7 @@ void TestLiveLinks::longLinkIsReadThroughTheBuffer()
     FakeServices fake;
     const QString address = QStringLiteral("http://example.com/") + QString(3000, QLatin1Char('a'));
     ReportWindow report(QStringLiteral("Long: ") + address + QStringLiteral(" end"));
+    QVERIFY(report.exposed);
     AttachLiveLinks(report.box, report.window.get(), fake.services);
     send(report.box->viewport(), QEvent::MouseButtonPress, Qt::LeftButton,
         report.pointAt(QStringLiteral("example")));
@@ -218,6 +225,8 @@ void TestLiveLinks::eachWindowHasItsOwnHook()
     FakeServices fake;
     auto result = std::make_unique<ReportWindow>(QStringLiteral("Result: www.result.com"));
     ReportWindow saved(QStringLiteral("Report: www.report.com"));
+    QVERIFY(result->exposed);
+    QVERIFY(saved.exposed);
     AttachLiveLinks(result->box, result->window.get(), fake.services);
     AttachLiveLinks(saved.box, saved.window.get(), fake.services);
     AttachLiveLinks(saved.box, saved.window.get(), fake.services); // again: still one hook
@@ -255,6 +264,7 @@ void TestLiveLinks::unattachedBoxShowsPlainText()
 {
     FakeServices fake;
     ReportWindow report(QStringLiteral("Home page: www.example.com"));
+    QVERIFY(report.exposed);
     send(report.box->viewport(), QEvent::MouseButtonPress, Qt::LeftButton,
         report.pointAt(QStringLiteral("example")));
     send(report.box->viewport(), QEvent::MouseMove, Qt::NoButton, report.pointAt(QStringLiteral("example")));

@@ -63,11 +63,10 @@ private:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    static void writeFile(const QString& path, const QByteArray& content)
+    [[nodiscard]] static bool writeFile(const QString& path, const QByteArray& content)
     {
         QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
     }
 };
 
@@ -85,7 +84,7 @@ void TestSaveReport::writesRtfWhateverTheExtension()
     QFETCH(QString, name);
     FakeServices fake;
     QTemporaryDir dir;
-    writeFile(dir.filePath(QStringLiteral("old.txt")), "old content");
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("old.txt")), "old content"));
     RichTextBox box;
     fillReport(box, 3);
     fake.saveAnswer = dir.filePath(name);
@@ -145,7 +144,7 @@ void TestSaveReport::fullDiskKeepsTheOldFile()
 
     const QString path = QDir(mountPoint).filePath(QStringLiteral("report.txt"));
     const QByteArray old(16 * 1024, 'o');
-    writeFile(path, old);
+    QVERIFY(writeFile(path, old));
     FakeServices fake;
     RichTextBox box;
     fillReport(box, 2000); // about 140 KB of RTF: the disk fills up half-way
@@ -280,7 +279,7 @@ void TestSaveReport::realDialog()
 
     QTemporaryDir dir;
     const QString oldPath = dir.filePath(QStringLiteral("old.txt"));
-    writeFile(oldPath, "old content");
+    QVERIFY(writeFile(oldPath, "old content"));
     if (existingReadOnly)
         QVERIFY(QFile::setPermissions(oldPath, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     FakeServices fake;
