@@ -5,7 +5,7 @@
 //
 // - Palette, PanelLayout and ColorRankings hold the colours, the random
 //   arrangement of the panels and the sixteen choices (ChosenColors).
-// - PairKeys turns the choices into ten keys; modColorTest::LookupColorTexts
+// - PairKeys turns the choices into ten keys; ColorTestModule::LookupColorTexts
 //   finds their texts in the five ColorTables, which are data files.
 // - ResultSections and SectionPager say how the ten texts are shown, section
 //   by section and as one report.

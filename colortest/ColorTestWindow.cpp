@@ -3,6 +3,7 @@
 #include "ColorPanel.h"
 #include "ColorReportWindow.h"
 #include "ColorTest.h"
+#include "ColorTestModule.h"
 #include "LinkLabel.h"
 #include "Look.h"
 #include "MenuBars.h"
@@ -13,7 +14,6 @@
 #include "Shell.h"
 #include "Twips.h"
 #include "WebPages.h"
-#include "modColorTest.h"
 
 #include <QAction>
 #include <QFrame>
@@ -53,8 +53,7 @@ TestWindow* createColorTest(Shell& shell)
 }
 
 ColorTestWindow::ColorTestWindow(Shell& shell)
-    : TestWindow(shell, FormName, tr("Vell Color Test"),
-        QSize(8400, 6015), Border::FixedSingleMinimizable)
+    : TestWindow(shell, FormName, tr("Vell Color Test"), QSize(8400, 6015), Border::FixedSingleMinimizable)
     , m_rankings(*shell.services().random)
 {
     paintWhite(this);
@@ -110,8 +109,7 @@ ColorTestWindow::ColorTestWindow(Shell& shell)
     m_timer->setObjectName(QStringLiteral("Timer1"));
 
     MenuBarLayout menus;
-    menus.file = { { tr("&Back"), QStringLiteral("mnuBack") },
-        { QStringLiteral("-"), QString() },
+    menus.file = { { tr("&Back"), QStringLiteral("mnuBack") }, { QStringLiteral("-"), QString() },
         { tr("E&xit"), QStringLiteral("mnuExit") } };
     menus.help = HelpMenuStyle::ColorTest;
     setMenuBarActions(buildMenuBar(this, shell, menus));
@@ -220,8 +218,7 @@ void ColorTestWindow::pickPanel(int panel)
 void ColorTestWindow::countdownStep()
 {
     const bool over = m_rankings.countdownStep();
-    setLabelText(
-        m_remainSec, tr("%1 seconds").arg(m_rankings.secondsLeft()));
+    setLabelText(m_remainSec, tr("%1 seconds").arg(m_rankings.secondsLeft()));
     if (!over)
         return;
     setLabelText(m_remainSec, tr("0 seconds"));
@@ -246,7 +243,7 @@ void ColorTestWindow::pressContinue()
 void ColorTestWindow::calculate()
 {
     QStringList keys = calculatePairKeys(m_rankings.chosenColors());
-    m_resultPage->showResult(modColorTest::LookupColorTexts(keys));
+    m_resultPage->showResult(ColorTestModule::LookupColorTexts(keys));
     setBackVisible(true);
     // A report window still open from the previous run follows the new result.
     if (auto* report = shell().testWindow<ColorReportWindow>())

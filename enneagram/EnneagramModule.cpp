@@ -95,7 +95,7 @@ QString EnneagramModule::questionAt(int position) const
     return question >= 0 && question < QuestionCount ? QuestionBank[question] : QString();
 }
 
-EnneagramModule& modEnneagram()
+EnneagramModule& EnneagramModule::program()
 {
     static EnneagramModule module;
     return module;

@@ -52,12 +52,12 @@ public:
 
     QString questionAt(int position) const;
 
+    // The program's one instance, which outlives the test's windows.
+    static EnneagramModule& program();
+
 private:
     bool m_shuffling = false;
 };
-
-// The program's one instance, which outlives the test's windows.
-EnneagramModule& modEnneagram();
 
 // The type (1 to 9) that a question counts for: six consecutive questions each.
 inline int typeOfQuestion(int question)

@@ -1,9 +1,9 @@
 #include "EnneagramTest.h"
 
+#include "EnneagramIntroWindow.h"
 #include "EnneagramModule.h"
-#include "FrmMainEnneagram.h"
 
 TestWindow* createEnneagramTest(Shell& shell)
 {
-    return new FrmMainEnneagram(shell, modEnneagram());
+    return new EnneagramIntroWindow(shell, EnneagramModule::program());
 }

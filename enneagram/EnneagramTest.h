@@ -8,8 +8,8 @@
 // run (questions, answer key, order, answers, scores, result); Questionnaire
 // steps through the positions; EnneagramDocuments writes the accounts as
 // rich-text runs. The four windows only wire their controls to these:
-// FrmMainEnneagram (intro) -> FrmQuestions -> FrmResultEnneagram ->
-// FrmSaveEnneagram (report).
+// EnneagramIntroWindow (intro) -> QuestionsWindow -> EnneagramResultWindow ->
+// EnneagramReportWindow (report).
 
 class Shell;
 class TestWindow;

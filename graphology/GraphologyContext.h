@@ -2,13 +2,13 @@
 
 #include <memory>
 
-class modGraphology;
+class GraphologyModule;
 class SamplePictures;
 
 // What the graphology windows share besides the shell: the test's tables
 // and the sample pictures, both of which outlive the windows.
 struct GraphologyContext
 {
-    modGraphology* tables = nullptr;
+    GraphologyModule* tables = nullptr;
     std::shared_ptr<SamplePictures> pictures;
 };

@@ -1,8 +1,8 @@
 #include "GraphologyTest.h"
 
+#include "GraphologyModule.h"
 #include "SamplePictures.h"
 #include "SubjectDetailsWindow.h"
-#include "modGraphology.h"
 
 #include <QCoreApplication>
 
@@ -24,5 +24,5 @@ std::shared_ptr<SamplePictures> programPictures()
 TestWindow* createGraphologyTest(Shell& shell)
 {
     return new SubjectDetailsWindow(
-        shell, GraphologyContext { &modGraphology::program(), programPictures() });
+        shell, GraphologyContext { &GraphologyModule::program(), programPictures() });
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 // The graphology test. The subject-details window (SubjectDetailsWindow) gates
-// the way into the wizard (GraphologyWizard), which walks through the 21
+// the way into the wizard (GraphologyWizardWindow), which walks through the 21
 // handwriting features of the feature table (Features), one page each
 // (FeaturePage), and records every confirmed step in the choice store. The
-// store and the interpretation catalogue live in modGraphology, which
+// store and the interpretation catalogue live in GraphologyModule, which
 // outlives the windows; BuildReport turns the store into the report on the
 // wizard's result page, which can be saved as rich text.
 

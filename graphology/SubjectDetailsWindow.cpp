@@ -1,7 +1,7 @@
 #include "SubjectDetailsWindow.h"
 
 #include "GraphologyLook.h"
-#include "GraphologyWizard.h"
+#include "GraphologyWizardWindow.h"
 #include "LinkLabel.h"
 #include "Look.h"
 #include "MenuBars.h"
@@ -145,5 +145,5 @@ void SubjectDetailsWindow::goToGraphology()
 {
     if (!ValidateSubjectDetails())
         return;
-    handOverTo(new GraphologyWizard(shell(), m_context));
+    handOverTo(new GraphologyWizardWindow(shell(), m_context));
 }

@@ -93,6 +93,34 @@
         <source>sec</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Vell Color Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour to rank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Enneagram</name>
@@ -134,6 +162,79 @@
     </message>
     <message>
         <source>Question No. %1 of 54</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EnneagramIntroWindow</name>
+    <message>
+        <source>Vell Enneagram Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vell Enneagram Software is a wonderful and meaningful software that helps people understand their personality type and analyze their nature. It generates your more dominant personality thus helping you in your dealings and profession. It helps people understand their relations with others thus developing much stronger bonds between people. Vell Enneagram Software uses the 9 distinct personality types and shows how these types react and behave in happy and stressful situations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are 54 Questions which need to be answered to recognize your personality type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Yourself Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EnneagramReportWindow</name>
+    <message>
+        <source>Vell Enneagram Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Your Enneagram Result ....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rich Text Format | *.rtf </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EnneagramResultWindow</name>
+    <message>
+        <source>Vell Enneagram Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enneagram Test Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;tart Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 percent</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -820,114 +921,6 @@
     </message>
 </context>
 <context>
-    <name>FrmMainEnneagram</name>
-    <message>
-        <source>Vell Enneagram Software</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vell Enneagram Software is a wonderful and meaningful software that helps people understand their personality type and analyze their nature. It generates your more dominant personality thus helping you in your dealings and profession. It helps people understand their relations with others thus developing much stronger bonds between people. Vell Enneagram Software uses the 9 distinct personality types and shows how these types react and behave in happy and stressful situations.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There are 54 Questions which need to be answered to recognize your personality type.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Test Yourself Now</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FrmQuestions</name>
-    <message>
-        <source>Vell Enneagram Software</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remember to answer each question as truthfully as you can.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>May Be</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Next &gt;&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FrmResultEnneagram</name>
-    <message>
-        <source>Vell Enneagram Software</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enneagram Test Result</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>S&amp;tart Again</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FrmSaveEnneagram</name>
-    <message>
-        <source>Vell Enneagram Software</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save Your Enneagram Result ....</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rich Text Format | *.rtf </source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>GraphologyResultPage</name>
     <message>
         <source>Vell Free Graphology Result</source>
@@ -943,7 +936,7 @@
     </message>
 </context>
 <context>
-    <name>GraphologyWizard</name>
+    <name>GraphologyWizardWindow</name>
     <message>
         <source>Vell Graphology</source>
         <translation type="unfinished"></translation>
@@ -1107,6 +1100,45 @@
     </message>
 </context>
 <context>
+    <name>QuestionsWindow</name>
+    <message>
+        <source>Vell Enneagram Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember to answer each question as truthfully as you can.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May Be</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Report Generated By %1</source>
@@ -1138,6 +1170,30 @@
         <source>The report could not be printed on %1.
 
 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a device, not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a socket, not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be printed, because the print server %1 does not answer.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1232,21 +1288,6 @@
     </message>
     <message>
         <source>2. Your Existing Situation - This section deals with the actual conditions in which you are existing at the present moment, and are totally irrespective of whether you like them or not.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SaveDialog</name>
-    <message>
-        <source>%1
-The folder does not exist.
-Check the path and try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1
-This file is read-only.
-Try again with a different file name.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -7,7 +7,7 @@
 #include "FakeServices.h"
 #include "FeaturePage.h"
 #include "GraphologyTest.h"
-#include "GraphologyWizard.h"
+#include "GraphologyWizardWindow.h"
 #include "MainWindow.h"
 #include "TestWindow.h"
 #include "WizardSteps.h"
@@ -116,7 +116,7 @@ public:
     {
         if (!reachWizard())
             return false;
-        auto* wizard = qobject_cast<GraphologyWizard*>(window(QStringLiteral("frmGraphology")));
+        auto* wizard = qobject_cast<GraphologyWizardWindow*>(window(QStringLiteral("frmGraphology")));
         for (int guard = 0; guard < 100 && wizard->currentStep() != WizardSteps::result(); ++guard) {
             FeaturePage* page = wizard->page(wizard->currentStep());
             page->option(0)->click();

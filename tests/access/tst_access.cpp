@@ -1,4 +1,4 @@
-#include "FrmResultEnneagram.h"
+#include "EnneagramResultWindow.h"
 #include "LinkLabel.h"
 #include "PictureBox.h"
 #include "ResultPage.h"
@@ -122,7 +122,7 @@ void TestAccess::enterGoesTheWayForward_data()
                                               << "optAnswer(1)" << Step([](SuiteFixture& s) {
                                                      return questionCounter(s)
                                                          == QLatin1String("Question No. 2 of 54")
-                                                         && modEnneagram().GivenAnswers[0]
+                                                         && EnneagramModule::program().GivenAnswers[0]
                                                          == QLatin1String("No");
                                                  })
                                               << "optAnswer(1)";
@@ -196,7 +196,7 @@ void TestAccess::enterGoesTheWayForward_data()
         << Step([](SuiteFixture& s) {
                if (!s.reachWizard())
                    return false;
-               qobject_cast<GraphologyWizard*>(s.window(QStringLiteral("frmGraphology")))
+               qobject_cast<GraphologyWizardWindow*>(s.window(QStringLiteral("frmGraphology")))
                    ->page(0)
                    ->option(0)
                    ->click();
@@ -204,7 +204,8 @@ void TestAccess::enterGoesTheWayForward_data()
            })
         << "frmGraphology"
         << "optMargins(0)" << Step([](SuiteFixture& s) {
-               auto* wizard = qobject_cast<GraphologyWizard*>(s.window(QStringLiteral("frmGraphology")));
+               auto* wizard
+                   = qobject_cast<GraphologyWizardWindow*>(s.window(QStringLiteral("frmGraphology")));
                return wizard->currentStep() == 1;
            })
         << "";
@@ -322,7 +323,7 @@ void TestAccess::legendNamesAreReadable()
         QVERIFY2(contrast(text, background) >= 4.5, qPrintable(name->text()));
         // The square beside the name keeps the type's colour.
         auto* square = result->findChild<QWidget*>(QStringLiteral("shpLegend(%1)").arg(i));
-        QCOMPARE(square->palette().color(QPalette::Window), FrmResultEnneagram::typeColour(i + 1));
+        QCOMPARE(square->palette().color(QPalette::Window), EnneagramResultWindow::typeColour(i + 1));
     }
 }
 
@@ -363,7 +364,8 @@ void TestAccess::accessibleNames()
     QWidget* question = m_suite->control(QStringLiteral("frmQuestions"), QStringLiteral("txtQuestions"));
     QAccessibleInterface* questionAccess = QAccessible::queryAccessibleInterface(question);
     QCOMPARE(questionAccess->text(QAccessible::Name), QStringLiteral("Question No. 1 of 54"));
-    const QString firstQuestion = modEnneagram().QuestionBank[modEnneagram().QuestionOrder[0]];
+    const QString firstQuestion
+        = EnneagramModule::program().QuestionBank[EnneagramModule::program().QuestionOrder[0]];
     QCOMPARE(questionAccess->textInterface()->text(0, questionAccess->textInterface()->characterCount()),
         firstQuestion);
     QCOMPARE(QAccessible::queryAccessibleInterface(
@@ -377,7 +379,7 @@ void TestAccess::accessibleNames()
 
     // The bars of the chart.
     QVERIFY(m_suite->reachEnneagramResult());
-    const EnneagramModule& module = modEnneagram();
+    const EnneagramModule& module = EnneagramModule::program();
     for (int i = 0; i < 9; ++i) {
         QWidget* bar
             = m_suite->control(QStringLiteral("frmResultEnneagram"), QStringLiteral("lblCurve(%1)").arg(i));
@@ -387,7 +389,7 @@ void TestAccess::accessibleNames()
 
     // The sample pictures are named by their options.
     QVERIFY(m_suite->reachWizard());
-    auto* wizard = qobject_cast<GraphologyWizard*>(m_suite->window(QStringLiteral("frmGraphology")));
+    auto* wizard = qobject_cast<GraphologyWizardWindow*>(m_suite->window(QStringLiteral("frmGraphology")));
     int named = 0;
     for (int feature = 0; feature < 21; ++feature) {
         FeaturePage* page = wizard->page(feature);

@@ -1,5 +1,5 @@
 #include "ColorTables.h"
-#include "modColorTest.h"
+#include "ColorTestModule.h"
 
 #include <QHash>
 #include <QSet>
@@ -289,19 +289,19 @@ void TestColorTables::quotedRowsOpenAsQuoted()
     QFETCH(QString, key);
     QFETCH(QString, opening);
     QStringList keys = keysWith(slot, key);
-    const QString text = modColorTest::LookupColorTexts(keys).at(slot);
+    const QString text = ColorTestModule::LookupColorTexts(keys).at(slot);
     QVERIFY2(text.startsWith(opening), qPrintable(text));
 }
 
 void TestColorTables::everyWellFormedKeyFindsItsEntry()
 {
     for (int slot = 0; slot < 10; ++slot) {
-        const ColorTableId id = modColorTest::tableForSlot(slot);
+        const ColorTableId id = ColorTestModule::tableForSlot(slot);
         for (int a = 0; a < 8; ++a) {
             for (int b = 0; b < 8; ++b) {
                 const QString key = keyOfPair(id, a, b);
                 QStringList keys = keysWith(slot, key);
-                const QStringList texts = modColorTest::LookupColorTexts(keys);
+                const QStringList texts = ColorTestModule::LookupColorTexts(keys);
                 QCOMPARE(texts.at(slot), tableOf(id).texts.at(ColorTables::entryIndex(a, b)));
                 QVERIFY(!texts.at(slot).isEmpty());
                 QVERIFY(texts.at(slot) != key);
@@ -332,7 +332,7 @@ void TestColorTables::lookupLeavesUnknownKeys()
     QFETCH(int, slot);
     QFETCH(QString, key);
     QStringList keys = keysWith(slot, key);
-    const QStringList texts = modColorTest::LookupColorTexts(keys);
+    const QStringList texts = ColorTestModule::LookupColorTexts(keys);
     QCOMPARE(texts.at(slot), key);
     // The other slots are found as usual.
     const int other = slot == 0 ? 1 : 0;
@@ -343,11 +343,11 @@ void TestColorTables::lookupFillsArgumentAndResult()
 {
     QStringList keys { "+4+2", "+2+4", "*5*0", "*0*5", "=1=7", "=7=1", "-3-6", "-6-3", "+4-6", "+2-3" };
     const QStringList original = keys;
-    const QStringList texts = modColorTest::LookupColorTexts(keys);
+    const QStringList texts = ColorTestModule::LookupColorTexts(keys);
     QCOMPARE(keys, texts);
     QCOMPARE(texts.size(), 10);
     for (int slot = 0; slot < 10; ++slot) {
-        const ColorTable& table = tableOf(modColorTest::tableForSlot(slot));
+        const ColorTable& table = tableOf(ColorTestModule::tableForSlot(slot));
         QCOMPARE(texts.at(slot), table.texts.at(table.keys.indexOf(original.at(slot))));
     }
 }
@@ -360,7 +360,7 @@ void TestColorTables::sameTextForPairsThatShareOne()
     keys[3] = "*3*6";
     keys[4] = "=0=0";
     keys[5] = "=7=7";
-    const QStringList texts = modColorTest::LookupColorTexts(keys);
+    const QStringList texts = ColorTestModule::LookupColorTexts(keys);
     QCOMPARE(texts.at(0), tableOf(ColorTableId::DesiredObjectives).texts.at(29));
     QCOMPARE(texts.at(1), texts.at(0));
     QCOMPARE(texts.at(2), texts.at(3));

@@ -1,8 +1,8 @@
 #include "EnneagramDocuments.h"
+#include "EnneagramIntroWindow.h"
 #include "EnneagramModule.h"
 #include "EnneagramTest.h"
 #include "FakeServices.h"
-#include "FrmMainEnneagram.h"
 #include "MainWindow.h"
 #include "ReportView.h"
 #include "TestWindow.h"
@@ -180,7 +180,7 @@ bool TestEnneagramWindows::startQuestionnaire()
 
 bool TestEnneagramWindows::answerAll(const std::function<int(int question)>& option)
 {
-    const EnneagramModule& module = modEnneagram();
+    const EnneagramModule& module = EnneagramModule::program();
     for (int position = 0; position < 54; ++position) {
         const QByteArray name
             = QStringLiteral("optAnswer(%1)").arg(option(module.QuestionOrder[position])).toLatin1();
@@ -349,7 +349,7 @@ void TestEnneagramWindows::testYourselfNow()
     QCOMPARE(questions->subWindow()->pos(),
         QPoint((Twips::screenWidth() - questions->subWindow()->width()) / 2, 0));
 
-    const EnneagramModule& module = modEnneagram();
+    const EnneagramModule& module = EnneagramModule::program();
     for (int p = 0; p < 54; ++p)
         QCOMPARE(int(module.QuestionOrder[p]), ((p * 7) % 54 + 1) % 54);
     QCOMPARE(counter(), QStringLiteral("Question No. 1 of 54"));
@@ -398,11 +398,11 @@ void TestEnneagramWindows::interruptedShuffle()
     bool interrupted = false;
     random->interruption = [&] {
         interrupted = true;
-        QVERIFY(modEnneagram().isShuffling());
+        QVERIFY(EnneagramModule::program().isShuffling());
         if (interruption == 0) {
             QVERIFY(!control("frmMainEnneagram", "cmdTest")->isEnabled());
             QVERIFY(click("frmMainEnneagram", "cmdTest"));
-            static_cast<FrmMainEnneagram*>(first.data())->testYourselfNow();
+            static_cast<EnneagramIntroWindow*>(first.data())->testYourselfNow();
             QVERIFY(!control("frmMainEnneagram", "cmdTest")->isEnabled());
         } else if (interruption == 1) {
             m_window->LaunchTest(TestKind::Enneagram);
@@ -416,7 +416,7 @@ void TestEnneagramWindows::interruptedShuffle()
     };
     QVERIFY(click("frmMainEnneagram", "cmdTest"));
     QVERIFY(interrupted);
-    QVERIFY(!modEnneagram().isShuffling());
+    QVERIFY(!EnneagramModule::program().isShuffling());
 
     const QList<QMdiSubWindow*> open = m_window->mdiArea()->subWindowList();
     const auto questionnaires = std::count_if(open.begin(), open.end(), [](QMdiSubWindow* frame) {
@@ -445,7 +445,7 @@ void TestEnneagramWindows::interruptedShuffle()
 void TestEnneagramWindows::selectionCarriesOverAndBackShowsTheRecord()
 {
     QVERIFY(startQuestionnaire());
-    const EnneagramModule& module = modEnneagram();
+    const EnneagramModule& module = EnneagramModule::program();
     QVERIFY(click("frmQuestions", "optAnswer(2)"));
     QVERIFY(click("frmQuestions", "cmdNext"));
     // The answer just given stays selected for the next question.
@@ -504,8 +504,8 @@ void TestEnneagramWindows::keyboardOnly()
     press(Qt::Key_B, Qt::AltModifier);
     QTRY_COMPARE(counter(), QStringLiteral("Question No. 1 of 54"));
     QCOMPARE(checkedOption(), 1);
-    QCOMPARE(modEnneagram().GivenAnswers[0], QStringLiteral("No"));
-    QCOMPARE(modEnneagram().GivenAnswers[1], QStringLiteral("Yes"));
+    QCOMPARE(EnneagramModule::program().GivenAnswers[0], QStringLiteral("No"));
+    QCOMPARE(EnneagramModule::program().GivenAnswers[1], QStringLiteral("Yes"));
     QVERIFY(questions->isAncestorOf(QApplication::focusWidget()));
 }
 
@@ -515,10 +515,10 @@ void TestEnneagramWindows::finishing()
     QVERIFY(answerAll([](int question) { return question % 3; }));
     QCOMPARE(counter(), QStringLiteral("Question No. 54 of 54"));
     QCOMPARE(control<QPlainTextEdit>("frmQuestions", "txtQuestions")->toPlainText(),
-        modEnneagram().questionAt(53));
+        EnneagramModule::program().questionAt(53));
     QVERIFY(!window("frmResultEnneagram"));
     for (int p = 0; p < 54; ++p)
-        QVERIFY(!modEnneagram().GivenAnswers[p].isEmpty());
+        QVERIFY(!EnneagramModule::program().GivenAnswers[p].isEmpty());
 
     QVERIFY(click("frmQuestions", "cmdNext"));
     QVERIFY(!window("frmQuestions"));
@@ -539,7 +539,7 @@ void TestEnneagramWindows::resultWindow()
 {
     QFETCH(bool, expected);
     QFETCH(int, barHeight);
-    const EnneagramModule& module = modEnneagram();
+    const EnneagramModule& module = EnneagramModule::program();
     QVERIFY(reachResult([&module, expected](int question) {
         const bool yes = module.AnswerKey[question] == QLatin1String("Yes");
         return yes == expected ? 0 : 1;
@@ -605,9 +605,9 @@ void TestEnneagramWindows::startAgainStartsClean()
     QVERIFY(click("frmMainEnneagram", "cmdTest"));
     QCOMPARE(counter(), QStringLiteral("Question No. 1 of 54"));
     QCOMPARE(checkedOption(), 0);
-    for (const QString& answer : modEnneagram().GivenAnswers)
+    for (const QString& answer : EnneagramModule::program().GivenAnswers)
         QVERIFY(answer.isEmpty());
-    for (double score : modEnneagram().TypeScores)
+    for (double score : EnneagramModule::program().TypeScores)
         QCOMPARE(score, 0.0);
 }
 
@@ -629,7 +629,7 @@ void TestEnneagramWindows::openReportFollowsANewResult()
 
     auto* box = control<RichTextBox>("frmSaveEnneagram", "RTB");
     QVERIFY(box->runs() != before);
-    QCOMPARE(box->runs(), mergedRuns(reportDocument(modEnneagram())));
+    QCOMPARE(box->runs(), mergedRuns(reportDocument(EnneagramModule::program())));
 }
 
 void TestEnneagramWindows::reportWindow()
@@ -644,7 +644,7 @@ void TestEnneagramWindows::reportWindow()
 
     auto* box = control<RichTextBox>("frmSaveEnneagram", "RTB");
     QCOMPARE(box->geometry(), Twips::rect(30, 480, 7665, 6135));
-    QCOMPARE(box->runs(), mergedRuns(reportDocument(modEnneagram())));
+    QCOMPARE(box->runs(), mergedRuns(reportDocument(EnneagramModule::program())));
     QCOMPARE(control<QPushButton>("frmSaveEnneagram", "cmdSave")->text(), QStringLiteral("&Save"));
     QCOMPARE(control<QPushButton>("frmSaveEnneagram", "cmdPrint")->text(), QStringLiteral("&Print"));
     QCOMPARE(control("frmSaveEnneagram", "cmdSave")->geometry(), Twips::rect(5400, 6660, 1125, 345));

@@ -3,11 +3,11 @@
 #include "FakeServices.h"
 #include "FeaturePage.h"
 #include "Features.h"
-#include "GraphologyWizard.h"
+#include "GraphologyModule.h"
+#include "GraphologyWizardWindow.h"
 #include "MainWindow.h"
 #include "SamplePictures.h"
 #include "SubjectDetailsWindow.h"
-#include "modGraphology.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -41,9 +41,9 @@ public:
     {
         return qobject_cast<SubjectDetailsWindow*>(window.testWindow(QStringLiteral("frmMainGraphology")));
     }
-    GraphologyWizard* wizard() const
+    GraphologyWizardWindow* wizard() const
     {
-        return qobject_cast<GraphologyWizard*>(window.testWindow(QStringLiteral("frmGraphology")));
+        return qobject_cast<GraphologyWizardWindow*>(window.testWindow(QStringLiteral("frmGraphology")));
     }
 
     template<class T> static T* control(QWidget* in, const QString& name)
@@ -123,7 +123,7 @@ public:
     }
 
     FakeServices fake;
-    modGraphology tables;
+    GraphologyModule tables;
     std::shared_ptr<SamplePictures> pictures;
     MainWindow window;
 };

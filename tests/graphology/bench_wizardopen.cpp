@@ -37,7 +37,7 @@ double medianOpeningMs(Mode mode, int runs)
         QElapsedTimer timer;
         timer.start();
         QTest::mouseClick(go, Qt::LeftButton);
-        GraphologyWizard* wizard = f.wizard();
+        GraphologyWizardWindow* wizard = f.wizard();
         QApplication::processEvents();
         // Draws the window as the screen would, pictures of the front page
         // included.

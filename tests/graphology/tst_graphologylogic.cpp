@@ -1,10 +1,10 @@
 #include "ChoiceStore.h"
 #include "Features.h"
+#include "GraphologyModule.h"
 #include "GraphologyReport.h"
 #include "InterpretationCatalogue.h"
 #include "WebPages.h"
 #include "WizardSteps.h"
-#include "modGraphology.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -40,7 +40,7 @@ private slots:
     void reportSeveralChoices();
 
 private:
-    modGraphology m_tables;
+    GraphologyModule m_tables;
 };
 
 namespace {
@@ -407,7 +407,7 @@ void TestGraphologyLogic::recordSeveralChoices()
 
 void TestGraphologyLogic::reportOneOptionEverywhere()
 {
-    modGraphology tables;
+    GraphologyModule tables;
     QVERIFY(tables.LoadInterpretations());
     QList<QList<int>> chosen;
     for (int f = 0; f < Features::Count; ++f) {
@@ -437,7 +437,7 @@ void TestGraphologyLogic::reportOneOptionEverywhere()
 
 void TestGraphologyLogic::reportSeveralChoices()
 {
-    modGraphology tables;
+    GraphologyModule tables;
     QVERIFY(tables.LoadInterpretations());
     QList<QList<int>> chosen;
     for (int f = 0; f < Features::Count; ++f) {

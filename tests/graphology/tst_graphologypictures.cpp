@@ -96,7 +96,7 @@ void TestGraphologyPictures::picturesDrawnWhenSeen()
 {
     GraphologyFixture f;
     QVERIFY(f.openWizard());
-    GraphologyWizard* wizard = f.wizard();
+    GraphologyWizardWindow* wizard = f.wizard();
     wizard->grab();
 
     auto pictures = [&](int feature) { return wizard->page(feature)->pictures(); };

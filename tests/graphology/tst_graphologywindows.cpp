@@ -57,7 +57,7 @@ QString plainText(const Runs& runs)
 
 // Whether the current step is the one page shown, inside the T-bar page for
 // the t-bar features; says what differs. QVERIFY(showsStep(...)) ends the test.
-[[nodiscard]] bool showsStep(GraphologyWizard* wizard, int step)
+[[nodiscard]] bool showsStep(GraphologyWizardWindow* wizard, int step)
 {
     QStringList wrong;
     if (wizard->currentStep() != step)
@@ -263,7 +263,7 @@ void TestGraphologyWindows::wizardPages()
 {
     GraphologyFixture f;
     QVERIFY(f.openWizard());
-    GraphologyWizard* wizard = f.wizard();
+    GraphologyWizardWindow* wizard = f.wizard();
     QCOMPARE(wizard->windowTitle(), QStringLiteral("Vell Graphology"));
     QCOMPARE(wizard->size(), Twips::size(9780, 7515));
     QVERIFY(wizard->subWindow()->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -341,7 +341,7 @@ void TestGraphologyWindows::navigation()
 {
     GraphologyFixture f;
     QVERIFY(f.openWizard());
-    GraphologyWizard* wizard = f.wizard();
+    GraphologyWizardWindow* wizard = f.wizard();
     QVERIFY(showsStep(wizard, 0));
 
     // Forward through every step; from each, Back to where the step table
@@ -371,7 +371,7 @@ void TestGraphologyWindows::navigation()
         QVERIFY(f.click(f.back(wizard->currentStep())));
 
     // Back on the first step leaves for a fresh subject-details window.
-    QPointer<GraphologyWizard> gone = wizard;
+    QPointer<GraphologyWizardWindow> gone = wizard;
     QVERIFY(f.click(f.back(0)));
     QVERIFY(!f.wizard());
     QTRY_VERIFY(!gone);
@@ -429,7 +429,7 @@ void TestGraphologyWindows::reportAndRestart()
         else
             QVERIFY(f.choose({ 0 }));
     }
-    GraphologyWizard* wizard = f.wizard();
+    GraphologyWizardWindow* wizard = f.wizard();
     QVERIFY(showsStep(wizard, Features::Count));
     for (int step = 0; step < Features::Count; ++step)
         QVERIFY(!f.back(step)->isVisible());

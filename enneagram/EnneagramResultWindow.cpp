@@ -1,10 +1,10 @@
-#include "FrmResultEnneagram.h"
+#include "EnneagramResultWindow.h"
 
 #include "EnneagramDocuments.h"
+#include "EnneagramIntroWindow.h"
 #include "EnneagramLook.h"
 #include "EnneagramModule.h"
-#include "FrmMainEnneagram.h"
-#include "FrmSaveEnneagram.h"
+#include "EnneagramReportWindow.h"
 #include "ReportView.h"
 #include "Shell.h"
 #include "Twips.h"
@@ -62,7 +62,7 @@ QWidget* filledBox(QWidget* parent, const QString& objectName, const QColor& col
 
 } // namespace
 
-FrmResultEnneagram::FrmResultEnneagram(Shell& shell, EnneagramModule& module)
+EnneagramResultWindow::EnneagramResultWindow(Shell& shell, EnneagramModule& module)
     : TestWindow(shell, FormName, tr("Vell Enneagram Software"), QSize(WindowWidth, windowHeightTwips(shell)),
         Border::None)
     , m_module(module)
@@ -79,12 +79,12 @@ FrmResultEnneagram::FrmResultEnneagram(Shell& shell, EnneagramModule& module)
     auto* start = new QPushButton(tr("S&tart Again"), this);
     start->setObjectName(QStringLiteral("cmdStart"));
     Twips::place(start, 3997, 3960, 1215, 375);
-    connect(start, &QPushButton::clicked, this, &FrmResultEnneagram::startAgain);
+    connect(start, &QPushButton::clicked, this, &EnneagramResultWindow::startAgain);
 
     auto* save = new QPushButton(tr("&Save"), this);
     save->setObjectName(QStringLiteral("cmdSave"));
     Twips::place(save, 5332, 3960, 1215, 375);
-    connect(save, &QPushButton::clicked, this, &FrmResultEnneagram::openReport);
+    connect(save, &QPushButton::clicked, this, &EnneagramResultWindow::openReport);
 
     m_text = new RichTextBox(this);
     // The box takes the height the window leaves below the chart, so that it
@@ -100,14 +100,14 @@ FrmResultEnneagram::FrmResultEnneagram(Shell& shell, EnneagramModule& module)
     giveFocus(save);
 }
 
-QColor FrmResultEnneagram::typeColour(int type)
+QColor EnneagramResultWindow::typeColour(int type)
 {
     static constexpr QRgb colours[]
         = { 0xFF0000, 0xFF8000, 0xFFFF00, 0x008000, 0x0000FF, 0x4433A4, 0x9A64EC, 0x00FFFF, 0xFF00FF };
     return QColor(colours[(type - 1) % 9]);
 }
 
-void FrmResultEnneagram::buildChart()
+void EnneagramResultWindow::buildChart()
 {
     // Top and height come from the one bottom edge, so that rounding to
     // pixels cannot set a bar off the others.
@@ -123,7 +123,7 @@ void FrmResultEnneagram::buildChart()
     baseline->setGeometry(Twips::toPixels(120), Twips::toPixels(3660), Twips::toPixels(8250 - 120), 2);
 }
 
-void FrmResultEnneagram::buildLegend()
+void EnneagramResultWindow::buildLegend()
 {
     // The square beside each name carries the type's colour; the name is
     // written in the window's text colour, or black or white where a theme
@@ -143,33 +143,33 @@ void FrmResultEnneagram::buildLegend()
     }
 }
 
-void FrmResultEnneagram::startAgain()
+void EnneagramResultWindow::startAgain()
 {
     if (isUnloaded())
         return;
-    handOverTo(new FrmMainEnneagram(shell(), m_module));
+    handOverTo(new EnneagramIntroWindow(shell(), m_module));
 }
 
-void FrmResultEnneagram::openReport()
+void EnneagramResultWindow::openReport()
 {
     if (isUnloaded())
         return;
-    if (FrmSaveEnneagram* open = shell().testWindow<FrmSaveEnneagram>()) {
+    if (EnneagramReportWindow* open = shell().testWindow<EnneagramReportWindow>()) {
         open->bringToFront();
         return;
     }
-    auto* report = new FrmSaveEnneagram(shell(), m_module);
+    auto* report = new EnneagramReportWindow(shell(), m_module);
     report->placeAndShow();
 }
 
-FrmResultEnneagram::~FrmResultEnneagram()
+EnneagramResultWindow::~EnneagramResultWindow()
 {
     // A window destroyed without being closed (the main window's end) still
     // drops its hook before the box goes, so no event reaches a dead box.
     DetachLiveLinks(this);
 }
 
-void FrmResultEnneagram::unloadHandling()
+void EnneagramResultWindow::unloadHandling()
 {
     DetachLiveLinks(this);
     TestWindow::unloadHandling();

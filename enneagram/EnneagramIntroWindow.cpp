@@ -1,10 +1,10 @@
-#include "FrmMainEnneagram.h"
+#include "EnneagramIntroWindow.h"
 
 #include "EnneagramLook.h"
 #include "EnneagramModule.h"
-#include "FrmQuestions.h"
 #include "LinkLabel.h"
 #include "MenuBars.h"
+#include "QuestionsWindow.h"
 #include "Services.h"
 #include "Shell.h"
 #include "Twips.h"
@@ -20,7 +20,7 @@
 
 using namespace EnneagramLook;
 
-FrmMainEnneagram::FrmMainEnneagram(Shell& shell, EnneagramModule& module)
+EnneagramIntroWindow::EnneagramIntroWindow(Shell& shell, EnneagramModule& module)
     : TestWindow(shell, FormName, tr("Vell Enneagram Software"), QSize(9315, 4515))
     , m_module(module)
 {
@@ -36,7 +36,7 @@ FrmMainEnneagram::FrmMainEnneagram(Shell& shell, EnneagramModule& module)
     UpdateReminder(services(), this);
 }
 
-void FrmMainEnneagram::buildIntroduction()
+void EnneagramIntroWindow::buildIntroduction()
 {
     Twips::place(makeStyledLink(this, QStringLiteral("Label61"), WebPages::forumInvitation(),
                      WebPage::HomePage, services(), ForumLink),
@@ -62,13 +62,13 @@ void FrmMainEnneagram::buildIntroduction()
         135, 120, 8805, 1845);
 }
 
-void FrmMainEnneagram::buildCommands()
+void EnneagramIntroWindow::buildCommands()
 {
     m_test = new QPushButton(tr("Test Yourself Now"), this);
     m_test->setObjectName(QStringLiteral("cmdTest"));
     m_test->setFont(verdana(8.25, true));
     Twips::place(m_test, 120, 3330, 2535, 615);
-    connect(m_test, &QPushButton::clicked, this, &FrmMainEnneagram::testYourselfNow);
+    connect(m_test, &QPushButton::clicked, this, &EnneagramIntroWindow::testYourselfNow);
     setDefaultButtons({ m_test });
     giveFocus(m_test);
 
@@ -83,7 +83,7 @@ void FrmMainEnneagram::buildCommands()
     connect(exit, &QPushButton::clicked, this, &TestWindow::unload);
 }
 
-void FrmMainEnneagram::testYourselfNow()
+void EnneagramIntroWindow::testYourselfNow()
 {
     // The shuffle lets pending events through: a second press, or this
     // window being closed meanwhile, must not open a second questionnaire.
@@ -91,15 +91,15 @@ void FrmMainEnneagram::testYourselfNow()
         return;
     m_starting = true;
     m_test->setEnabled(false);
-    const QPointer<FrmMainEnneagram> self(this);
+    const QPointer<EnneagramIntroWindow> self(this);
     const bool drawn
         = m_module.ShuffleQuestions(*services().random, [] { QCoreApplication::processEvents(); });
     if (!self)
         return;
     m_starting = false;
     m_test->setEnabled(true);
-    if (!drawn || isUnloaded() || shell().testWindow<FrmQuestions>())
+    if (!drawn || isUnloaded() || shell().testWindow<QuestionsWindow>())
         return;
 
-    handOverTo(new FrmQuestions(shell(), m_module));
+    handOverTo(new QuestionsWindow(shell(), m_module));
 }

@@ -12,14 +12,14 @@ class QPushButton;
 // The questionnaire window "frmQuestions": one question at a time in the
 // drawn order, three answers, Back and Next. It can be answered from the
 // keyboard alone: Y, N and M pick an answer, Alt+B and Alt+N step.
-class FrmQuestions : public TestWindow
+class QuestionsWindow : public TestWindow
 {
     Q_OBJECT
 
 public:
     static constexpr QLatin1String FormName { "frmQuestions" };
 
-    FrmQuestions(Shell& shell, EnneagramModule& module);
+    QuestionsWindow(Shell& shell, EnneagramModule& module);
 
     void next();
     void back();

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 // The colour test's lookup of result texts.
-namespace modColorTest {
+namespace ColorTestModule {
 
 // The table that serves a result slot: 0 and 1 desired objectives, 2 and 3
 // existing situation, 4 and 5 under restraint, 6 and 7 rejected, 8 and 9
@@ -18,4 +18,4 @@ ColorTableId tableForSlot(int slot);
 // list once all slots are done.
 QStringList LookupColorTexts(QStringList& pairKeys);
 
-} // namespace modColorTest
+} // namespace ColorTestModule

@@ -1,6 +1,6 @@
-#include "modColorTest.h"
+#include "ColorTestModule.h"
 
-namespace modColorTest {
+namespace ColorTestModule {
 
 ColorTableId tableForSlot(int slot)
 {
@@ -22,4 +22,4 @@ QStringList LookupColorTexts(QStringList& pairKeys)
     return pairKeys;
 }
 
-} // namespace modColorTest
+} // namespace ColorTestModule

@@ -12,14 +12,14 @@ class GraphologyResultPage;
 // all stacked at one place with only the current one shown. Each Next
 // records its feature's choices in the test's choice store; View Result has
 // the report built and shows it.
-class GraphologyWizard : public TestWindow
+class GraphologyWizardWindow : public TestWindow
 {
     Q_OBJECT
 
 public:
     static constexpr QLatin1String FormName { "frmGraphology" };
 
-    GraphologyWizard(Shell& shell, const GraphologyContext& context);
+    GraphologyWizardWindow(Shell& shell, const GraphologyContext& context);
 
     // The current step: a feature index, or WizardSteps::result().
     int currentStep() const { return m_step; }

@@ -7,15 +7,15 @@ class RichTextBox;
 
 // The report window "frmSaveEnneagram": the outcome laid out as a report with
 // headings, built when the window opens, to be saved as rich text or printed.
-class FrmSaveEnneagram : public TestWindow
+class EnneagramReportWindow : public TestWindow
 {
     Q_OBJECT
 
 public:
     static constexpr QLatin1String FormName { "frmSaveEnneagram" };
 
-    FrmSaveEnneagram(Shell& shell, EnneagramModule& module);
-    ~FrmSaveEnneagram() override;
+    EnneagramReportWindow(Shell& shell, EnneagramModule& module);
+    ~EnneagramReportWindow() override;
 
     void save();
     void print();

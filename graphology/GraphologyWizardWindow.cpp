@@ -1,9 +1,10 @@
-#include "GraphologyWizard.h"
+#include "GraphologyWizardWindow.h"
 
 #include "AppInfo.h"
 #include "FeaturePage.h"
 #include "Features.h"
 #include "GraphologyLook.h"
+#include "GraphologyModule.h"
 #include "GraphologyResultPage.h"
 #include "LinkLabel.h"
 #include "Look.h"
@@ -16,7 +17,6 @@
 #include "Twips.h"
 #include "WebPages.h"
 #include "WizardSteps.h"
-#include "modGraphology.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -24,7 +24,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
-GraphologyWizard::GraphologyWizard(Shell& shell, const GraphologyContext& context)
+GraphologyWizardWindow::GraphologyWizardWindow(Shell& shell, const GraphologyContext& context)
     : TestWindow(shell, FormName, tr("Vell Graphology"), QSize(9780, 7515), Border::FixedSingleMinimizable)
     , m_context(context)
 {
@@ -56,15 +56,15 @@ GraphologyWizard::GraphologyWizard(Shell& shell, const GraphologyContext& contex
     }
 
     m_result = new GraphologyResultPage(this);
-    connect(m_result, &GraphologyResultPage::saveClicked, this, &GraphologyWizard::save);
-    connect(m_result, &GraphologyResultPage::restartClicked, this, &GraphologyWizard::restart);
+    connect(m_result, &GraphologyResultPage::saveClicked, this, &GraphologyWizardWindow::save);
+    connect(m_result, &GraphologyResultPage::restartClicked, this, &GraphologyWizardWindow::restart);
 
     // Loading the window fills the catalogue anew and starts at the first step.
     m_context.tables->LoadInterpretations();
     showStep(0);
 }
 
-void GraphologyWizard::buildLinks()
+void GraphologyWizardWindow::buildLinks()
 {
     LinkLabel* forum = makeStyledLink(this, QStringLiteral("Label14"),
         tr("%1. Click Here To Visit %2 Now.").arg(WebPages::forumSlogan(), WebPages::forumAddress()),
@@ -77,7 +77,7 @@ void GraphologyWizard::buildLinks()
         WebPages::fullBrandingShort(), QRect(60, 30, 9605, 495), services());
 }
 
-void GraphologyWizard::showStep(int step)
+void GraphologyWizardWindow::showStep(int step)
 {
     m_step = step;
     const bool result = step == WizardSteps::result();
@@ -104,7 +104,7 @@ void GraphologyWizard::showStep(int step)
     }
 }
 
-void GraphologyWizard::next(int feature)
+void GraphologyWizardWindow::next(int feature)
 {
     if (!m_context.tables->RecordChoice(feature, m_pages.at(feature)->selection())) {
         services().showMessage(this, QMessageBox::Critical, tr("Please Select Option(s)"));
@@ -116,7 +116,7 @@ void GraphologyWizard::next(int feature)
     showStep(step);
 }
 
-void GraphologyWizard::back(int feature)
+void GraphologyWizardWindow::back(int feature)
 {
     const int step = WizardSteps::back(feature);
     if (step == WizardSteps::Leave)
@@ -125,14 +125,14 @@ void GraphologyWizard::back(int feature)
         showStep(step);
 }
 
-void GraphologyWizard::save()
+void GraphologyWizardWindow::save()
 {
     saveReport(*m_result->report(),
         SaveDialogRequest { this, AppInfo::title(), tr("Rich Text Format | *.rtf "), QStringLiteral("doc") },
         services());
 }
 
-void GraphologyWizard::restart()
+void GraphologyWizardWindow::restart()
 {
     handOverTo(new SubjectDetailsWindow(shell(), m_context));
 }

@@ -9,15 +9,15 @@ class RichTextBox;
 // with its legend, and the account of the type, its wing and the answers.
 // It has no border and no close box; it closes by "Start Again" or when the
 // launcher closes every test window, and leaves the launcher panel hidden.
-class FrmResultEnneagram : public TestWindow
+class EnneagramResultWindow : public TestWindow
 {
     Q_OBJECT
 
 public:
     static constexpr QLatin1String FormName { "frmResultEnneagram" };
 
-    FrmResultEnneagram(Shell& shell, EnneagramModule& module);
-    ~FrmResultEnneagram() override;
+    EnneagramResultWindow(Shell& shell, EnneagramModule& module);
+    ~EnneagramResultWindow() override;
 
     void startAgain();
     void openReport();

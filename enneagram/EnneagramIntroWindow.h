@@ -7,14 +7,14 @@ class QPushButton;
 
 // The intro window "frmMainEnneagram": what the test is, and the command that
 // draws a fresh question order and opens the questionnaire.
-class FrmMainEnneagram : public TestWindow
+class EnneagramIntroWindow : public TestWindow
 {
     Q_OBJECT
 
 public:
     static constexpr QLatin1String FormName { "frmMainEnneagram" };
 
-    FrmMainEnneagram(Shell& shell, EnneagramModule& module);
+    EnneagramIntroWindow(Shell& shell, EnneagramModule& module);
 
     void testYourselfNow();
 

@@ -7,7 +7,7 @@
 // The graphology test's tables that outlive its windows: the interpretation
 // catalogue and the store of recorded choices. The program keeps one for its
 // whole run (program()); windows are handed theirs, so a test can use its own.
-class modGraphology
+class GraphologyModule
 {
 public:
     // Fills the catalogue anew from the program's texts, checked for one
@@ -22,7 +22,7 @@ public:
     const InterpretationCatalogue& catalogue() const { return m_catalogue; }
     const ChoiceStore& choices() const { return m_choices; }
 
-    static modGraphology& program();
+    static GraphologyModule& program();
 
 private:
     InterpretationCatalogue m_catalogue;

@@ -1,9 +1,9 @@
-#include "FrmQuestions.h"
+#include "QuestionsWindow.h"
 
 #include "EnneagramLook.h"
 #include "EnneagramModule.h"
-#include "FrmResultEnneagram.h"
-#include "FrmSaveEnneagram.h"
+#include "EnneagramReportWindow.h"
+#include "EnneagramResultWindow.h"
 #include "LinkLabel.h"
 #include "MenuBars.h"
 #include "Shell.h"
@@ -24,7 +24,7 @@
 
 using namespace EnneagramLook;
 
-FrmQuestions::FrmQuestions(Shell& shell, EnneagramModule& module)
+QuestionsWindow::QuestionsWindow(Shell& shell, EnneagramModule& module)
     : TestWindow(shell, FormName, tr("Vell Enneagram Software"), QSize(6195, 4110))
     , m_module(module)
     , m_questionnaire(module)
@@ -39,13 +39,15 @@ FrmQuestions::FrmQuestions(Shell& shell, EnneagramModule& module)
     menus.file = { { tr("&Next"), QStringLiteral("mnuNext") }, { tr("&Back"), QStringLiteral("mnuBack") } };
     menus.help = HelpMenuStyle::Questions;
     setMenuBarActions(buildMenuBar(this, shell, menus));
-    connect(findChild<QAction*>(QStringLiteral("mnuNext")), &QAction::triggered, this, &FrmQuestions::next);
-    connect(findChild<QAction*>(QStringLiteral("mnuBack")), &QAction::triggered, this, &FrmQuestions::back);
+    connect(
+        findChild<QAction*>(QStringLiteral("mnuNext")), &QAction::triggered, this, &QuestionsWindow::next);
+    connect(
+        findChild<QAction*>(QStringLiteral("mnuBack")), &QAction::triggered, this, &QuestionsWindow::back);
 
     showCurrentQuestion();
 }
 
-void FrmQuestions::buildQuestionArea()
+void QuestionsWindow::buildQuestionArea()
 {
     Twips::place(makeStyledLink(this, QStringLiteral("Label61"), WebPages::forumInvitation(),
                      WebPage::HomePage, services(), ForumLink),
@@ -71,7 +73,7 @@ void FrmQuestions::buildQuestionArea()
     Twips::place(m_question, 0, 1335, 6195, 735);
 }
 
-void FrmQuestions::buildAnswers()
+void QuestionsWindow::buildAnswers()
 {
     m_answers = new QButtonGroup(this);
     const QString captions[] = { tr("Yes"), tr("No"), tr("May Be") };
@@ -95,17 +97,17 @@ void FrmQuestions::buildAnswers()
     }
 }
 
-void FrmQuestions::buildCommands()
+void QuestionsWindow::buildCommands()
 {
     auto* back = new QPushButton(tr("<< &Back"), this);
     back->setObjectName(QStringLiteral("cmdBack"));
     Twips::place(back, 3210, 2595, 1425, 390);
-    connect(back, &QPushButton::clicked, this, &FrmQuestions::back);
+    connect(back, &QPushButton::clicked, this, &QuestionsWindow::back);
 
     m_next = new QPushButton(tr("&Next >>"), this);
     m_next->setObjectName(QStringLiteral("cmdNext"));
     Twips::place(m_next, 4710, 2595, 1425, 390);
-    connect(m_next, &QPushButton::clicked, this, &FrmQuestions::next);
+    connect(m_next, &QPushButton::clicked, this, &QuestionsWindow::next);
     setDefaultButtons({ m_next });
 
     QGroupBox* brand = brandFrame(this, QStringLiteral("Frame2"), QStringLiteral("Label7"), services());
@@ -113,14 +115,14 @@ void FrmQuestions::buildCommands()
     Twips::place(brand->findChild<QWidget*>(QStringLiteral("Label7")), 120, 225, 5835, 705);
 }
 
-void FrmQuestions::showEvent(QShowEvent* event)
+void QuestionsWindow::showEvent(QShowEvent* event)
 {
     TestWindow::showEvent(event);
     // Space or Enter answer with the selected option from the start.
     m_next->setFocus();
 }
 
-void FrmQuestions::showCurrentQuestion()
+void QuestionsWindow::showCurrentQuestion()
 {
     const QString question = m_questionnaire.questionText();
     m_counter->setText(m_questionnaire.counterText());
@@ -132,7 +134,7 @@ void FrmQuestions::showCurrentQuestion()
     m_next->setAccessibleDescription(question);
 }
 
-QFont FrmQuestions::questionFont(const QString& question) const
+QFont QuestionsWindow::questionFont(const QString& question) const
 {
     // The box holds two lines of the designed face. A question that needs
     // more takes a smaller face, down to one that is still easily read, so
@@ -152,13 +154,13 @@ QFont FrmQuestions::questionFont(const QString& question) const
     return verdana(7.5, true);
 }
 
-void FrmQuestions::select(int option)
+void QuestionsWindow::select(int option)
 {
     if (QAbstractButton* button = m_answers->button(option))
         button->setChecked(true);
 }
 
-void FrmQuestions::next()
+void QuestionsWindow::next()
 {
     switch (m_questionnaire.next(m_answers->checkedId())) {
     case Questionnaire::Step::Shown:
@@ -174,7 +176,7 @@ void FrmQuestions::next()
     }
 }
 
-void FrmQuestions::back()
+void QuestionsWindow::back()
 {
     if (const std::optional<Questionnaire::Option> option = m_questionnaire.back()) {
         showCurrentQuestion();
@@ -182,14 +184,14 @@ void FrmQuestions::back()
     }
 }
 
-void FrmQuestions::finish()
+void QuestionsWindow::finish()
 {
     if (isUnloaded())
         return;
     m_module.ScoreAnswers();
     Shell& mainWindow = shell();
     // A report window still open from the previous test follows the new result.
-    if (auto* report = mainWindow.testWindow<FrmSaveEnneagram>())
+    if (auto* report = mainWindow.testWindow<EnneagramReportWindow>())
         report->showReport();
-    handOverTo(new FrmResultEnneagram(mainWindow, m_module));
+    handOverTo(new EnneagramResultWindow(mainWindow, m_module));
 }

@@ -1,4 +1,4 @@
-#include "FrmSaveEnneagram.h"
+#include "EnneagramReportWindow.h"
 
 #include "EnneagramDocuments.h"
 #include "EnneagramLook.h"
@@ -13,7 +13,7 @@
 
 using namespace EnneagramLook;
 
-FrmSaveEnneagram::FrmSaveEnneagram(Shell& shell, EnneagramModule& module)
+EnneagramReportWindow::EnneagramReportWindow(Shell& shell, EnneagramModule& module)
     : TestWindow(shell, FormName, tr("Vell Enneagram Software"), QSize(7725, 7635))
     , m_module(module)
 {
@@ -34,12 +34,12 @@ FrmSaveEnneagram::FrmSaveEnneagram(Shell& shell, EnneagramModule& module)
     auto* save = new QPushButton(tr("&Save"), this);
     save->setObjectName(QStringLiteral("cmdSave"));
     Twips::place(save, 5400, 6660, 1125, 345);
-    connect(save, &QPushButton::clicked, this, &FrmSaveEnneagram::save);
+    connect(save, &QPushButton::clicked, this, &EnneagramReportWindow::save);
 
     auto* print = new QPushButton(tr("&Print"), this);
     print->setObjectName(QStringLiteral("cmdPrint"));
     Twips::place(print, 6555, 6660, 1125, 345);
-    connect(print, &QPushButton::clicked, this, &FrmSaveEnneagram::print);
+    connect(print, &QPushButton::clicked, this, &EnneagramReportWindow::print);
     setDefaultButtons({ save });
     giveFocus(m_text);
 
@@ -48,7 +48,7 @@ FrmSaveEnneagram::FrmSaveEnneagram(Shell& shell, EnneagramModule& module)
     Twips::place(advert, 60, 6645, 5250, 930);
 }
 
-void FrmSaveEnneagram::save()
+void EnneagramReportWindow::save()
 {
     // The filter's blanks are part of its wording.
     saveReport(*m_text,
@@ -57,26 +57,26 @@ void FrmSaveEnneagram::save()
         services());
 }
 
-void FrmSaveEnneagram::print()
+void EnneagramReportWindow::print()
 {
     printReport(*m_text, services(), this);
 }
 
-void FrmSaveEnneagram::showReport()
+void EnneagramReportWindow::showReport()
 {
     m_text->clear();
     m_text->insertRuns(reportDocument(m_module));
     m_text->moveCursor(QTextCursor::Start);
 }
 
-FrmSaveEnneagram::~FrmSaveEnneagram()
+EnneagramReportWindow::~EnneagramReportWindow()
 {
     // A window destroyed without being closed (the main window's end) still
     // drops its hook before the box goes, so no event reaches a dead box.
     DetachLiveLinks(this);
 }
 
-void FrmSaveEnneagram::unloadHandling()
+void EnneagramReportWindow::unloadHandling()
 {
     DetachLiveLinks(this);
     TestWindow::unloadHandling();
