@@ -11,7 +11,7 @@ QString address(WebPage page)
     const QString root = QString::fromLatin1(Identity::SiteRoot);
     switch (page) {
     case WebPage::HelpPage:
-        return root + QStringLiteral("/suite/help.html");
+        return QString::fromLatin1(Identity::HelpPage);
     case WebPage::HomePage:
         return root + QStringLiteral("/");
     case WebPage::DownloadPage:
