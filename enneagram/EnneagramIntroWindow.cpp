@@ -32,7 +32,10 @@ EnneagramIntroWindow::EnneagramIntroWindow(Shell& shell, EnneagramModule& module
     menus.file = { { tr("&Exit"), QStringLiteral("mnuExit") } };
     setMenuBarActions(buildMenuBar(this, shell, menus));
     connect(findChild<QAction*>(QStringLiteral("mnuExit")), &QAction::triggered, this, &TestWindow::unload);
+}
 
+void EnneagramIntroWindow::loadHandling()
+{
     UpdateReminder(services(), this);
 }
 

@@ -18,6 +18,11 @@ public:
 
     void testYourselfNow();
 
+protected:
+    // Each time it loads, the intro runs the update reminder before it is
+    // placed.
+    void loadHandling() override;
+
 private:
     void buildIntroduction();
     void buildCommands();

@@ -58,6 +58,13 @@ void TestWindow::placeTestWindow()
 
 void TestWindow::placeAndShow()
 {
+    if (!m_loaded) {
+        m_loaded = true;
+        const QPointer<TestWindow> self(this);
+        loadHandling();
+        if (!self || m_unloaded)
+            return;
+    }
     placeTestWindow();
     showWindow();
 }
@@ -82,8 +89,15 @@ void TestWindow::bringToFront()
 void TestWindow::handOverTo(TestWindow* next)
 {
     Shell& shell = m_shell;
+    const QPointer<TestWindow> self(this);
+    const QPointer<TestWindow> following(next);
     next->placeAndShow();
-    unload();
+    // Closed while it loaded, so this window stays; if the launcher closed
+    // both meanwhile, it has already opened what comes next.
+    if (!following || following->isUnloaded())
+        return;
+    if (self)
+        unload();
     shell.setLauncherPanelVisible(false);
 }
 

@@ -37,6 +37,9 @@ public:
     // The whole screen's width decides the place, not the main window's:
     // left = (screen width - window width) / 2, top = 0, in the client area.
     void placeTestWindow();
+    // Runs the window's load handling, then places and shows it. The window
+    // may be closed under a dialog of its load handling: then it is gone on
+    // return, and nothing is placed or shown.
     void placeAndShow();
     void showWindow();
     void bringToFront();
@@ -69,6 +72,8 @@ protected:
     // enneagram result window.
     void setShowsLauncherOnUnload(bool shows) { m_showsLauncherOnUnload = shows; }
 
+    // The window's own steps when it loads, before it is placed; run once.
+    virtual void loadHandling() { }
     // The window's own steps when it unloads; the base shows the launcher
     // panel where the window does so.
     virtual void unloadHandling();
@@ -84,6 +89,7 @@ private:
     QList<QPointer<QPushButton>> m_defaultButtons;
     QPointer<QWidget> m_initialFocus;
     bool m_showsLauncherOnUnload = true;
+    bool m_loaded = false;
     bool m_unloaded = false;
 };
 

@@ -25,6 +25,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 Q_DECLARE_METATYPE(WebPage)
 
@@ -91,6 +92,7 @@ private slots:
     void introCloses_data();
     void introCloses();
     void introRunsTheUpdateReminder();
+    void introClosedUnderItsReminder();
     void links_data();
     void links();
     void testYourselfNow();
@@ -290,6 +292,36 @@ void TestEnneagramWindows::introRunsTheUpdateReminder()
     // The answer moved the date to today: the next intro asks nothing.
     m_window->LaunchTest(TestKind::Enneagram);
     QCOMPARE(m_fake->messages.size(), 1);
+}
+
+void TestEnneagramWindows::introClosedUnderItsReminder()
+{
+    {
+        QSettings settings(m_fake->services.settingsFile, QSettings::IniFormat);
+        settings.beginGroup("Settings");
+        settings.setValue(ScrambleSetting("Duration"),
+            ScrambleSetting(QLocale().toString(m_fake->today.addDays(-15), QLocale::ShortFormat)));
+    }
+    // The reminder's question in a real box, and a launcher pressed under it
+    // (as a screen reader can), which closes every test window.
+    m_fake->services.message = makeRealServices().message;
+    bool launched = false;
+    QTimer::singleShot(100, m_window.get(), [this, &launched] {
+        QVERIFY(QApplication::activeModalWidget());
+        m_window->LaunchTest(TestKind::Graphology);
+        launched = true;
+    });
+    // Should the box outlive its window, close it rather than hang.
+    QTimer::singleShot(5000, m_window.get(), [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    m_window->LaunchTest(TestKind::Enneagram);
+
+    QVERIFY(launched);
+    QVERIFY(!QApplication::activeModalWidget());
+    QTRY_VERIFY(!window("frmMainEnneagram"));
+    QVERIFY(!m_window->isLauncherPanelVisible());
 }
 
 void TestEnneagramWindows::links_data()
