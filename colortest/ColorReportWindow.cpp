@@ -14,8 +14,6 @@
 
 namespace {
 
-const LinkLook BlueLink { .color = QColor(0x0000FF), .alignment = Qt::AlignLeft | Qt::AlignTop };
-
 constexpr const char* Context = "ColorReportWindow";
 
 } // namespace

@@ -39,8 +39,6 @@ constexpr QRgb Maroon = 0x800000;
 constexpr QRgb Purple = 0x800080;
 constexpr QRgb Navy = 0x000080;
 
-const LinkLook BlueLink { .color = QColor(0x0000FF), .alignment = Qt::AlignLeft | Qt::AlignTop };
-
 // The panels stand in two rows of four.
 constexpr int PanelLefts[] = { 360, 2325, 4275, 6240 };
 constexpr int PanelTops[] = { 1080, 2640 };

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
-#include <cmath>
 
 using namespace EnneagramLook;
 
@@ -34,23 +33,6 @@ constexpr int BarLefts[] = { 480, 1350, 2220, 3090, 3960, 4830, 5700, 6600, 7470
 constexpr int BarWidth = 345;
 constexpr int LegendTops[] = { 420, 795, 1170, 1545, 1920, 2295, 2670, 3045, 3420 };
 constexpr qreal MinimumContrast = 4.5;
-
-// Relative luminance and contrast ratio as the web's accessibility
-// guidelines define them.
-qreal luminance(const QColor& colour)
-{
-    const auto channel
-        = [](qreal c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
-        + 0.0722 * channel(colour.blueF());
-}
-
-qreal contrast(const QColor& a, const QColor& b)
-{
-    const qreal la = luminance(a);
-    const qreal lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 QWidget* filledBox(QWidget* parent, const QString& objectName, const QColor& colour)
 {
@@ -130,8 +112,9 @@ void EnneagramResultWindow::buildLegend()
     // gives too little contrast with the background.
     const QColor background = palette().color(QPalette::Window);
     QColor text = QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText);
-    if (contrast(text, background) < MinimumContrast)
-        text = contrast(Qt::black, background) >= contrast(Qt::white, background) ? Qt::black : Qt::white;
+    if (contrastRatio(text, background) < MinimumContrast)
+        text = contrastRatio(Qt::black, background) >= contrastRatio(Qt::white, background) ? Qt::black
+                                                                                            : Qt::white;
     for (int i = 0; i < 9; ++i) {
         const QColor colour = typeColour(i + 1);
         Twips::place(

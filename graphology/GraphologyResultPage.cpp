@@ -7,8 +7,6 @@
 #include "Twips.h"
 
 #include <QPushButton>
-#include <QScrollBar>
-#include <QShowEvent>
 
 GraphologyResultPage::GraphologyResultPage(QWidget* parent)
     : QGroupBox(tr("Vell Free Graphology Result"), parent)
@@ -38,15 +36,4 @@ GraphologyResultPage::GraphologyResultPage(QWidget* parent)
     setControlTextColor(restart, Qt::black);
     Twips::place(restart, 4980, 6000, 4500, 400);
     connect(restart, &QPushButton::clicked, this, &GraphologyResultPage::restartClicked);
-}
-
-void GraphologyResultPage::showEvent(QShowEvent* event)
-{
-    QGroupBox::showEvent(event);
-    // The report was written at the caret, which ends after it: the reader
-    // starts at its top, as in the other report boxes.
-    if (event->spontaneous())
-        return;
-    m_report->moveCursor(QTextCursor::Start);
-    m_report->verticalScrollBar()->setValue(m_report->verticalScrollBar()->minimum());
 }

@@ -20,9 +20,6 @@ signals:
     void saveClicked();
     void restartClicked();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     RichTextBox* m_report;
     QPushButton* m_save = nullptr;

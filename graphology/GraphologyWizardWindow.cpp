@@ -111,8 +111,12 @@ void GraphologyWizardWindow::next(int feature)
         return;
     }
     const int step = WizardSteps::next(feature);
-    if (step == WizardSteps::result())
+    if (step == WizardSteps::result()) {
+        // Written at the caret, which ends after it: the reader starts at
+        // the report's top, as in the other report boxes.
         m_result->report()->insertRuns(m_context.tables->BuildReport());
+        m_result->report()->moveCursor(QTextCursor::Start);
+    }
     showStep(step);
 }
 

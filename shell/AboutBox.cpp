@@ -17,7 +17,7 @@
 
 namespace {
 
-const LinkLook BlueLink { .color = QColor(0x0000FF), .wordWrap = false, .bold = false };
+const LinkLook AboutLink { .color = QColor(0x0000FF), .wordWrap = false, .bold = false };
 
 } // namespace
 
@@ -57,7 +57,7 @@ AboutBox::AboutBox(const Services& services, QWidget* parent)
 
     auto* homePage = makeStyledLink(this, QStringLiteral("lblHomePage"),
         tr("Click here to visit %1").arg(WebPages::address(WebPage::HomePage)), WebPage::HomePage, services,
-        BlueLink);
+        AboutLink);
     Twips::move(homePage, 2205, 1680);
     homePage->adjustSize();
 
@@ -68,7 +68,7 @@ AboutBox::AboutBox(const Services& services, QWidget* parent)
     Twips::place(offer, 210, 2040, 6045, 675);
 
     auto* coBrand = makeStyledLink(this, QStringLiteral("lblCoBrand"), tr("Click here for more details."),
-        WebPage::FullBrandingPage, services, BlueLink);
+        WebPage::FullBrandingPage, services, AboutLink);
     Twips::move(coBrand, 3900, 2640);
     coBrand->adjustSize();
 

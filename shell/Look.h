@@ -30,6 +30,10 @@ void setControlTextColor(QWidget* widget, const QColor& color);
 // A background that the control paints itself.
 void setBackgroundColor(QWidget* widget, const QColor& color);
 
+// The contrast of two colours as the web's accessibility guidelines define
+// it, from 1 (the same) to 21 (black on white); text wants 4.5 at least.
+qreal contrastRatio(const QColor& a, const QColor& b);
+
 // A white background for a form or a page, boxes included.
 void paintWhite(QWidget* widget);
 
@@ -50,6 +54,10 @@ struct LinkLook
     bool bold = true;
     bool underline = true;
 };
+
+// The blue advertising link of the bottom bar and the colour test's windows,
+// wrapped from the top left.
+inline const LinkLook BlueLink { .color = QColor(0x0000FF), .alignment = Qt::AlignLeft | Qt::AlignTop };
 
 // A link label that opens one of the maker's pages, in the given look.
 LinkLabel* makeStyledLink(QWidget* parent, const QString& objectName, const QString& text, WebPage page,

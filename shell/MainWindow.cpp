@@ -240,14 +240,13 @@ void MainWindow::buildBottomBar(QWidget* bar)
     Twips::place(m_exitButton, 0, 90, 1200, 400);
     connect(m_exitButton, &QPushButton::clicked, this, &QWidget::close);
 
-    const LinkLook look { .color = QColor(0x0000FF), .alignment = Qt::AlignLeft | Qt::AlignTop };
     m_fullBrand = makeStyledLink(bar, QStringLiteral("lblFullBrand"), WebPages::fullBrandingLong(),
-        WebPage::FullBrandingPage, m_services, look);
+        WebPage::FullBrandingPage, m_services, BlueLink);
     m_coBrand = makeStyledLink(bar, QStringLiteral("lblCobrand"),
         tr("Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
            "your site's name &  link here. See \"Help\" for details.    Click Here for more info on "
            "co-branding."),
-        WebPage::CoBrandingPage, m_services, look);
+        WebPage::CoBrandingPage, m_services, BlueLink);
     for (LinkLabel* label : { m_fullBrand, m_coBrand }) {
         setBackgroundColor(label, Qt::white);
         Twips::place(label, 60, 0, 6945, 615);

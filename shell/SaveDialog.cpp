@@ -14,11 +14,6 @@
 
 namespace {
 
-QString dialogText(const char* text)
-{
-    return QCoreApplication::translate("SaveDialog", text);
-}
-
 bool isReadOnly(const QFileInfo& info)
 {
     // The mode bits as well as access(): an administrator may write
@@ -99,18 +94,21 @@ public:
         // selectedFiles() already carries the default extension, so these
         // checks and the overwrite question see the real name.
         if (!info.absoluteDir().exists()) {
-            refuse(dialogText("%1\nThe folder does not exist.\nCheck the path and try again.")
+            refuse(QCoreApplication::translate(
+                "SaveDialog", "%1\nThe folder does not exist.\nCheck the path and try again.")
                        .arg(QDir::toNativeSeparators(info.absolutePath())));
             return;
         }
         if (isReadOnly(info)) {
-            refuse(dialogText("%1\nThis file is read-only.\nTry again with a different file name.")
+            refuse(QCoreApplication::translate(
+                "SaveDialog", "%1\nThis file is read-only.\nTry again with a different file name.")
                        .arg(QDir::toNativeSeparators(info.absoluteFilePath())));
             return;
         }
         if (info.exists()) {
             const auto answer = runMessageBox(this, QMessageBox::Warning, windowTitle(),
-                dialogText("%1 already exists.\nDo you want to replace it?").arg(info.fileName()),
+                QCoreApplication::translate("SaveDialog", "%1 already exists.\nDo you want to replace it?")
+                    .arg(info.fileName()),
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
             if (!self || answer != QMessageBox::Yes)
                 return;

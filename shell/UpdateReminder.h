@@ -31,5 +31,4 @@ QDate readShortDate(const QString& text, const QLocale& locale, const QDate& tod
 // The settings are read and written only when the settings file is a
 // regular file (or a link to one) or is not there yet; anything else (a
 // pipe, a device, a folder) leaves the reminder silent.
-
 void UpdateReminder(const Services& services, QWidget* parent = nullptr);

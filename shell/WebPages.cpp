@@ -35,11 +35,6 @@ QString forumSlogan()
         "WebPages", "Vell Forum, the most popular personality discussion forum online");
 }
 
-QString forumSloganLead()
-{
-    return forumSlogan() + QStringLiteral(". ");
-}
-
 QString forumInvitation()
 {
     return QCoreApplication::translate("WebPages", "%1. Visit %2 Now").arg(forumSlogan(), forumAddress());

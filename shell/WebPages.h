@@ -23,9 +23,6 @@ QString forumAddress();
 // One sentence presenting the forum, without a full stop.
 QString forumSlogan();
 
-// The slogan when more follows it in the same label.
-QString forumSloganLead();
-
 // The slogan followed by an invitation to visit the forum's address.
 QString forumInvitation();
 

@@ -1,5 +1,6 @@
 #include "EnneagramResultWindow.h"
 #include "LinkLabel.h"
+#include "Look.h"
 #include "PictureBox.h"
 #include "ResultPage.h"
 #include "SuiteFixture.h"
@@ -13,27 +14,11 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTextEdit>
-#include <cmath>
 
 using Step = std::function<bool(SuiteFixture&)>;
 Q_DECLARE_METATYPE(Step)
 
 namespace {
-
-qreal luminance(const QColor& colour)
-{
-    const auto channel
-        = [](qreal c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
-        + 0.0722 * channel(colour.blueF());
-}
-
-qreal contrast(const QColor& a, const QColor& b)
-{
-    const qreal la = luminance(a);
-    const qreal lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 QString focusName(const SuiteFixture& suite, const QString& window)
 {
@@ -316,11 +301,16 @@ void TestAccess::legendNamesAreReadable()
 {
     QVERIFY(m_suite->reachEnneagramResult());
     TestWindow* result = m_suite->window(QStringLiteral("frmResultEnneagram"));
+    // The ratio as the guidelines give it: yellow and cyan on white were
+    // the legend's unreadable names.
+    QCOMPARE(qRound(contrastRatio(Qt::black, Qt::white)), 21);
+    QCOMPARE(qRound(contrastRatio(Qt::yellow, Qt::white) * 100), 107);
+    QCOMPARE(qRound(contrastRatio(Qt::cyan, Qt::white) * 100), 125);
     const QColor background = result->palette().color(QPalette::Window);
     for (int i = 0; i < 9; ++i) {
         auto* name = result->findChild<QLabel*>(QStringLiteral("lblLegend(%1)").arg(i));
         const QColor text = name->palette().color(QPalette::WindowText);
-        QVERIFY2(contrast(text, background) >= 4.5, qPrintable(name->text()));
+        QVERIFY2(contrastRatio(text, background) >= 4.5, qPrintable(name->text()));
         // The square beside the name keeps the type's colour.
         auto* square = result->findChild<QWidget*>(QStringLiteral("shpLegend(%1)").arg(i));
         QCOMPARE(square->palette().color(QPalette::Window), EnneagramResultWindow::typeColour(i + 1));

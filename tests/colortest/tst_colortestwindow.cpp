@@ -578,7 +578,7 @@ void TestColorTestWindow::menuBarAndLinks()
     driver.fake().openedUrls.clear();
 
     QCOMPARE(driver.label("Label14")->text(),
-        WebPages::forumSloganLead() + "Click Here To Visit " + WebPages::forumAddress() + " Now");
+        WebPages::forumSlogan() + ". Click Here To Visit " + WebPages::forumAddress() + " Now");
     QCOMPARE(driver.label("Label5")->text(), WebPages::fullBrandingLong());
     QVERIFY(driver.click("Label14"));
     QVERIFY(driver.click("Label5"));

@@ -269,7 +269,7 @@ void TestGraphologyWindows::wizardPages()
     QVERIFY(wizard->subWindow()->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(wizard->subWindow()->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(f.control<QLabel>(wizard, QStringLiteral("Label14"))->text(),
-        WebPages::forumSloganLead() + QStringLiteral("Click Here To Visit ") + WebPages::forumAddress()
+        WebPages::forumSlogan() + QStringLiteral(". Click Here To Visit ") + WebPages::forumAddress()
             + QStringLiteral(" Now."));
     QCOMPARE(f.control<QLabel>(wizard, QStringLiteral("Label3"))->text(), WebPages::fullBrandingShort());
     QVERIFY(f.click(f.control<QLabel>(wizard, QStringLiteral("Label14"))));

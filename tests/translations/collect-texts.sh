@@ -29,6 +29,7 @@ fi
 # context|source text, as the .ts file writes it (XML-escaped, one line)
 expected=(
     "ReportView|The printer reported an error."
+    "ReportView|It is a named pipe, not a regular file."
     "Enneagram|Questions-Answers"
     "Enneagram|Your Vudidorovov Type is %1"
     "MainWindow|Click on the program of your choice to take the test."
