@@ -9,7 +9,8 @@ that the user can compare them side by side.
 Letters are built from cubic Bezier strokes in "letter units": x grows to the
 right, y grows upwards, the baseline is y = 0 and the x-height is y = 1.  A
 word is laid out glyph by glyph; each glyph is placed through its own affine
-transform (size, width, slant), and the connecting strokes between glyphs are
+transform (size, width, slant; a steep slant partly turns the letter rather
+than shearing it), and the connecting strokes between glyphs are
 computed afterwards in picture space so that per-letter changes (irregular
 slant or size, wider letter spacing) still join up smoothly.  Every letter
 of a word is also given small differences of its own (see Hand), drawn from a
@@ -20,16 +21,22 @@ Only SVG Tiny 1.2 elements are written (path, circle, rect, line, g, title)
 because the pictures are shown through Qt SVG.  No text elements are used:
 fonts differ between machines, and writing is the very thing being shown.
 
+Blocks of running text are written as a hand writes them: each line ends
+where the next word no longer fits, leaving the right edge ragged, and no two
+spaces between words come out quite the same.
+
 The pictures of a feature are listed in the order of its options.  Their
 captions, written into each picture's title, are read from the program's own
 feature table (graphology/Features.cpp), so that they are kept in one place.
 
 The same run draws the four application icons.  The build picks up every SVG
-in the two folders by itself.
+in the two folders by itself, and a test checks that the files in the tree
+are this tool's output, so commit them together with any change made here.
 
 Usage: draw_samples.py [output-root]   (default: the repository root)
 """
 
+import glob
 import math
 import os
 import random
@@ -1666,7 +1673,11 @@ def option_captions(source):
 def main(argv):
     here = os.path.dirname(os.path.abspath(__file__))
     root = argv[1] if len(argv) > 1 else os.path.join(here, "..")
-    captions = option_captions(os.path.join(here, "..", "graphology", "Features.cpp"))
+    # wherever under graphology/ the feature table lives
+    tables = sorted(glob.glob(os.path.join(here, "..", "graphology", "**", "Features.cpp"), recursive=True))
+    if not tables:
+        raise SystemExit("no graphology/Features.cpp found")
+    captions = option_captions(tables[0])
     outdir = os.path.join(root, "resources", "graphology", "pictures")
     os.makedirs(outdir, exist_ok=True)
     for page, draw in FEATURES:
