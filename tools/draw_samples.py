@@ -1144,7 +1144,7 @@ def lower_e():
                + E_EXIT),
         # up to the top and back down on the same line: a slit, not a loop;
         # then round at the foot, as an e is
-        e_word("M .02 .28 C .22 .4 .46 .7 .62 .96 C .5 .8 .3 .56 .16 .42 C .02 .28 .02 .06 .26 .02"
+        e_word("M .02 .28 C .26 .38 .46 .66 .54 .98 C .46 .76 .32 .56 .18 .44 C .04 .3 .02 .06 .26 .02"
                " C .36 .0 .46 .0 .55 .01" + E_EXIT),
         e_word("M .72 .88 C .62 1.06 .18 1.04 .2 .8 C .22 .6 .42 .55 .52 .56 C .3 .56 .06 .46 .08 .24"
                " C .1 .0 .46 -.04 .72 .06 C .78 .08 .82 .1 .86 .13", lift=True),
