@@ -344,7 +344,7 @@ class Ink:
         """A filled outline along `segs` whose width varies: width_at(t) for t
         in 0..1 over the whole run.  Used where pen pressure is the point of
         the picture (tapering, blunt or heavy strokes).  shift_at(t): how far
-        the ink strays to the left of the line, for edges that are not even."""
+        the ink strays to one side of the line, for edges that are not even."""
         pts, norms, ts = [], [], []
         n = len(segs)
         for k, s in enumerate(segs):
