@@ -162,7 +162,8 @@ void TestReportReader::colorReport()
     setRanking(chosen, ChosenColors::FirstOfSecondRanking, second);
     QStringList keys = calculatePairKeys(chosen);
     const QStringList pairKeys = keys;
-    const QStringList texts = ColorTestModule::LookupColorTexts(keys);
+    const ColorTestModule module;
+    const QStringList texts = module.LookupColorTexts(keys);
 
     // The comprehensive report: five titles, each followed by its two texts.
     const QStringList lines = reportLines(ResultSections::reportRuns(texts, ResultSections::Green));
