@@ -12,6 +12,7 @@
 #include "ResultPage.h"
 #include "Services.h"
 #include "Shell.h"
+#include "Ticker.h"
 #include "Twips.h"
 #include "WebPages.h"
 
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -103,7 +103,7 @@ ColorTestWindow::ColorTestWindow(Shell& shell)
         { "Command1", QT_TRANSLATE_NOOP("ColorTestWindow", "Calculate"), -3000, 5400, 975, 375 });
     calculateButton->hide();
 
-    m_timer = new QTimer(this);
+    m_timer = services.makeTicker(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
 
     MenuBarLayout menus;
@@ -120,7 +120,7 @@ ColorTestWindow::ColorTestWindow(Shell& shell)
     connect(findChild<QAction*>(QStringLiteral("mnuExit")), &QAction::triggered, this,
         &ColorTestWindow::exitTest);
     connect(calculateButton, &QPushButton::clicked, this, &ColorTestWindow::calculate);
-    connect(m_timer, &QTimer::timeout, this, &ColorTestWindow::countdownStep);
+    connect(m_timer, &Ticker::tick, this, &ColorTestWindow::countdownStep);
     connect(m_resultPage, &ResultPage::saveRequested, this, &ColorTestWindow::openReportWindow);
 
     setBackVisible(false);

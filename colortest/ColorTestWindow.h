@@ -10,7 +10,7 @@ class QAction;
 class QFrame;
 class QLabel;
 class QPushButton;
-class QTimer;
+class Ticker;
 class ResultPage;
 
 // frmMainColorTest: the colour page with the eight panels, the waiting page
@@ -60,5 +60,5 @@ private:
     QPushButton* m_continue = nullptr;
     QPushButton* m_back = nullptr;
     QAction* m_menuBack = nullptr;
-    QTimer* m_timer = nullptr;
+    Ticker* m_timer = nullptr;
 };

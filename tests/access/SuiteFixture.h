@@ -9,6 +9,7 @@
 #include "GraphologyTest.h"
 #include "GraphologyWizardWindow.h"
 #include "MainWindow.h"
+#include "TestSupport.h"
 #include "TestWindow.h"
 #include "WizardSteps.h"
 
@@ -19,6 +20,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
+#include <functional>
 
 // The whole suite in a main window that fills the screen as at start-up, with
 // fake services, driven as a user would drive it. Each step returns false
@@ -30,9 +32,7 @@ public:
         : main(fake.services)
     {
         // Draws that cover every slot and every question, in a fixed order.
-        fake.random->values.clear();
-        for (int i = 0; i < 54; ++i)
-            fake.random->values.append(((i * 7) % 54 + 0.5) / 54.0);
+        fake.random->values = TestSupport::questionOrderDraws();
         main.setTestFactory(TestKind::Color, createColorTest);
         main.setTestFactory(TestKind::Enneagram, createEnneagramTest);
         main.setTestFactory(TestKind::Graphology, createGraphologyTest);
@@ -49,13 +49,7 @@ public:
 
     [[nodiscard]] bool click(const QString& windowName, const QString& name)
     {
-        auto* button = control<QAbstractButton>(windowName, name);
-        if (!button || !button->isVisible() || !button->isEnabled()) {
-            qWarning("cannot click %s in %s", qPrintable(name), qPrintable(windowName));
-            return false;
-        }
-        button->click();
-        return true;
+        return TestSupport::click(window(windowName), name);
     }
 
     // The colour test up to its result page.
@@ -128,3 +122,8 @@ public:
     FakeServices fake;
     MainWindow main;
 };
+
+// What brings a suite into the state a row of a test table needs; false
+// when it could not.
+using Step = std::function<bool(SuiteFixture&)>;
+Q_DECLARE_METATYPE(Step)
