@@ -1,8 +1,8 @@
 // A second process for the settings tests: runs the update reminder with the
 // program's real services, under whatever HOME it was started with, so that
 // it writes its first date into the per-user settings file.
+#include "ReminderPrompt.h"
 #include "Services.h"
-#include "UpdateReminder.h"
 
 #include <QCoreApplication>
 

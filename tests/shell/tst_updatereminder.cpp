@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 class TestUpdateReminder : public QObject
 {
@@ -333,6 +335,12 @@ void TestUpdateReminder::settingsOfAHomeNamedInOtherBytes()
     const QByteArray parent = QFile::encodeName(scratch.path());
     const QByteArray homePath = parent + '/' + home;
     QVERIFY(::mkdir(homePath.constData(), 0700) == 0);
+    // Qt cannot name these files to remove them: by their bytes.
+    const auto removeHome = qScopeGuard([&] {
+        ::unlink((homePath + "/.config/settings_probe.conf").constData());
+        ::rmdir((homePath + "/.config").constData());
+        ::rmdir(homePath.constData());
+    });
 
     // The probe inherits this process's environment byte for byte.
     const QByteArray oldHome = qgetenv("HOME");
