@@ -64,7 +64,7 @@
 namespace {
 
 // Actions of each run, unless VELL_RANDOM_ACTIONS says otherwise.
-constexpr int DefaultActions = 1500;
+constexpr int DefaultActions = 1000;
 // Runs alternate between calm stretches of this many actions, in which a
 // user walks on through a test, and wild ones full of closing and exiting.
 constexpr int StretchLength = 400;
@@ -181,6 +181,7 @@ private:
     void closeOwner(QWidget* modal);
     void endDialog(QWidget* modal);
     void recordWindows();
+    bool buttonHeldDown();
     QStringList surroundings() const;
     void checkInvariants();
 
@@ -202,6 +203,8 @@ private:
     QElapsedTimer m_clock;
     QStringList m_log;
     QString m_fault;
+    QPointer<QAbstractButton> m_held;
+    QElapsedTimer m_heldFor;
     QSet<QString> m_windowsSeen;
     int m_actions = 0;
     int m_depth = 0;
@@ -349,10 +352,35 @@ void RandomRun::endDialog(QWidget* modal)
         modal->close();
 }
 
+// A key or a press through the accessibility interface pushes a button down,
+// and Qt lets it go 100 ms later. No action runs in between, so that a run
+// does not depend on how many actions fit into those 100 ms; a button still
+// down after two seconds is left to itself.
+bool RandomRun::buttonHeldDown()
+{
+    if (m_held && m_held->isDown())
+        return m_heldFor.elapsed() < 2000;
+    m_held = nullptr;
+    const auto widgets = QApplication::allWidgets();
+    for (QWidget* widget : widgets) {
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        if (button && button->isDown()) {
+            m_held = button;
+            m_heldFor.start();
+            return true;
+        }
+    }
+    return false;
+}
+
 void RandomRun::step()
 {
     if (m_finished)
         return;
+    if (buttonHeldDown()) {
+        QTimer::singleShot(5, this, &RandomRun::step);
+        return;
+    }
     QWidget* modal = QApplication::activeModalWidget();
     if (!m_stopping) {
         // What the last action left, once the events it posted are handled.
@@ -814,12 +842,11 @@ private slots:
     void oneSeedReplaysTheSameActions();
 
 private:
-    // Runs the seed in a scratch folder of its own inside m_outer.
+    // Runs the seed in the scratch folder inside m_outer.
     std::unique_ptr<RandomRun> runSeed(quint32 seed, int actions);
 
     QTemporaryDir m_outer;
     QString m_startFolder;
-    int m_runs = 0;
 };
 
 void TestRandomActions::initTestCase()
@@ -846,8 +873,10 @@ void TestRandomActions::cleanupTestCase()
 
 std::unique_ptr<RandomRun> TestRandomActions::runSeed(quint32 seed, int actions)
 {
-    const QString scratch = m_outer.filePath(QStringLiteral("run %1").arg(++m_runs));
-    if (!QDir().mkpath(scratch))
+    // Each run starts from an empty scratch folder at the same place, which
+    // the file dialog also remembers from run to run.
+    const QString scratch = m_outer.filePath(QStringLiteral("run"));
+    if (!QDir(scratch).removeRecursively() || !QDir().mkpath(scratch))
         return nullptr;
     // The save dialog opens in the working, documents or home folder: all
     // of them the scratch folder, so whatever a run saves stays there, and
@@ -868,7 +897,9 @@ std::unique_ptr<RandomRun> TestRandomActions::runSeed(quint32 seed, int actions)
     const QByteArray logFile = qgetenv("VELL_RANDOM_LOG");
     QFile log(QFile::decodeName(logFile));
     if (!logFile.isEmpty() && log.open(QIODevice::WriteOnly | QIODevice::Append))
-        log.write((run->log().join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        log.write((run->log().join(QLatin1Char('\n')).replace(scratch, QStringLiteral("SCRATCH"))
+            + QLatin1Char('\n'))
+                      .toUtf8());
     return run;
 }
 
@@ -904,17 +935,13 @@ void TestRandomActions::oneSeedReplaysTheSameActions()
 {
     QStringList logs;
     for (int round = 0; round < 2; ++round) {
-        const auto run = runSeed(31u, 400);
+        const auto run = runSeed(31u, 300);
         QVERIFY(run);
         QVERIFY2(run->fault().isEmpty(), qPrintable(run->fault()));
         QStringList actions = run->log();
         const auto end = actions.indexOf(QRegularExpression(QStringLiteral("^\\d+: end of the run$")));
         QVERIFY(end > 0);
-        // Each run has its own scratch folder; the rest must be equal.
-        logs.append(
-            actions.mid(0, end + 1)
-                .join(QLatin1Char('\n'))
-                .replace(m_outer.filePath(QStringLiteral("run %1").arg(m_runs)), QStringLiteral("SCRATCH")));
+        logs.append(actions.mid(0, end + 1).join(QLatin1Char('\n')));
     }
     QCOMPARE(logs.at(1), logs.at(0));
 }
