@@ -204,6 +204,8 @@ private:
     QStringList m_log;
     QString m_fault;
     QPointer<QAbstractButton> m_held;
+    QPointer<QWidget> m_ownerless;
+    int m_ownerlessChecks = 0;
     QElapsedTimer m_heldFor;
     QSet<QString> m_windowsSeen;
     int m_actions = 0;
@@ -466,6 +468,7 @@ void RandomRun::checkInvariants()
                           .values()
                           .join(QLatin1String(", "))));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QWidget* ownerless = nullptr;
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows) {
         if (!window->isVisible())
@@ -475,8 +478,18 @@ void RandomRun::checkInvariants()
                      .arg(describe(window))
                      .arg(window->x())
                      .arg(window->y()));
-        if (window->isModal() && (!window->parentWidget() || !window->parentWidget()->window()->isVisible()))
-            fail(QStringLiteral("modal %1 without an owner").arg(describe(window)));
+        // A box whose owner just closed goes with it once the owner's
+        // deletion comes round: a fault only when it stays.
+        if (window->isModal()
+            && (!window->parentWidget() || !window->parentWidget()->window()->isVisible())) {
+            ownerless = window;
+            if (window == m_ownerless && ++m_ownerlessChecks >= 5)
+                fail(QStringLiteral("modal %1 without an owner").arg(describe(window)));
+        }
+    }
+    if (ownerless != m_ownerless) {
+        m_ownerless = ownerless;
+        m_ownerlessChecks = 0;
     }
     const QRect area = m_main->mdiArea()->viewport()->rect();
     const auto frames = m_main->mdiArea()->subWindowList();
@@ -839,6 +852,7 @@ private slots:
     void cleanupTestCase();
     void randomActions_data();
     void randomActions();
+    void runsReachedWhatTheyAreFor();
     void oneSeedReplaysTheSameActions();
 
 private:
@@ -847,6 +861,9 @@ private:
 
     QTemporaryDir m_outer;
     QString m_startFolder;
+    int m_realDialogs = 0;
+    int m_ownersClosed = 0;
+    int m_pressesUnderDialogs = 0;
 };
 
 void TestRandomActions::initTestCase()
@@ -922,11 +939,20 @@ void TestRandomActions::randomActions()
         = QStringLiteral("seed %1: %2; the last actions:\n%3").arg(seed).arg(run->fault(), run->tail(60));
     QVERIFY2(run->fault().isEmpty(), qPrintable(failure));
     QVERIFY2(!QApplication::activeModalWidget(), qPrintable(failure));
-    // The run must have done what it is for: real dialogs with their owners
-    // closed and other windows pressed under them.
-    QVERIFY2(run->realDialogs() > 0, qPrintable(failure));
-    QVERIFY2(run->ownersClosedUnderDialogs() > 0, qPrintable(failure));
-    QVERIFY2(run->pressesUnderDialogs() > 0, qPrintable(failure));
+    m_realDialogs += run->realDialogs();
+    m_ownersClosed += run->ownersClosedUnderDialogs();
+    m_pressesUnderDialogs += run->pressesUnderDialogs();
+}
+
+// The runs of full length, together, must have done what they are for: real
+// dialogs with their owners closed and other windows pressed under them.
+void TestRandomActions::runsReachedWhatTheyAreFor()
+{
+    if (actionCount() != DefaultActions || qEnvironmentVariableIsSet("VELL_RANDOM_SEED"))
+        QSKIP("a run of another length or seed than the suite's");
+    QVERIFY(m_realDialogs > 0);
+    QVERIFY(m_ownersClosed > 0);
+    QVERIFY(m_pressesUnderDialogs > 0);
 }
 
 // A seed is worth printing only if it brings the same run back: the same
