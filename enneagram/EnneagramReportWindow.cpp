@@ -26,10 +26,10 @@ EnneagramReportWindow::EnneagramReportWindow(Shell& shell, EnneagramModule& modu
                      services(), ForumLink),
         0, 225, 7725, 240);
 
-    m_text = new RichTextBox(this);
-    Twips::place(m_text, 30, 480, 7665, 6135);
+    m_reportBox = new RichTextBox(this);
+    Twips::place(m_reportBox, 30, 480, 7665, 6135);
     showReport();
-    AttachLiveLinks(m_text, this, services());
+    AttachLiveLinks(m_reportBox, this, services());
 
     auto* save = new QPushButton(tr("&Save"), this);
     save->setObjectName(QStringLiteral("cmdSave"));
@@ -41,7 +41,7 @@ EnneagramReportWindow::EnneagramReportWindow(Shell& shell, EnneagramModule& modu
     Twips::place(print, 6555, 6660, 1125, 345);
     connect(print, &QPushButton::clicked, this, &EnneagramReportWindow::print);
     setDefaultButtons({ save });
-    giveFocus(m_text);
+    giveFocus(m_reportBox);
 
     LinkLabel* advert = makeStyledLink(this, QStringLiteral("Label7"), WebPages::fullBrandingLong(),
         WebPage::FullBrandingPage, services(), { .color = LinkColour });
@@ -51,7 +51,7 @@ EnneagramReportWindow::EnneagramReportWindow(Shell& shell, EnneagramModule& modu
 void EnneagramReportWindow::save()
 {
     // The filter's blanks are part of its wording.
-    saveReport(*m_text,
+    saveReport(*m_reportBox,
         SaveDialogRequest { this, tr("Save Your Enneagram Result ...."), tr("Rich Text Format | *.rtf "),
             QStringLiteral("txt") },
         services());
@@ -59,14 +59,14 @@ void EnneagramReportWindow::save()
 
 void EnneagramReportWindow::print()
 {
-    printReport(*m_text, services(), this);
+    printReport(*m_reportBox, services(), this);
 }
 
 void EnneagramReportWindow::showReport()
 {
-    m_text->clear();
-    m_text->insertRuns(reportDocument(m_module));
-    m_text->moveCursor(QTextCursor::Start);
+    m_reportBox->clear();
+    m_reportBox->insertRuns(reportDocument(m_module));
+    m_reportBox->moveCursor(QTextCursor::Start);
 }
 
 EnneagramReportWindow::~EnneagramReportWindow()

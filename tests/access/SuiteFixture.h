@@ -1,14 +1,12 @@
 #pragma once
 
-#include "ColorTest.h"
 #include "ColorTestWindow.h"
 #include "EnneagramModule.h"
-#include "EnneagramTest.h"
 #include "FakeServices.h"
 #include "FeaturePage.h"
-#include "GraphologyTest.h"
 #include "GraphologyWizardWindow.h"
 #include "MainWindow.h"
+#include "Suite.h"
 #include "TestSupport.h"
 #include "TestWindow.h"
 #include "WizardSteps.h"
@@ -33,9 +31,7 @@ public:
     {
         // Draws that cover every slot and every question, in a fixed order.
         fake.random->values = TestSupport::questionOrderDraws();
-        main.setTestFactory(TestKind::Color, createColorTest);
-        main.setTestFactory(TestKind::Enneagram, createEnneagramTest);
-        main.setTestFactory(TestKind::Graphology, createGraphologyTest);
+        suite.registerTests(main);
         main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
         main.showMaximized();
     }
@@ -120,6 +116,7 @@ public:
     }
 
     FakeServices fake;
+    Suite suite;
     MainWindow main;
 };
 
