@@ -30,7 +30,6 @@ protected:
 
 private:
     void save();
-    void print();
 
     RichTextBox* m_box = nullptr;
     bool m_shown = false;
