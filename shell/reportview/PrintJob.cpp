@@ -73,8 +73,10 @@ bool closing()
 int wakeSignal()
 {
     static const int signal = [] {
-        struct sigaction action {};
-        action.sa_handler = [](int) { };
+        struct sigaction action
+        {
+        };
+        action.sa_handler = [](int) {};
         sigemptyset(&action.sa_mask);
         action.sa_flags = 0;
         ::sigaction(SIGRTMIN + 5, &action, nullptr);
@@ -243,7 +245,8 @@ std::shared_ptr<PrintJob> PrintJob::start(std::unique_ptr<QTextDocument> documen
     }();
     Q_UNUSED(finishAtExit);
     wakeSignal();
-    auto state = std::make_shared<State>(std::move(document), title, stallWait, receiver, std::move(finished));
+    auto state
+        = std::make_shared<State>(std::move(document), title, stallWait, receiver, std::move(finished));
     // Only the document's own thread may hand it on: the worker takes it.
     state->document->moveToThread(nullptr);
     std::thread worker([state] { runWorker(state); });

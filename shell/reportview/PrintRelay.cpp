@@ -145,7 +145,8 @@ void PrintRelay::run()
             // A connection still under way shows as writable once it stands,
             // and what the client sent meanwhile waits in its buffer.
             const bool connecting = pair.server >= 0
-                && (::connect(pair.server, reinterpret_cast<const sockaddr*>(&m_server.address), m_server.length)
+                && (::connect(
+                        pair.server, reinterpret_cast<const sockaddr*>(&m_server.address), m_server.length)
                         == 0
                     || errno == EINPROGRESS);
             if (pair.client >= 0 && connecting)

@@ -35,12 +35,15 @@ QString messageFor(const PrintOutcome& outcome)
     case PrintOutcome::Kind::NoPrinter:
         return ReportPrinter::tr("The report could not be printed, because no default printer is set up.");
     case PrintOutcome::Kind::Refused:
-        return ReportPrinter::tr("The report could not be printed on %1.\n\n%2").arg(outcome.name, outcome.reason);
+        return ReportPrinter::tr("The report could not be printed on %1.\n\n%2")
+            .arg(outcome.name, outcome.reason);
     case PrintOutcome::Kind::Stalled:
-        return ReportPrinter::tr("The report could not be printed, because the print server %1 stopped answering.")
+        return ReportPrinter::tr(
+            "The report could not be printed, because the print server %1 stopped answering.")
             .arg(outcome.name.isEmpty() ? QStringLiteral("CUPS") : outcome.name);
     case PrintOutcome::Kind::Busy:
-        return ReportPrinter::tr("The report could not be printed now, because another report is still being printed.");
+        return ReportPrinter::tr(
+            "The report could not be printed now, because another report is still being printed.");
     }
     return {};
 }
@@ -54,8 +57,8 @@ void printWholeReport(QTextEdit& box, QPrinter& printer)
     box.document()->print(&printer);
 }
 
-ReportPrinter::ReportPrinter(QTextEdit& box, QAbstractButton* button, const Services& services, QWidget* owner,
-    std::chrono::milliseconds stallWait)
+ReportPrinter::ReportPrinter(QTextEdit& box, QAbstractButton* button, const Services& services,
+    QWidget* owner, std::chrono::milliseconds stallWait)
     : QObject(owner)
     , m_box(box)
     , m_button(button)
@@ -81,8 +84,8 @@ void ReportPrinter::print()
         return;
     clearSelection(m_box);
     std::unique_ptr<QTextDocument> copy(m_box.document()->clone());
-    m_job = PrintJob::start(std::move(copy), m_owner ? m_owner->window()->windowTitle() : QString(), m_stallWait,
-        this, [this](const PrintOutcome& outcome) { finish(outcome); });
+    m_job = PrintJob::start(std::move(copy), m_owner ? m_owner->window()->windowTitle() : QString(),
+        m_stallWait, this, [this](const PrintOutcome& outcome) { finish(outcome); });
     if (!m_job) {
         finish(PrintJob::busy());
         return;

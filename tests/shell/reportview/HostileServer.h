@@ -31,8 +31,8 @@ public:
         Late,
     };
 
-    explicit HostileServer(Manner manner, std::chrono::milliseconds delay = {},
-        const char* realServer = "/run/cups/cups.sock")
+    explicit HostileServer(
+        Manner manner, std::chrono::milliseconds delay = {}, const char* realServer = "/run/cups/cups.sock")
         : m_manner(manner)
         , m_delay(delay)
         , m_realServer(realServer)

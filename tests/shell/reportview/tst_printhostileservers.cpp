@@ -48,7 +48,7 @@ struct ReportWindow
         button = new QPushButton(QStringLiteral("&Print"));
         layout->addWidget(box);
         layout->addWidget(button);
-        box->insertRun({ false, Qt::black, QStringLiteral("Report text\r\n").repeated(50) });
+        box->insertRun({ false, 0x000000, QStringLiteral("Report text\r\n").repeated(50) });
         printer = new ReportPrinter(*box, button, services, window.get(), StallWait);
         finished = std::make_unique<QSignalSpy>(printer, &ReportPrinter::finished);
         window->show();
@@ -83,7 +83,8 @@ private slots:
         QTest::addColumn<int>("delayMs");
         QTest::addColumn<bool>("printed");
         QTest::newRow("silent from the start") << Manner::Silent << 0 << false;
-        QTest::newRow("answers the first request, then stalls") << Manner::AnswersOnceThenStalls << 0 << false;
+        QTest::newRow("answers the first request, then stalls")
+            << Manner::AnswersOnceThenStalls << 0 << false;
         QTest::newRow("one byte of an answer, then stalls") << Manner::OneByteThenStalls << 0 << false;
         QTest::newRow("every answer a second late") << Manner::Late << 1000 << true;
     }
@@ -118,7 +119,8 @@ private slots:
         QCOMPARE(fake.messages.size(), 1);
         QCOMPARE(fake.messages.first().icon, QMessageBox::Critical);
         const QString text = fake.messages.first().text;
-        QVERIFY2(text.contains(QStringLiteral("127.0.0.1")) && text.contains(QStringLiteral("stopped answering")),
+        QVERIFY2(
+            text.contains(QStringLiteral("127.0.0.1")) && text.contains(QStringLiteral("stopped answering")),
             qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("no default printer")), qPrintable(text));
     }
@@ -187,7 +189,9 @@ private slots:
         // ever. The home folder is a scratch folder of this test.
         QTemporaryDir home;
         QVERIFY(QDir(home.path()).mkpath(QStringLiteral(".cups")));
-        QCOMPARE(::mkfifo(QFile::encodeName(home.filePath(QStringLiteral(".cups/client.conf"))).constData(), 0600), 0);
+        QCOMPARE(
+            ::mkfifo(QFile::encodeName(home.filePath(QStringLiteral(".cups/client.conf"))).constData(), 0600),
+            0);
         const QByteArray realHome = qgetenv("HOME");
         qputenv("HOME", QFile::encodeName(home.path()));
         const auto restoreHome = qScopeGuard([&realHome] { qputenv("HOME", realHome); });
