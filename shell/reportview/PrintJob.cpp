@@ -40,6 +40,7 @@ struct PrintJob::State
 
     // Guarded by the registry's mutex.
     pthread_t thread {};
+    bool threadKnown = false;
     bool abandoned = false;
 };
 
@@ -89,7 +90,8 @@ int wakeSignal()
 // thread is still there.
 void wake(const PrintJob::State& state)
 {
-    ::pthread_kill(state.thread, wakeSignal());
+    if (state.threadKnown)
+        ::pthread_kill(state.thread, wakeSignal());
 }
 
 std::optional<ServerAddress> findServer(std::string host, int port)
@@ -207,6 +209,11 @@ PrintOutcome work(PrintJob::State& state)
 
 void runWorker(const std::shared_ptr<PrintJob::State>& state)
 {
+    {
+        const std::lock_guard lock(registry().mutex);
+        state->thread = ::pthread_self();
+        state->threadKnown = true;
+    }
     state->document->moveToThread(QThread::currentThread());
     const PrintOutcome outcome = work(*state);
     {
@@ -249,9 +256,12 @@ std::shared_ptr<PrintJob> PrintJob::start(std::unique_ptr<QTextDocument> documen
         = std::make_shared<State>(std::move(document), title, stallWait, receiver, std::move(finished));
     // Only the document's own thread may hand it on: the worker takes it.
     state->document->moveToThread(nullptr);
-    std::thread worker([state] { runWorker(state); });
-    state->thread = worker.native_handle();
-    worker.detach();
+    // A thread of Qt's own, so that what the document starts in it (timers
+    // of its layout) has an event dispatcher. It deletes itself when done;
+    // one stuck at the program's end is left to end with the process.
+    QThread* worker = QThread::create([state] { runWorker(state); });
+    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start();
     jobs.current = state;
     return std::shared_ptr<PrintJob>(new PrintJob(state));
 }
