@@ -128,12 +128,16 @@ void PrintRelay::run()
                 open = readInto(pair.client, pair.toServer, spoke);
             if (open && !pair.serverEnded && (serverEvents & (POLLIN | POLLHUP | POLLERR)))
                 pair.serverEnded = !readInto(pair.server, pair.toClient, heard);
-            if (heard)
-                m_activity.mark();
-            if (open && (serverEvents & POLLOUT) && !pair.toServer.empty())
+            // A server that takes a long job in, bit by bit, is alive too.
+            if (open && (serverEvents & POLLOUT) && !pair.toServer.empty()) {
+                const std::size_t waiting = pair.toServer.size();
                 open = writeFrom(pair.server, pair.toServer);
+                heard = heard || pair.toServer.size() < waiting;
+            }
             if (open && (clientEvents & POLLOUT) && !pair.toClient.empty())
                 open = writeFrom(pair.client, pair.toClient);
+            if (heard)
+                m_activity.mark();
             if (!open || (pair.serverEnded && pair.toClient.empty()))
                 pair.close();
         }
