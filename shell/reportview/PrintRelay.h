@@ -43,9 +43,10 @@ struct ServerAddress
 
 // A loopback listener that passes every connection on to the print server and
 // back, byte for byte, marking the activity whenever the server sends
-// something or takes in more of what the client sends. The print library is pointed at it, so that a server that stops
-// answering is seen however deep in the library the wait is. Once the job has
-// stalled or was cut, the relay drops every connection and takes no more.
+// something or takes in more of what the client sends. The print library is
+// pointed at it, so that a server that stops answering is seen however deep
+// in the library the wait is. Once the job has stalled or was cut, the relay
+// drops every connection and takes no more.
 class PrintRelay
 {
 public:
