@@ -34,9 +34,9 @@ ColorReportWindow::ColorReportWindow(Shell& shell, const QStringList& resultText
         30, 6570, 5250, 1020);
 
     // A plain box: addresses in the report stay text.
-    m_box = new RichTextBox(this);
-    m_box->setFont(verdana(9.75));
-    Twips::place(m_box, 30, 390, 7665, 6135);
+    m_reportBox = new RichTextBox(this);
+    m_reportBox->setFont(verdana(9.75));
+    Twips::place(m_reportBox, 30, 390, 7665, 6135);
 
     QPushButton* save = makeButton(
         this, Context, { "cmdSave", QT_TRANSLATE_NOOP("ColorReportWindow", "&Save"), 5377, 6570, 1125, 345 });
@@ -44,18 +44,18 @@ ColorReportWindow::ColorReportWindow(Shell& shell, const QStringList& resultText
     QPushButton* print = makeButton(this, Context,
         { "cmdPrint", QT_TRANSLATE_NOOP("ColorReportWindow", "&Print"), 6555, 6570, 1125, 345 });
     connect(save, &QPushButton::clicked, this, &ColorReportWindow::save);
-    new ReportPrinter(*m_box, print, services, this);
+    new ReportPrinter(*m_reportBox, print, services, this);
     setDefaultButtons({ save });
-    giveFocus(m_box);
+    giveFocus(m_reportBox);
 
     showReport(resultTexts);
 }
 
 void ColorReportWindow::showReport(const QStringList& resultTexts)
 {
-    m_box->clear();
-    m_box->insertRuns(ResultSections::reportRuns(resultTexts, ResultSections::Magenta));
-    m_box->verticalScrollBar()->setValue(m_box->verticalScrollBar()->minimum());
+    m_reportBox->clear();
+    m_reportBox->insertRuns(ResultSections::reportRuns(resultTexts, ResultSections::Magenta));
+    m_reportBox->verticalScrollBar()->setValue(m_reportBox->verticalScrollBar()->minimum());
 }
 
 void ColorReportWindow::showEvent(QShowEvent* event)
@@ -66,7 +66,7 @@ void ColorReportWindow::showEvent(QShowEvent* event)
     if (m_shown)
         return;
     m_shown = true;
-    m_box->verticalScrollBar()->setValue(m_box->verticalScrollBar()->minimum());
+    m_reportBox->verticalScrollBar()->setValue(m_reportBox->verticalScrollBar()->minimum());
 }
 
 void ColorReportWindow::placeBeside(const TestWindow* testWindow)
@@ -81,7 +81,7 @@ void ColorReportWindow::placeBeside(const TestWindow* testWindow)
 
 void ColorReportWindow::save()
 {
-    saveReport(*m_box,
+    saveReport(*m_reportBox,
         SaveDialogRequest {
             this, tr("Save Your Color Test Result"), tr("Rich Text Format | *.rtf"), QStringLiteral("txt") },
         services());

@@ -31,6 +31,6 @@ protected:
 private:
     void save();
 
-    RichTextBox* m_box = nullptr;
+    RichTextBox* m_reportBox = nullptr;
     bool m_shown = false;
 };

@@ -27,10 +27,10 @@ EnneagramReportWindow::EnneagramReportWindow(Shell& shell, EnneagramModule& modu
                      services(), ForumLink),
         0, 225, 7725, 240);
 
-    m_text = new RichTextBox(this);
-    Twips::place(m_text, 30, 480, 7665, 6135);
+    m_reportBox = new RichTextBox(this);
+    Twips::place(m_reportBox, 30, 480, 7665, 6135);
     showReport();
-    AttachLiveLinks(m_text, this, services());
+    AttachLiveLinks(m_reportBox, this, services());
 
     auto* save = new QPushButton(tr("&Save"), this);
     save->setObjectName(QStringLiteral("cmdSave"));
@@ -40,9 +40,9 @@ EnneagramReportWindow::EnneagramReportWindow(Shell& shell, EnneagramModule& modu
     auto* print = new QPushButton(tr("&Print"), this);
     print->setObjectName(QStringLiteral("cmdPrint"));
     Twips::place(print, 6555, 6660, 1125, 345);
-    new ReportPrinter(*m_text, print, services(), this);
+    new ReportPrinter(*m_reportBox, print, services(), this);
     setDefaultButtons({ save });
-    giveFocus(m_text);
+    giveFocus(m_reportBox);
 
     LinkLabel* advert = makeStyledLink(this, QStringLiteral("Label7"), WebPages::fullBrandingLong(),
         WebPage::FullBrandingPage, services(), { .color = LinkColour });
@@ -52,7 +52,7 @@ EnneagramReportWindow::EnneagramReportWindow(Shell& shell, EnneagramModule& modu
 void EnneagramReportWindow::save()
 {
     // The filter's blanks are part of its wording.
-    saveReport(*m_text,
+    saveReport(*m_reportBox,
         SaveDialogRequest { this, tr("Save Your Enneagram Result ...."), tr("Rich Text Format | *.rtf "),
             QStringLiteral("txt") },
         services());
@@ -60,9 +60,9 @@ void EnneagramReportWindow::save()
 
 void EnneagramReportWindow::showReport()
 {
-    m_text->clear();
-    m_text->insertRuns(reportDocument(m_module));
-    m_text->moveCursor(QTextCursor::Start);
+    m_reportBox->clear();
+    m_reportBox->insertRuns(reportDocument(m_module));
+    m_reportBox->moveCursor(QTextCursor::Start);
 }
 
 EnneagramReportWindow::~EnneagramReportWindow()

@@ -68,14 +68,14 @@ EnneagramResultWindow::EnneagramResultWindow(Shell& shell, EnneagramModule& modu
     Twips::place(save, 5332, 3960, 1215, 375);
     connect(save, &QPushButton::clicked, this, &EnneagramResultWindow::openReport);
 
-    m_text = new RichTextBox(this);
+    m_resultBox = new RichTextBox(this);
     // The box takes the height the window leaves below the chart, so that it
     // is neither cut off on a small screen nor lost in space on a large one.
     const int textHeight = std::max(375, windowHeightTwips(shell) - TextTop - Margin);
-    Twips::place(m_text, Margin, TextTop, 10275, textHeight);
-    m_text->insertRuns(resultDocument(m_module));
-    m_text->moveCursor(QTextCursor::Start);
-    AttachLiveLinks(m_text, this, services());
+    Twips::place(m_resultBox, Margin, TextTop, 10275, textHeight);
+    m_resultBox->insertRuns(resultDocument(m_module));
+    m_resultBox->moveCursor(QTextCursor::Start);
+    AttachLiveLinks(m_resultBox, this, services());
 
     // The way on is the report; starting again would throw the result away.
     setDefaultButtons({ save });
@@ -137,12 +137,11 @@ void EnneagramResultWindow::openReport()
 {
     if (isUnloaded())
         return;
-    if (EnneagramReportWindow* open = shell().testWindow<EnneagramReportWindow>()) {
-        open->bringToFront();
-        return;
-    }
-    auto* report = new EnneagramReportWindow(shell(), m_module);
-    report->placeAndShow();
+    shell().showOrOpen<EnneagramReportWindow>([this] {
+        auto* report = new EnneagramReportWindow(shell(), m_module);
+        report->placeAndShow();
+        return report;
+    });
 }
 
 EnneagramResultWindow::~EnneagramResultWindow()

@@ -33,5 +33,5 @@ private:
     void buildLegend();
 
     EnneagramModule& m_module;
-    RichTextBox* m_text = nullptr;
+    RichTextBox* m_resultBox = nullptr;
 };

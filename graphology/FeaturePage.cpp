@@ -93,8 +93,8 @@ FeaturePage::FeaturePage(int feature, SamplePictures& pictures, QWidget* parent)
     const bool last = feature == Features::Count - 1;
     connect(addButton(this, back, tr("<< Back"), layout.back), &QPushButton::clicked, this,
         &FeaturePage::backClicked);
-    m_next = addButton(this, next, last ? tr("View Result") : tr("Next >>"), layout.next);
-    connect(m_next, &QPushButton::clicked, this, &FeaturePage::nextClicked);
+    m_nextButton = addButton(this, next, last ? tr("View Result") : tr("Next >>"), layout.next);
+    connect(m_nextButton, &QPushButton::clicked, this, &FeaturePage::nextClicked);
 }
 
 QList<bool> FeaturePage::selection() const

@@ -24,7 +24,7 @@ public:
 
     QAbstractButton* option(int index) const { return m_options.at(index); }
     QList<PictureBox*> pictures() const { return m_pictures; }
-    QPushButton* nextButton() const { return m_next; }
+    QPushButton* nextButton() const { return m_nextButton; }
 
 signals:
     void backClicked();
@@ -34,5 +34,5 @@ private:
     int m_feature;
     QList<QAbstractButton*> m_options;
     QList<PictureBox*> m_pictures;
-    QPushButton* m_next = nullptr;
+    QPushButton* m_nextButton = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <functional>
 
+class CaptionHover;
 class LinkLabel;
 class QLabel;
 class QMdiArea;
@@ -38,6 +39,8 @@ public:
     // first window of the test.
     void LaunchTest(TestKind kind);
     void closeTestWindows();
+    // The open test windows, in the order the launcher closes them.
+    QList<TestWindow*> openTestWindows() const;
 
     // Draws 1 to 6: an even number puts the full-branding label in front,
     // an odd one the co-branding label.
@@ -60,7 +63,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildHeaderBar(QWidget* bar);
@@ -68,21 +70,22 @@ private:
     void buildBottomBar(QWidget* bar);
     void centreControls();
     void onCaptionClicked(int index);
+    void openFirstWindow(TestKind kind);
     void updateMenuBar();
     void fitLauncherPanel();
 
     const Services& m_services;
     QHash<TestKind, TestFactory> m_factories;
     QMdiArea* m_mdiArea = nullptr;
-    QWidget* m_header = nullptr;
+    QWidget* m_headerBar = nullptr;
     QWidget* m_launcherPanel = nullptr;
     QScrollArea* m_panelArea = nullptr;
     QWidget* m_bottomBar = nullptr;
     QList<QWidget*> m_centred;
-    QHash<int, QLabel*> m_captions;
+    CaptionHover* m_captionHover = nullptr;
     QPushButton* m_exitButton = nullptr;
-    LinkLabel* m_fullBrand = nullptr;
-    LinkLabel* m_coBrand = nullptr;
+    LinkLabel* m_fullBrandLink = nullptr;
+    LinkLabel* m_coBrandLink = nullptr;
     QList<QAction*> m_menuBarActions;
     int m_coBrandRandomNumber = 0;
 };

@@ -92,6 +92,3 @@ private:
     bool m_loaded = false;
     bool m_unloaded = false;
 };
-
-// Every test window that the launcher closes, in the order it closes them.
-QStringList testWindowNames();

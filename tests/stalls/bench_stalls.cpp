@@ -5,15 +5,13 @@
 // (VELL_TIMING_CHECKS) none may reach 100 ms, and a silent print server is
 // said within 10 s.
 
-#include "ColorTest.h"
-#include "EnneagramTest.h"
 #include "FakeServices.h"
 #include "Features.h"
-#include "GraphologyTest.h"
 #include "HostileServer.h"
 #include "MainWindow.h"
 #include "ReportPrinter.h"
 #include "StallWatch.h"
+#include "Suite.h"
 #include "TestWindow.h"
 
 #include <QAbstractButton>
@@ -70,6 +68,7 @@ private:
     [[nodiscard]] bool printReport(const char* windowName);
 
     FakeServices m_fake;
+    Suite m_suite;
     std::unique_ptr<MainWindow> m_main;
     std::unique_ptr<StallWatch> m_watch;
     QList<std::pair<QString, std::chrono::milliseconds>> m_longest;
@@ -84,9 +83,7 @@ void BenchStalls::initTestCase()
     for (int draw = 0; draw < 101; ++draw)
         m_fake.random->values.append(std::fmod(draw * 0.618034, 1.0));
     m_main = std::make_unique<MainWindow>(m_fake.services);
-    m_main->setTestFactory(TestKind::Color, &createColorTest);
-    m_main->setTestFactory(TestKind::Enneagram, &createEnneagramTest);
-    m_main->setTestFactory(TestKind::Graphology, &createGraphologyTest);
+    m_suite.registerTests(*m_main);
     m_main->resize(1280, 1000);
     m_main->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
