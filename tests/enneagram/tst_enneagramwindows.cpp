@@ -5,6 +5,7 @@
 #include "FakeServices.h"
 #include "MainWindow.h"
 #include "ReminderPrompt.h"
+#include "ReportPrinter.h"
 #include "ReportView.h"
 #include "TestSupport.h"
 #include "TestWindow.h"
@@ -721,8 +722,12 @@ void TestEnneagramWindows::reportPrint()
     box->setTextCursor(cursor);
     const Runs before = box->runs();
 
+    auto* printer = window("frmSaveEnneagram")->findChild<ReportPrinter*>();
+    QVERIFY(printer);
     QVERIFY(click("frmSaveEnneagram", "cmdPrint"));
     QVERIFY(!box->textCursor().hasSelection());
+    QVERIFY(printer->isPrinting());
+    QTRY_VERIFY_WITH_TIMEOUT(!printer->isPrinting(), 60000);
     QCOMPARE(box->runs(), before);
     // Without a printer the shared report view says so; with one it prints.
     const bool noPrinter = QPrinterInfo::defaultPrinter().isNull();
