@@ -39,6 +39,8 @@ public:
     QList<QMessageBox::StandardButton> answers;
     QList<SaveDialogRequest> saveRequests;
     QString saveAnswer;
+    // The answer of open-file dialogs, which are recorded with saveRequests.
+    QString openAnswer;
 
     QTemporaryDir scratch;
 };
