@@ -19,8 +19,10 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QJsonArray>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -198,26 +200,62 @@ void ColorTestWindow::pickPanel(int panel)
     const ColorRankings::Pick pick = m_rankings.pick(panel);
     if (pick == ColorRankings::Pick::Recorded || pick == ColorRankings::Pick::Ignored)
         return;
+    if (pick == ColorRankings::Pick::FirstRankingEnded) {
+        // A first ranking is kept, so that an interrupted test can go on
+        // from the countdown.
+        QJsonArray first;
+        for (int position = 1; position < ChosenColors::FirstOfSecondRanking; ++position)
+            first.append(m_rankings.chosenColors().at(position));
+        keepDraft(TestWindow::services(), this, ColorKeeping::TestKey,
+            { { QStringLiteral("firstRanking"), first } });
+        startCountdown();
+        return;
+    }
+    dropDraft(TestWindow::services(), ColorKeeping::TestKey);
+    showPage(m_waitingPage);
+    m_waitingPage->setFocus();
+    m_timer->stop();
+    m_remainSec->hide();
+    m_continueLabel->hide();
+    m_continue->setText(tr("Display Result"));
+    setLabelText(m_caption,
+        tr(QT_TRANSLATE_NOOP(
+            "ColorTestWindow", "Click on Display Results to see the results of your color test.")));
+    setLabelText(m_caption1, QString());
+    countdownStep();
+}
+
+void ColorTestWindow::startCountdown()
+{
     showPage(m_waitingPage);
     // Nothing to press while the countdown runs; Continue takes the focus
     // once it is enabled.
     m_waitingPage->setFocus();
-    if (pick == ColorRankings::Pick::FirstRankingEnded) {
-        m_timer->start(1000);
-        setLabelText(m_remainSec, QString());
-        setLabelText(m_caption, tr(RepeatCaption));
-        setLabelText(m_caption1, tr(RepeatCaption1));
-    } else {
-        m_timer->stop();
-        m_remainSec->hide();
-        m_continueLabel->hide();
-        m_continue->setText(tr("Display Result"));
-        setLabelText(m_caption,
-            tr(QT_TRANSLATE_NOOP(
-                "ColorTestWindow", "Click on Display Results to see the results of your color test.")));
-        setLabelText(m_caption1, QString());
-    }
+    m_timer->start(1000);
+    setLabelText(m_remainSec, QString());
+    setLabelText(m_caption, tr(RepeatCaption));
+    setLabelText(m_caption1, tr(RepeatCaption1));
     countdownStep();
+}
+
+void ColorTestWindow::loadHandling()
+{
+    const auto draft = keptDraft(TestWindow::services(), ColorKeeping::TestKey);
+    if (!draft)
+        return;
+    QList<int> first;
+    for (const QJsonValue& value : draft->state.value(QStringLiteral("firstRanking")).toArray())
+        first.append(value.toInt());
+    const QPointer<ColorTestWindow> self(this);
+    const auto resume
+        = askToContinue(TestWindow::services(), this, ColorKeeping::TestKey, tr("the second ranking"));
+    if (!self || isUnloaded() || !resume || !*resume)
+        return;
+    // The wait before the second ranking is never shortened: it starts again.
+    if (m_rankings.resumeAfterFirstRanking(first))
+        startCountdown();
+    else
+        dropDraft(TestWindow::services(), ColorKeeping::TestKey);
 }
 
 void ColorTestWindow::countdownStep()

@@ -35,6 +35,7 @@ public slots:
     void countdownStep();
 
 protected:
+    void loadHandling() override;
     void unloadHandling() override;
 
 private:
@@ -45,6 +46,7 @@ private:
     void pickPanel(int panel);
     void pressContinue();
     void calculate();
+    void startCountdown();
     void restart();
     void exitTest();
     void setBackVisible(bool visible);

@@ -1,7 +1,10 @@
 #include "SubjectDetailsWindow.h"
 
+#include "Features.h"
+#include "GraphologyDraft.h"
 #include "GraphologyLook.h"
 #include "GraphologyWizardWindow.h"
+#include "KeepingChoice.h"
 #include "LinkLabel.h"
 #include "Look.h"
 #include "MenuBars.h"
@@ -152,5 +155,29 @@ void SubjectDetailsWindow::goToGraphology()
         subject.sex = QStringLiteral("Female");
     auto* wizard = new GraphologyWizardWindow(shell(), m_context);
     wizard->setSubject(subject);
+    handOverTo(wizard);
+}
+
+void SubjectDetailsWindow::loadHandling()
+{
+    // A wizard left unfinished while results are kept can go on where it
+    // stopped.
+    const auto draft = keptDraft(services(), GraphologyDraft::TestKey);
+    if (!draft)
+        return;
+    const auto state = GraphologyDraft::read(draft->state, GraphologyWizardWindow::optionCounts());
+    if (!state) {
+        dropDraft(services(), GraphologyDraft::TestKey);
+        return;
+    }
+    const QPointer<SubjectDetailsWindow> self(this);
+    const auto resume = askToContinue(services(), this, GraphologyDraft::TestKey,
+        tr("step %1 of %2").arg(state->step + 1).arg(Features::Count));
+    if (!self || isUnloaded() || !resume || !*resume)
+        return;
+    m_firstName->setText(state->firstName);
+    m_lastName->setText(state->lastName);
+    auto* wizard = new GraphologyWizardWindow(shell(), m_context);
+    wizard->restore(*state);
     handOverTo(wizard);
 }

@@ -21,6 +21,9 @@ public:
     // named in a message and gets the focus.
     bool ValidateSubjectDetails();
 
+protected:
+    void loadHandling() override;
+
 private:
     void buildLinks();
     void goToGraphology();

@@ -27,6 +27,6 @@ ctest --output-on-failure -j"$(nproc)"
 echo "== timing"
 cd ../..
 cmake -S . -B build/timing -DCMAKE_BUILD_TYPE=Release -DVELL_SANITIZE=OFF -DVELL_BUILD_TESTS=ON
-cmake --build build/timing -j"$(nproc)" --target bench_rtf
+cmake --build build/timing -j"$(nproc)" --target bench_rtf bench_history
 cd build/timing
 ctest --output-on-failure -L benchmark

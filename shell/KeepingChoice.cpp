@@ -115,3 +115,47 @@ void KeepResultBox::updateDescription()
     setToolTip(state);
     setAccessibleDescription(state);
 }
+
+void keepDraft(const Services& services, QWidget* parent, const QString& test, const QJsonObject& state)
+{
+    ResultKeeping* keeping = services.keeping.get();
+    if (!keeping || !keeping->isOn())
+        return;
+    if (!keeping->store().saveDraft({ test, QDateTime::currentDateTimeUtc(), state }))
+        showKeepingProblem(services, parent);
+}
+
+void dropDraft(const Services& services, const QString& test)
+{
+    ResultKeeping* keeping = services.keeping.get();
+    if (!keeping || !keeping->isOn() || !keeping->store().openExisting())
+        return;
+    keeping->store().dropDraft(test);
+    keeping->store().takeProblem();
+}
+
+std::optional<KeptDraft> keptDraft(const Services& services, const QString& test)
+{
+    ResultKeeping* keeping = services.keeping.get();
+    if (!keeping || !keeping->isOn())
+        return std::nullopt;
+    return keeping->store().draft(test);
+}
+
+std::optional<bool> askToContinue(
+    const Services& services, QWidget* parent, const QString& test, const QString& place)
+{
+    MessageRequest request { parent, QMessageBox::Question,
+        QCoreApplication::translate("KeepingChoice", "You left this test unfinished last time."),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, {} };
+    request.buttonTexts.insert(QMessageBox::Yes,
+        QCoreApplication::translate("KeepingChoice", "Continue where you left off (%1)").arg(place));
+    request.buttonTexts.insert(QMessageBox::No, QCoreApplication::translate("KeepingChoice", "Start afresh"));
+    const auto answer = services.message(request);
+    if (answer == QMessageBox::Yes)
+        return true;
+    if (answer != QMessageBox::No)
+        return std::nullopt;
+    dropDraft(services, test);
+    return false;
+}

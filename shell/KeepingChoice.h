@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <functional>
+#include <optional>
 
 struct Services;
 
@@ -21,6 +22,19 @@ bool chooseKeeping(const Services& services, QWidget* parent, bool on);
 // no regular file) is said in a message naming the file. The result's id, or
 // 0 when it was not kept.
 qint64 keepResult(const Services& services, QWidget* parent, const KeptResult& result);
+
+// An unfinished test, kept after every step while keeping is on, so that its
+// next start can offer to continue; dropped when it finishes. While keeping
+// is off these do nothing and find nothing.
+void keepDraft(const Services& services, QWidget* parent, const QString& test, const QJsonObject& state);
+void dropDraft(const Services& services, const QString& test);
+std::optional<KeptDraft> keptDraft(const Services& services, const QString& test);
+
+// Asks whether to continue an unfinished test: true for "Continue where you
+// left off (place)", false for "Start afresh" (the draft is then dropped),
+// nothing when the question was closed unanswered.
+std::optional<bool> askToContinue(
+    const Services& services, QWidget* parent, const QString& test, const QString& place);
 
 // Says what went wrong with the results file, if anything did.
 void showKeepingProblem(const Services& services, QWidget* parent);

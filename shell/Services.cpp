@@ -5,6 +5,7 @@
 #include "SaveDialog.h"
 #include "WebPages.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -32,7 +33,7 @@ QMessageBox::StandardButton Services::showMessage(QWidget* parent, QMessageBox::
     const QString& text, QMessageBox::StandardButtons buttons,
     QMessageBox::StandardButton defaultButton) const
 {
-    return message(MessageRequest { parent, icon, text, buttons, defaultButton });
+    return message(MessageRequest { parent, icon, text, buttons, defaultButton, {} });
 }
 
 QString executableBaseName()
@@ -43,11 +44,16 @@ QString executableBaseName()
 }
 
 QMessageBox::StandardButton runMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-    const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+    const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+    const QHash<QMessageBox::StandardButton, QString>& buttonTexts)
 {
     // Never on the stack: a parent destroyed under exec() would delete it.
     const QPointer<QMessageBox> box = new QMessageBox(icon, title, text, buttons, parent);
     box->setDefaultButton(defaultButton);
+    for (auto it = buttonTexts.cbegin(); it != buttonTexts.cend(); ++it) {
+        if (QAbstractButton* button = box->button(it.key()))
+            button->setText(it.value());
+    }
     const int answer = box->exec();
     if (!box)
         return QMessageBox::NoButton;
@@ -66,8 +72,8 @@ Services makeRealServices()
         QString text = request.text;
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
             .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        return runMessageBox(
-            request.parent, request.icon, AppInfo::title(), text, request.buttons, request.defaultButton);
+        return runMessageBox(request.parent, request.icon, AppInfo::title(), text, request.buttons,
+            request.defaultButton, request.buttonTexts);
     };
     services.saveFileName = [](const SaveDialogRequest& request) { return runSaveDialog(request); };
     services.openFileName = [](const SaveDialogRequest& request) {

@@ -3,6 +3,7 @@
 #include "RandomSource.h"
 
 #include <QDate>
+#include <QHash>
 #include <QMessageBox>
 #include <QString>
 #include <QUrl>
@@ -21,6 +22,9 @@ struct MessageRequest
     QString text;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::Ok;
+    // Captions in place of the standard ones, for a question whose answers
+    // are best said in words of its own.
+    QHash<QMessageBox::StandardButton, QString> buttonTexts;
 };
 
 // A save-file dialog: one filter entry, a default extension appended to a
@@ -68,7 +72,8 @@ Services makeRealServices();
 // while the box is open (a screen reader can do that), the box goes with it
 // and the answer is NoButton, as for a box that was cancelled.
 QMessageBox::StandardButton runMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-    const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton);
+    const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+    const QHash<QMessageBox::StandardButton, QString>& buttonTexts = {});
 
 // The name of the running executable without its extension; the per-user
 // settings are named after it.

@@ -1,4 +1,5 @@
 #include "ColorKeeping.h"
+#include "ColorRankings.h"
 #include "ColorReportWindow.h"
 #include "ColorTestDriver.h"
 #include "KeepingChoice.h"
@@ -110,6 +111,57 @@ private slots:
         QVERIFY(!box->isChecked());
         QCOMPARE(keeping.store().count(), 1);
         QCOMPARE(driver.fake().messages.size(), 1);
+    }
+
+    void anInterruptedTestWaitsTheFullMinuteAgain()
+    {
+        ColorTestDriver driver;
+        ResultKeeping& keeping = *driver.fake().services.keeping;
+        keeping.setOn(true);
+        driver.launch();
+        QVERIFY(driver.pickColors(workedExample()));
+        QCOMPARE(driver.form()->rankings().rankingsDone(), 1);
+        // Most of the wait has passed when the window goes.
+        for (int i = 0; i < 50; ++i)
+            driver.form()->countdownStep();
+        QVERIFY(keeping.store().draft(QStringLiteral("color")));
+        driver.form()->unload();
+
+        driver.fake().answers = { QMessageBox::Yes };
+        driver.launch();
+        QCOMPARE(driver.fake().messages.size(), 1);
+        QCOMPARE(driver.fake().messages.first().buttonTexts.value(QMessageBox::Yes),
+            QStringLiteral("Continue where you left off (the second ranking)"));
+        QVERIFY(driver.form());
+        QCOMPARE(driver.form()->rankings().rankingsDone(), 1);
+        QCOMPARE(driver.form()->rankings().secondsLeft(), ColorRankings::CountdownSeconds - 1);
+        QVERIFY(!driver.button("cmdContinue")->isEnabled());
+        QCOMPARE(driver.runCountdown(), ColorRankings::CountdownSeconds - 1);
+
+        QList<int> reversed = workedExample();
+        std::reverse(reversed.begin(), reversed.end());
+        QVERIFY(driver.click("cmdContinue"));
+        QVERIFY(driver.pickColors(reversed));
+        QVERIFY(driver.click("cmdContinue"));
+        QVERIFY(!keeping.store().draft(QStringLiteral("color")));
+        const QList<KeptResult> kept = keeping.store().allResults();
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.first().inputs.value(QStringLiteral("firstRanking")).toArray().first().toInt(),
+            workedExample().first());
+    }
+
+    void startAfreshBeginsWithTheFirstRanking()
+    {
+        ColorTestDriver driver;
+        driver.fake().services.keeping->setOn(true);
+        driver.launch();
+        QVERIFY(driver.pickColors(workedExample()));
+        driver.form()->unload();
+        driver.fake().answers = { QMessageBox::No };
+        driver.launch();
+        QCOMPARE(driver.form()->rankings().rankingsDone(), 0);
+        QVERIFY(driver.isShown("lblPicBox(0)"));
+        QVERIFY(!driver.fake().services.keeping->store().draft(QStringLiteral("color")));
     }
 };
 
