@@ -12,6 +12,19 @@
 #include <QStandardPaths>
 #include <QTest>
 
+namespace {
+
+// Draws that give a whole order: each falls on a question not drawn yet.
+QList<double> orderDraws(int step)
+{
+    QList<double> draws;
+    for (int p = 0; p < 54; ++p)
+        draws.append(((p * step) % 54 + 0.5) / 54.0);
+    return draws;
+}
+
+} // namespace
+
 class TestEnneagramResume : public QObject
 {
     Q_OBJECT
@@ -39,7 +52,7 @@ private:
 void TestEnneagramResume::init()
 {
     m_fake = std::make_unique<FakeServices>();
-    m_fake->random->values = { 0.3, 0.7, 0.1, 0.9, 0.5 };
+    m_fake->random->values = orderDraws(7);
     m_main = std::make_unique<MainWindow>(m_fake->services);
     m_main->setTestFactory(TestKind::Enneagram, createEnneagramTest);
     m_main->show();
@@ -137,7 +150,8 @@ void TestEnneagramResume::continueRestoresOrderAnswersAndPlace()
     window("frmQuestions")->unload();
 
     // A new start draws another order unless the user continues.
-    m_fake->random->values = { 0.9, 0.2, 0.4 };
+    m_fake->random->values = orderDraws(5);
+    m_fake->random->position = 0;
     m_main->LaunchTest(TestKind::Enneagram);
     m_fake->answers = { QMessageBox::Yes };
     m_fake->messages.clear();
