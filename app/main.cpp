@@ -1,5 +1,9 @@
+#include "ColorKeeping.h"
+#include "EnneagramKeeping.h"
+#include "GraphologyKeeping.h"
 #include "Identity.h"
 #include "MainWindow.h"
+#include "ResultKeeping.h"
 #include "Services.h"
 #include "SingleInstance.h"
 #include "Startup.h"
@@ -16,6 +20,10 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QLatin1String(Identity::AppId));
 
     const Services services = makeRealServices();
+    // Each test tells the results window its name and its report window.
+    ColorKeeping::registerTest(*services.keeping);
+    EnneagramKeeping::registerTest(*services.keeping);
+    GraphologyKeeping::registerTest(*services.keeping);
     SingleInstance instance(executableBaseName());
     Suite suite;
     const auto window

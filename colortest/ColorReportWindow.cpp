@@ -17,6 +17,11 @@ namespace {
 
 constexpr const char* Context = "ColorReportWindow";
 
+QFont reportFont()
+{
+    return verdana(9.75);
+}
+
 } // namespace
 
 ColorReportWindow::ColorReportWindow(Shell& shell, const QStringList& resultTexts)
@@ -35,7 +40,7 @@ ColorReportWindow::ColorReportWindow(Shell& shell, const QStringList& resultText
 
     // A plain box: addresses in the report stay text.
     m_reportBox = new RichTextBox(this);
-    m_reportBox->setFont(verdana(9.75));
+    m_reportBox->setFont(reportFont());
     Twips::place(m_reportBox, 30, 390, 7665, 6135);
 
     QPushButton* save = makeButton(
@@ -56,6 +61,20 @@ void ColorReportWindow::showReport(const QStringList& resultTexts)
     m_reportBox->clear();
     m_reportBox->insertRuns(ResultSections::reportRuns(resultTexts, ResultSections::Magenta));
     m_reportBox->verticalScrollBar()->setValue(m_reportBox->verticalScrollBar()->minimum());
+}
+
+void ColorReportWindow::showKeptReport(const QString& html)
+{
+    m_reportBox->setHtml(html);
+    m_reportBox->verticalScrollBar()->setValue(m_reportBox->verticalScrollBar()->minimum());
+}
+
+QString ColorReportWindow::reportHtml(const QStringList& resultTexts)
+{
+    RichTextBox box;
+    box.setFont(reportFont());
+    box.insertRuns(ResultSections::reportRuns(resultTexts, ResultSections::Magenta));
+    return box.toHtml();
 }
 
 void ColorReportWindow::showEvent(QShowEvent* event)

@@ -1,9 +1,11 @@
 #include "ColorTestWindow.h"
 
+#include "ColorKeeping.h"
 #include "ColorPanel.h"
 #include "ColorReportWindow.h"
 #include "ColorTest.h"
 #include "ColorTestModule.h"
+#include "KeepingChoice.h"
 #include "LinkLabel.h"
 #include "Look.h"
 #include "MenuBars.h"
@@ -18,8 +20,10 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QJsonArray>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -125,6 +129,11 @@ ColorTestWindow::ColorTestWindow(Shell& shell, const ColorTestModule& module)
     connect(calculateButton, &QPushButton::clicked, this, &ColorTestWindow::calculate);
     connect(m_countdownTimer, &Ticker::tick, this, &ColorTestWindow::countdownStep);
     connect(m_resultPage, &ResultPage::saveRequested, this, &ColorTestWindow::openReportWindow);
+    m_keepBox = new KeepResultBox(TestWindow::services(), m_resultPage, [this] {
+        return ColorKeeping::keptResult(m_rankings.chosenColors(), m_pairKeys,
+            ColorReportWindow::reportHtml(m_resultPage->resultTexts()), m_started);
+    });
+    Twips::place(m_keepBox, 4170, 3757, 2010, 300);
 
     setBackVisible(false);
     displayColor(ColorRankings::Ranking::First);
@@ -196,26 +205,62 @@ void ColorTestWindow::pickPanel(int panel)
     const ColorRankings::Pick pick = m_rankings.pick(panel);
     if (pick == ColorRankings::Pick::Recorded || pick == ColorRankings::Pick::Ignored)
         return;
+    if (pick == ColorRankings::Pick::FirstRankingEnded) {
+        // A first ranking is kept, so that an interrupted test can go on
+        // from the countdown.
+        QJsonArray first;
+        for (int position = 1; position < ChosenColors::FirstOfSecondRanking; ++position)
+            first.append(m_rankings.chosenColors().at(position));
+        keepDraft(TestWindow::services(), this, ColorKeeping::TestKey,
+            { { QStringLiteral("firstRanking"), first } });
+        startCountdown();
+        return;
+    }
+    dropDraft(TestWindow::services(), ColorKeeping::TestKey);
+    showPage(m_waitingPage);
+    m_waitingPage->setFocus();
+    m_countdownTimer->stop();
+    m_secondsLabel->hide();
+    m_continueLabel->hide();
+    m_continueButton->setText(tr("Display Result"));
+    setLabelText(m_waitReasonLabel,
+        tr(QT_TRANSLATE_NOOP(
+            "ColorTestWindow", "Click on Display Results to see the results of your color test.")));
+    setLabelText(m_repeatAdviceLabel, QString());
+    countdownStep();
+}
+
+void ColorTestWindow::startCountdown()
+{
     showPage(m_waitingPage);
     // Nothing to press while the countdown runs; Continue takes the focus
     // once it is enabled.
     m_waitingPage->setFocus();
-    if (pick == ColorRankings::Pick::FirstRankingEnded) {
-        m_countdownTimer->start(1000);
-        setLabelText(m_secondsLabel, QString());
-        setLabelText(m_waitReasonLabel, tr(RepeatCaption));
-        setLabelText(m_repeatAdviceLabel, tr(RepeatCaption1));
-    } else {
-        m_countdownTimer->stop();
-        m_secondsLabel->hide();
-        m_continueLabel->hide();
-        m_continueButton->setText(tr("Display Result"));
-        setLabelText(m_waitReasonLabel,
-            tr(QT_TRANSLATE_NOOP(
-                "ColorTestWindow", "Click on Display Results to see the results of your color test.")));
-        setLabelText(m_repeatAdviceLabel, QString());
-    }
+    m_countdownTimer->start(1000);
+    setLabelText(m_secondsLabel, QString());
+    setLabelText(m_waitReasonLabel, tr(RepeatCaption));
+    setLabelText(m_repeatAdviceLabel, tr(RepeatCaption1));
     countdownStep();
+}
+
+void ColorTestWindow::loadHandling()
+{
+    const auto draft = keptDraft(TestWindow::services(), ColorKeeping::TestKey);
+    if (!draft)
+        return;
+    QList<int> first;
+    for (const QJsonValue& value : draft->state.value(QStringLiteral("firstRanking")).toArray())
+        first.append(value.toInt());
+    const QPointer<ColorTestWindow> self(this);
+    const auto resume
+        = askToContinue(TestWindow::services(), this, ColorKeeping::TestKey, tr("the second ranking"));
+    if (!self || isUnloaded() || !resume || !*resume)
+        return;
+    // The wait before the second ranking is never shortened: it starts again.
+    if (m_rankings.resumeAfterFirstRanking(first))
+        startCountdown();
+    else
+        dropDraft(TestWindow::services(), ColorKeeping::TestKey);
 }
 
 void ColorTestWindow::countdownStep()
@@ -246,7 +291,9 @@ void ColorTestWindow::pressContinue()
 void ColorTestWindow::calculate()
 {
     QStringList keys = calculatePairKeys(m_rankings.chosenColors());
+    m_pairKeys = keys;
     m_resultPage->showResult(m_module.LookupColorTexts(keys));
+    m_keepBox->resultReady();
     setBackVisible(true);
     // A report window still open from the previous run follows the new result.
     if (auto* report = shell().testWindow<ColorReportWindow>())
@@ -261,6 +308,8 @@ void ColorTestWindow::restart()
     setLabelText(m_waitReasonLabel, QString());
     setLabelText(m_repeatAdviceLabel, QString());
     m_resultPage->clearText();
+    m_keepBox->resultGone();
+    m_started = QDateTime::currentDateTimeUtc();
     m_continueButton->setText(tr(ContinueText));
     m_continueButton->setEnabled(false);
     m_rankings.restart();

@@ -3,10 +3,12 @@
 #include "ColorRankings.h"
 #include "TestWindow.h"
 
+#include <QDateTime>
 #include <QList>
 
 class ColorPanel;
 class ColorTestModule;
+class KeepResultBox;
 class QAction;
 class QFrame;
 class QLabel;
@@ -28,12 +30,14 @@ public:
 
     const ColorRankings& rankings() const { return m_rankings; }
     ResultPage* resultPage() const { return m_resultPage; }
+    KeepResultBox* keepBox() const { return m_keepBox; }
 
 public slots:
     // One step of the countdown: what each tick of Timer1 does.
     void countdownStep();
 
 protected:
+    void loadHandling() override;
     void unloadHandling() override;
 
 private:
@@ -44,6 +48,7 @@ private:
     void pickPanel(int panel);
     void pressContinue();
     void calculate();
+    void startCountdown();
     void restart();
     void exitTest();
     void setBackVisible(bool visible);
@@ -64,4 +69,7 @@ private:
     QPushButton* m_backButton = nullptr;
     QAction* m_backAction = nullptr;
     Ticker* m_countdownTimer = nullptr;
+    KeepResultBox* m_keepBox = nullptr;
+    QStringList m_pairKeys;
+    QDateTime m_started = QDateTime::currentDateTimeUtc();
 };

@@ -1,7 +1,9 @@
 #include "EnneagramIntroWindow.h"
 
+#include "EnneagramDraft.h"
 #include "EnneagramLook.h"
 #include "EnneagramModule.h"
+#include "KeepingChoice.h"
 #include "LinkLabel.h"
 #include "MenuBars.h"
 #include "QuestionsWindow.h"
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <algorithm>
 
 using namespace EnneagramLook;
 
@@ -92,9 +95,32 @@ void EnneagramIntroWindow::testYourselfNow()
     // window being closed meanwhile, must not open a second questionnaire.
     if (m_starting || isUnloaded())
         return;
+    const QPointer<EnneagramIntroWindow> self(this);
+    if (const auto draft = keptDraft(services(), EnneagramDraft::TestKey)) {
+        const int position = draft->state.value(QStringLiteral("position")).toInt();
+        const int shown = std::clamp(position + 1, 1, int(EnneagramModule::QuestionCount));
+        m_starting = true;
+        const auto resume = askToContinue(services(), this, EnneagramDraft::TestKey,
+            tr("question %1 of %2").arg(shown).arg(EnneagramModule::QuestionCount));
+        if (!self)
+            return;
+        m_starting = false;
+        if (!resume || isUnloaded() || shell().testWindow<QuestionsWindow>())
+            return;
+        if (*resume) {
+            m_module.FillQuestionBank();
+            if (const auto restored = EnneagramDraft::restore(m_module, draft->state)) {
+                auto* questions = new QuestionsWindow(shell(), m_module);
+                questions->resumeAt(*restored);
+                handOverTo(questions);
+                return;
+            }
+            // A draft that does not fit starts the test afresh.
+            dropDraft(services(), EnneagramDraft::TestKey);
+        }
+    }
     m_starting = true;
     m_startButton->setEnabled(false);
-    const QPointer<EnneagramIntroWindow> self(this);
     const bool drawn
         = m_module.ShuffleQuestions(*services().random, [] { QCoreApplication::processEvents(); });
     if (!self)

@@ -1,9 +1,11 @@
 #include "QuestionsWindow.h"
 
+#include "EnneagramDraft.h"
 #include "EnneagramLook.h"
 #include "EnneagramModule.h"
 #include "EnneagramReportWindow.h"
 #include "EnneagramResultWindow.h"
+#include "KeepingChoice.h"
 #include "LinkLabel.h"
 #include "MenuBars.h"
 #include "Shell.h"
@@ -166,14 +168,31 @@ void QuestionsWindow::next()
     case Questionnaire::Step::Shown:
         // The answer just given stays selected for the next question.
         showCurrentQuestion();
+        keepPlace();
         break;
     case Questionnaire::Step::Score:
         finish();
         break;
-    case Questionnaire::Step::Ignored:
     case Questionnaire::Step::Finished:
+        keepPlace();
+        break;
+    case Questionnaire::Step::Ignored:
         break;
     }
+}
+
+void QuestionsWindow::keepPlace()
+{
+    keepDraft(services(), this, EnneagramDraft::TestKey,
+        EnneagramDraft::state(m_module, m_questionnaire.CurrentPosition()));
+}
+
+void QuestionsWindow::resumeAt(int position)
+{
+    m_questionnaire.resumeAt(position);
+    showCurrentQuestion();
+    if (position > 0)
+        select(Questionnaire::optionFor(m_module.GivenAnswers[position - 1]));
 }
 
 void QuestionsWindow::back()
@@ -181,6 +200,7 @@ void QuestionsWindow::back()
     if (const std::optional<Questionnaire::Option> option = m_questionnaire.back()) {
         showCurrentQuestion();
         select(*option);
+        keepPlace();
     }
 }
 
@@ -189,6 +209,7 @@ void QuestionsWindow::finish()
     if (isUnloaded())
         return;
     m_module.ScoreAnswers();
+    dropDraft(services(), EnneagramDraft::TestKey);
     Shell& mainWindow = shell();
     // A report window still open from the previous test follows the new result.
     if (auto* report = mainWindow.testWindow<EnneagramReportWindow>())

@@ -23,6 +23,9 @@ public:
 
     void next();
     void back();
+    // Shows the question at that position of a restored questionnaire, with
+    // the answer last given selected.
+    void resumeAt(int position);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -35,6 +38,7 @@ private:
     QFont questionFont(const QString& question) const;
     void select(int option);
     void finish();
+    void keepPlace();
 
     EnneagramModule& m_module;
     Questionnaire m_questionnaire;

@@ -104,3 +104,9 @@ QList<bool> FeaturePage::selection() const
         selected.append(option->isChecked());
     return selected;
 }
+
+void FeaturePage::setSelection(const QList<bool>& selected)
+{
+    for (qsizetype i = 0; i < m_options.size() && i < selected.size(); ++i)
+        m_options.at(i)->setChecked(selected.at(i));
+}

@@ -21,6 +21,8 @@ public:
     int feature() const { return m_feature; }
     // The selection state of each option, by index.
     QList<bool> selection() const;
+    // Sets the options as a kept selection had them.
+    void setSelection(const QList<bool>& selected);
 
     QAbstractButton* option(int index) const { return m_options.at(index); }
     QList<PictureBox*> pictures() const { return m_pictures; }

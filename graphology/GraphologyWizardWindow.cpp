@@ -3,9 +3,11 @@
 #include "AppInfo.h"
 #include "FeaturePage.h"
 #include "Features.h"
+#include "GraphologyKeeping.h"
 #include "GraphologyLook.h"
 #include "GraphologyModule.h"
 #include "GraphologyResultPage.h"
+#include "KeepingChoice.h"
 #include "LinkLabel.h"
 #include "Look.h"
 #include "MenuBars.h"
@@ -58,6 +60,13 @@ GraphologyWizardWindow::GraphologyWizardWindow(Shell& shell, const GraphologyCon
     m_result = new GraphologyResultPage(this);
     connect(m_result, &GraphologyResultPage::saveClicked, this, &GraphologyWizardWindow::save);
     connect(m_result, &GraphologyResultPage::restartClicked, this, &GraphologyWizardWindow::restart);
+    m_result->setKeepBox(new KeepResultBox(services(), m_result, [this] {
+        QList<QList<bool>> selections;
+        for (const FeaturePage* page : std::as_const(m_pages))
+            selections.append(page->selection());
+        return GraphologyKeeping::keptResult(
+            m_subject, selections, m_context.tables->choices(), m_result->report()->toHtml(), m_started);
+    }));
 
     showStep(0);
 }
@@ -107,6 +116,8 @@ void GraphologyWizardWindow::next(int feature)
         services().showMessage(this, QMessageBox::Critical, tr("Please Select Option(s)"));
         return;
     }
+    if (!m_recorded.contains(feature))
+        m_recorded.append(feature);
     const int step = WizardSteps::next(feature);
     if (step == WizardSteps::result()) {
         // Written at the caret, which ends after it: the reader starts at
@@ -115,15 +126,23 @@ void GraphologyWizardWindow::next(int feature)
         m_result->report()->moveCursor(QTextCursor::Start);
     }
     showStep(step);
+    if (step == WizardSteps::result()) {
+        dropDraft(services(), GraphologyDraft::TestKey);
+        m_result->keepBox()->resultReady();
+    } else {
+        keepPlace();
+    }
 }
 
 void GraphologyWizardWindow::back(int feature)
 {
     const int step = WizardSteps::back(feature);
-    if (step == WizardSteps::Leave)
+    if (step == WizardSteps::Leave) {
         restart();
-    else
+    } else {
         showStep(step);
+        keepPlace();
+    }
 }
 
 void GraphologyWizardWindow::save()
@@ -136,4 +155,34 @@ void GraphologyWizardWindow::save()
 void GraphologyWizardWindow::restart()
 {
     handOverTo(new SubjectDetailsWindow(shell(), m_context));
+}
+
+void GraphologyWizardWindow::keepPlace()
+{
+    GraphologyDraft::State state { m_subject.firstName, m_subject.lastName, m_subject.sex, {}, m_recorded,
+        m_step };
+    for (const FeaturePage* page : std::as_const(m_pages))
+        state.selections.append(page->selection());
+    keepDraft(services(), this, GraphologyDraft::TestKey, GraphologyDraft::write(state));
+}
+
+void GraphologyWizardWindow::restore(const GraphologyDraft::State& state)
+{
+    m_subject = { state.firstName, state.lastName, state.sex };
+    for (int feature = 0; feature < m_pages.size() && feature < state.selections.size(); ++feature)
+        m_pages.at(feature)->setSelection(state.selections.at(feature));
+    m_recorded.clear();
+    for (int feature : state.recorded) {
+        if (m_context.tables->RecordChoice(feature, m_pages.at(feature)->selection()))
+            m_recorded.append(feature);
+    }
+    showStep(state.step);
+}
+
+QList<int> GraphologyWizardWindow::optionCounts()
+{
+    QList<int> counts;
+    for (const Feature& feature : Features::all())
+        counts.append(int(feature.options.size()));
+    return counts;
 }

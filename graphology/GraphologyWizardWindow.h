@@ -1,7 +1,10 @@
 #pragma once
 
 #include "GraphologyContext.h"
+#include "GraphologyDraft.h"
 #include "TestWindow.h"
+
+#include <QDateTime>
 
 class FeaturePage;
 class QGroupBox;
@@ -25,6 +28,12 @@ public:
 
     // The current step: a feature index, or WizardSteps::result().
     int currentStep() const { return m_step; }
+    void setSubject(const GraphologySubject& subject) { m_subject = subject; }
+    // Puts the wizard back as it was kept unfinished: subject, every page's
+    // options, the recorded steps and the step on show.
+    void restore(const GraphologyDraft::State& state);
+    // The number of options of each feature, to check a kept draft with.
+    static QList<int> optionCounts();
     FeaturePage* page(int feature) const { return m_pages.at(feature); }
 
 private:
@@ -35,10 +44,14 @@ private:
     void save();
     // Hands over to a fresh subject-details window.
     void restart();
+    void keepPlace();
 
     GraphologyContext m_context;
     QList<FeaturePage*> m_pages;
     QGroupBox* m_tBarPage = nullptr;
     GraphologyResultPage* m_result = nullptr;
     int m_step = 0;
+    GraphologySubject m_subject;
+    QList<int> m_recorded;
+    QDateTime m_started = QDateTime::currentDateTimeUtc();
 };

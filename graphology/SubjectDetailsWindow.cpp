@@ -1,8 +1,11 @@
 #include "SubjectDetailsWindow.h"
 
+#include "Features.h"
+#include "GraphologyDraft.h"
 #include "GraphologyLook.h"
 #include "GraphologyModule.h"
 #include "GraphologyWizardWindow.h"
+#include "KeepingChoice.h"
 #include "LinkLabel.h"
 #include "Look.h"
 #include "MenuBars.h"
@@ -145,15 +148,52 @@ void SubjectDetailsWindow::goToGraphology()
 {
     if (!ValidateSubjectDetails())
         return;
-    // The wizard starts with the catalogue filled anew. Without its texts
-    // the report would say nothing: the test does not start, and the user is
-    // told why.
+    if (!interpretationsLoaded())
+        return;
+    GraphologySubject subject { m_firstNameBox->text(), m_lastNameBox->text(), QString() };
+    if (findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked())
+        subject.sex = QStringLiteral("Male");
+    else if (findChild<QRadioButton*>(QStringLiteral("Option2"))->isChecked())
+        subject.sex = QStringLiteral("Female");
+    auto* wizard = new GraphologyWizardWindow(shell(), m_context);
+    wizard->setSubject(subject);
+    handOverTo(wizard);
+}
+
+// The wizard starts with the catalogue filled anew. Without its texts the
+// report would say nothing: the test does not start, and the user is told why.
+bool SubjectDetailsWindow::interpretationsLoaded()
+{
     QString error;
-    if (!m_context.tables->LoadInterpretations(&error)) {
-        services().showMessage(this, QMessageBox::Critical,
-            tr("The handwriting interpretations could not be read, so the test cannot start.\n\n%1")
-                .arg(error));
+    if (m_context.tables->LoadInterpretations(&error))
+        return true;
+    services().showMessage(this, QMessageBox::Critical,
+        tr("The handwriting interpretations could not be read, so the test cannot start.\n\n%1").arg(error));
+    return false;
+}
+
+void SubjectDetailsWindow::loadHandling()
+{
+    // A wizard left unfinished while results are kept can go on where it
+    // stopped.
+    const auto draft = keptDraft(services(), GraphologyDraft::TestKey);
+    if (!draft)
+        return;
+    const auto state = GraphologyDraft::read(draft->state, GraphologyWizardWindow::optionCounts());
+    if (!state) {
+        dropDraft(services(), GraphologyDraft::TestKey);
         return;
     }
-    handOverTo(new GraphologyWizardWindow(shell(), m_context));
+    const QPointer<SubjectDetailsWindow> self(this);
+    const auto resume = askToContinue(services(), this, GraphologyDraft::TestKey,
+        tr("step %1 of %2").arg(state->step + 1).arg(Features::Count));
+    if (!self || isUnloaded() || !resume || !*resume)
+        return;
+    m_firstNameBox->setText(state->firstName);
+    m_lastNameBox->setText(state->lastName);
+    if (!interpretationsLoaded() || !self || isUnloaded())
+        return;
+    auto* wizard = new GraphologyWizardWindow(shell(), m_context);
+    wizard->restore(*state);
+    handOverTo(wizard);
 }

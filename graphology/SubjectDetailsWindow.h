@@ -21,9 +21,13 @@ public:
     // named in a message and gets the focus.
     bool ValidateSubjectDetails();
 
+protected:
+    void loadHandling() override;
+
 private:
     void buildLinks();
     void goToGraphology();
+    bool interpretationsLoaded();
 
     GraphologyContext m_context;
     QLineEdit* m_firstNameBox = nullptr;

@@ -34,6 +34,6 @@ cmake --build build/tsan -j"$(nproc)" --target thread_checked_tests
 
 echo "== timing"
 cmake -S . -B build/timing -DCMAKE_BUILD_TYPE=Release -DVELL_SANITIZE=OFF -DVELL_BUILD_TESTS=ON
-cmake --build build/timing -j"$(nproc)" --target bench_rtf bench_stalls
+cmake --build build/timing -j"$(nproc)" --target bench_rtf bench_stalls bench_history
 cd build/timing
 ctest --output-on-failure -L benchmark

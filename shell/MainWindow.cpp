@@ -8,6 +8,7 @@
 #include "Look.h"
 #include "MenuBars.h"
 #include "OwnedDialog.h"
+#include "ResultsWindow.h"
 #include "Services.h"
 #include "TestWindow.h"
 #include "Twips.h"
@@ -275,6 +276,19 @@ void MainWindow::showAboutBox(QWidget* over)
     // open (a screen reader presses buttons that the box does not block),
     // and takes the box along.
     execOwned(new AboutBox(m_services, over ? over : this));
+}
+
+void MainWindow::showResultsWindow()
+{
+    if (TestWindow* open = testWindow(QString(ResultsWindow::FormName))) {
+        open->bringToFront();
+        return;
+    }
+    if (!m_services.keeping)
+        return;
+    setLauncherPanelVisible(false);
+    auto* window = new ResultsWindow(*this);
+    window->placeAndShow();
 }
 
 void MainWindow::updateMenuBar()

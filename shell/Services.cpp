@@ -2,13 +2,16 @@
 
 #include "AppInfo.h"
 #include "OwnedDialog.h"
+#include "ResultKeeping.h"
 #include "SaveDialog.h"
 #include "Ticker.h"
 #include "WebPages.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
 #include <QStandardPaths>
@@ -34,7 +37,7 @@ QMessageBox::StandardButton Services::showMessage(QWidget* parent, QMessageBox::
     const QString& text, QMessageBox::StandardButtons buttons,
     QMessageBox::StandardButton defaultButton) const
 {
-    return message(MessageRequest { parent, icon, text, buttons, defaultButton });
+    return message(MessageRequest { parent, icon, text, buttons, defaultButton, {} });
 }
 
 QString executableBaseName()
@@ -45,10 +48,15 @@ QString executableBaseName()
 }
 
 QMessageBox::StandardButton runMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-    const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+    const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+    const QHash<QMessageBox::StandardButton, QString>& buttonTexts)
 {
     auto* box = new QMessageBox(icon, title, text, buttons, parent);
     box->setDefaultButton(defaultButton);
+    for (auto it = buttonTexts.cbegin(); it != buttonTexts.cend(); ++it) {
+        if (QAbstractButton* button = box->button(it.key()))
+            button->setText(it.value());
+    }
     return execOwned(box, [](QMessageBox&, int answer) {
         return static_cast<QMessageBox::StandardButton>(answer);
     }).value_or(QMessageBox::NoButton);
@@ -94,10 +102,18 @@ Services makeRealServices()
         QString text = request.text;
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
             .replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        return runMessageBox(
-            request.parent, request.icon, AppInfo::title(), text, request.buttons, request.defaultButton);
+        return runMessageBox(request.parent, request.icon, AppInfo::title(), text, request.buttons,
+            request.defaultButton, request.buttonTexts);
     };
     services.saveFileName = [](const SaveDialogRequest& request) { return runSaveDialog(request); };
     services.settingsFile = QDir(configFolder()).filePath(executableBaseName() + QStringLiteral(".conf"));
+    services.openFileName = [](const SaveDialogRequest& request) {
+        return QFileDialog::getOpenFileName(
+            request.parent, request.title, QString(), qtNameFilter(request.filter));
+    };
+    services.keeping = std::make_shared<ResultKeeping>(
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+            .filePath(QStringLiteral("results.sqlite")),
+        services.settingsFile);
     return services;
 }

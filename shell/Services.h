@@ -3,6 +3,7 @@
 #include "RandomSource.h"
 
 #include <QDate>
+#include <QHash>
 #include <QMessageBox>
 #include <QString>
 #include <QUrl>
@@ -12,6 +13,7 @@
 class QObject;
 class QWidget;
 class Ticker;
+class ResultKeeping;
 enum class WebPage;
 
 // A message box as the suite shows it: the application title as caption.
@@ -22,6 +24,9 @@ struct MessageRequest
     QString text;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::Ok;
+    // Captions in place of the standard ones, for a question whose answers
+    // are best said in words of its own.
+    QHash<QMessageBox::StandardButton, QString> buttonTexts;
 };
 
 // A save-file dialog: one filter entry, a default extension appended to a
@@ -48,8 +53,12 @@ struct Services
     std::function<QMessageBox::StandardButton(const MessageRequest&)> message;
     // The chosen path, or an empty text when the user cancelled.
     std::function<QString(const SaveDialogRequest&)> saveFileName;
-    // The per-user settings file of the update reminder.
+    // An open-file dialog for the request: the chosen path, or empty.
+    std::function<QString(const SaveDialogRequest&)> openFileName;
+    // The per-user settings file of the update reminder and the keeping choice.
     QString settingsFile;
+    // The choice to keep results and the store they are kept in.
+    std::shared_ptr<ResultKeeping> keeping;
 
     // Hands a web address to the default browser. Only http and https
     // addresses go out; failures are silent.
@@ -68,7 +77,8 @@ Services makeRealServices();
 // while the box is open (a screen reader can do that), the box goes with it
 // and the answer is NoButton, as for a box that was cancelled.
 QMessageBox::StandardButton runMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-    const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton);
+    const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+    const QHash<QMessageBox::StandardButton, QString>& buttonTexts = {});
 
 // The name of the running executable without its extension; the per-user
 // settings are named after it.

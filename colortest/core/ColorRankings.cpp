@@ -61,3 +61,22 @@ void ColorRankings::reset()
     m_clickCount = 0;
     m_rankingsDone = 0;
 }
+
+bool ColorRankings::resumeAfterFirstRanking(const QList<int>& storedValues)
+{
+    if (storedValues.size() != PanelCount)
+        return false;
+    QList<int> seen;
+    for (int value : storedValues) {
+        if (Palette::analysisCode(value) < 0 || seen.contains(value))
+            return false;
+        seen.append(value);
+    }
+    for (int i = 0; i < PanelCount; ++i)
+        m_chosen.set(1 + i, storedValues.at(i));
+    m_clickCount = PanelCount;
+    m_rankingsDone = 1;
+    m_secondsLeft = CountdownSeconds;
+    m_continuePresses = 0;
+    return true;
+}

@@ -3,6 +3,8 @@
 #include "ChosenColors.h"
 #include "PanelLayout.h"
 
+#include <QList>
+
 class RandomSource;
 
 // The two rankings of a test run and the countdown between them, without any
@@ -47,6 +49,10 @@ public:
     void restart() { m_rankingsDone = 0; }
     // Forgets the ranking under way (Exit and unload).
     void reset();
+    // Goes on from a first ranking kept earlier (eight stored values, most
+    // liked first): the countdown starts again in full. False, and nothing
+    // changed, when the values are not the eight colours of the palette.
+    bool resumeAfterFirstRanking(const QList<int>& storedValues);
 
     int clickCount() const { return m_clickCount; }
     int rankingsDone() const { return m_rankingsDone; }

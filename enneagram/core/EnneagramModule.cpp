@@ -46,6 +46,7 @@ bool EnneagramModule::ShuffleQuestions(
     QuestionOrder.fill(0);
     GivenAnswers.fill(QString());
     TypeScores.fill(0.0);
+    Started = QDateTime::currentDateTimeUtc();
 
     random.seedFromClock();
     // Unfilled positions hold 0, so the draw runs from 1 to 54 to keep clear

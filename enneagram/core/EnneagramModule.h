@@ -2,6 +2,7 @@
 
 #include "EnneagramResult.h"
 
+#include <QDateTime>
 #include <QLatin1String>
 #include <QString>
 #include <QtGlobal>
@@ -36,6 +37,8 @@ public:
     TypeTextTable TypeNames;
     TypeTextTable TypeDescriptions;
     EnneagramResult Result;
+    // When the current order was drawn: the test's start, in UTC.
+    QDateTime Started;
 
     void FillQuestionBank();
 

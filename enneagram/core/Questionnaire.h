@@ -32,6 +32,8 @@ public:
     std::optional<Option> back();
 
     int CurrentPosition() const { return m_position; }
+    // Goes on at a position of a questionnaire kept unfinished.
+    void resumeAt(int position) { m_position = position; }
     bool isFinished() const;
     // "Question No. n of 54" and the question text as they stand on screen.
     QString counterText() const;

@@ -1,6 +1,6 @@
 #include "UpdateReminder.h"
 
-#include "PathKind.h"
+#include "RegularFile.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -107,14 +107,6 @@ QDate readDigitsInFieldOrder(const QString& text, const QString& format, const Q
     return nearestCentury(date, today);
 }
 
-// Whether the settings file can be read and written without harm: a regular
-// file, a link to one, or nothing yet; a link that leads nowhere is not.
-bool settingsFileUsable(const QString& path)
-{
-    const PathKind kind = pathKind(path);
-    return kind == PathKind::RegularFile || kind == PathKind::Nothing;
-}
-
 } // namespace
 
 QString ScrambleSetting(const QString& text)
@@ -150,7 +142,7 @@ QString writeShortDate(const QDate& date, const QLocale& locale)
 ReminderSettings::ReminderSettings(const QString& settingsFile, const QDate& today)
     : m_today(today)
 {
-    if (!settingsFileUsable(settingsFile))
+    if (!isUsableRegularFile(settingsFile))
         return;
     m_settings = std::make_unique<QSettings>(settingsFile, QSettings::IniFormat);
     m_settings->beginGroup(QStringLiteral("Settings"));

@@ -70,6 +70,8 @@ public:
     QString saveAnswer;
     // Every ticker made, while its owner lives.
     QList<QPointer<ManualTicker>> tickers;
+    // The answer of open-file dialogs, which are recorded with saveRequests.
+    QString openAnswer;
 
     QTemporaryDir scratch;
 };
