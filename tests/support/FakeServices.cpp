@@ -23,7 +23,7 @@ FakeServices::FakeServices()
     };
     services.saveFileName = [this](const SaveDialogRequest& request) {
         saveRequests.append(request);
-        return saveAnswer;
+        return SaveChoice(saveAnswer, saveFormat);
     };
     services.settingsFile = scratch.filePath(QStringLiteral("vell.conf"));
 }

@@ -21,7 +21,7 @@ public:
 
 // Services whose every outside effect is recorded instead of done: opened
 // addresses, message boxes (answered from a queue), save dialogs (answered
-// with saveAnswer), a settings file in a scratch folder and a fixed today.
+// with saveAnswer and saveFormat), a settings file in a scratch folder and a fixed today.
 class FakeServices
 {
 public:
@@ -39,6 +39,7 @@ public:
     QList<QMessageBox::StandardButton> answers;
     QList<SaveDialogRequest> saveRequests;
     QString saveAnswer;
+    SaveFormat saveFormat = SaveFormat::RichText;
 
     QTemporaryDir scratch;
 };
