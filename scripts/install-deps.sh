@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
     build-essential cmake clang-format
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
+    # the results store: Qt SQL (in qt6-base-dev) and its SQLite driver
+    libqt6sql6-sqlite
     # lupdate and lrelease, and CMake's qt_add_translations
     qt6-tools-dev qt6-l10n-tools
     fonts-dejavu-core

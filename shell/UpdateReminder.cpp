@@ -1,5 +1,6 @@
 #include "UpdateReminder.h"
 
+#include "RegularFile.h"
 #include "Services.h"
 #include "WebPages.h"
 
@@ -9,8 +10,6 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <algorithm>
-#include <cerrno>
-#include <sys/stat.h>
 
 namespace {
 
@@ -112,22 +111,6 @@ QDate readDigitsInFieldOrder(const QString& text, const QString& format, const Q
     return nearestCentury(date, today);
 }
 
-// Whether the settings file can be read and written without harm: a regular
-// file, a link to one, or nothing yet. Reading a named pipe would block for
-// good, and a write through a link to a device would put a file in the
-// device's place.
-bool settingsFileUsable(const QString& path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    struct stat status
-    {
-    };
-    if (::stat(name.constData(), &status) == 0)
-        return S_ISREG(status.st_mode);
-    // Nothing there is fine; a link that leads nowhere is not.
-    return errno == ENOENT && ::lstat(name.constData(), &status) != 0;
-}
-
 } // namespace
 
 QString ScrambleSetting(const QString& text)
@@ -162,7 +145,7 @@ QString writeShortDate(const QDate& date, const QLocale& locale)
 
 void UpdateReminder(const Services& services, QWidget* parent)
 {
-    if (!settingsFileUsable(services.settingsFile))
+    if (!isUsableRegularFile(services.settingsFile))
         return;
     QSettings settings(services.settingsFile, QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("Settings"));

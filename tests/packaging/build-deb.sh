@@ -25,7 +25,7 @@ dpkg-deb --info "$deb"
 # dpkg-shlibdeps has read the program's libraries: Qt's widgets library is
 # among the dependencies although no install rule names it.
 depends=$(dpkg-deb --field "$deb" Depends)
-for library in libqt6widgets6 libqt6svg6 libc6; do
+for library in libqt6widgets6 libqt6svg6 libqt6sql6-sqlite libc6; do
     if ! grep -qE "(^|, )$library( |,|$)" <<<"$depends"; then
         echo "$library is missing from Depends: $depends" >&2
         exit 1

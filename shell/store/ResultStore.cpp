@@ -1,0 +1,439 @@
+#include "ResultStore.h"
+
+#include "RegularFile.h"
+#include "StoreSchema.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ResultStore", text);
+}
+
+QString nextConnectionName()
+{
+    static std::atomic<int> counter { 0 };
+    return QStringLiteral("vell-results-%1").arg(++counter);
+}
+
+// SQLite's own codes for a file that is not, or no longer, a database.
+bool isDamage(const QSqlError& error)
+{
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("11") || code == QLatin1String("26");
+}
+
+constexpr const char* Columns = "id, test, started, finished, version, inputs, result, headline, report";
+
+KeptResult readResult(const QSqlQuery& query)
+{
+    KeptResult kept;
+    kept.id = query.value(0).toLongLong();
+    kept.test = query.value(1).toString();
+    kept.started = ResultStore::readTime(query.value(2).toString());
+    kept.finished = ResultStore::readTime(query.value(3).toString());
+    kept.programVersion = query.value(4).toString();
+    kept.inputs = QJsonDocument::fromJson(query.value(5).toString().toUtf8()).object();
+    kept.result = QJsonDocument::fromJson(query.value(6).toString().toUtf8()).object();
+    kept.headline = query.value(7).toString();
+    kept.report = query.value(8).toString();
+    return kept;
+}
+
+// Inserts unless the same result is kept already; the id either way, or 0
+// on failure with the reason in error.
+qint64 insertResult(QSqlDatabase& database, const KeptResult& kept, bool& inserted, QString& error)
+{
+    const QString finished = ResultStore::timeText(kept.finished);
+    const QString inputs = ResultStore::jsonText(kept.inputs);
+    QSqlQuery insert(database);
+    // Only the same result already kept is passed over; any other refusal
+    // (a missing value) is an error.
+    insert.prepare(
+        QStringLiteral("INSERT INTO results (test, started, finished, version, inputs, result, "
+                       "headline, report) VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING"));
+    for (const QString& value : { kept.test, ResultStore::timeText(kept.started), finished,
+             kept.programVersion, inputs, ResultStore::jsonText(kept.result), kept.headline, kept.report }) {
+        // A null text would be bound as NULL; an empty one is what is meant.
+        insert.addBindValue(value.isNull() ? QStringLiteral("") : value);
+    }
+    if (!insert.exec()) {
+        error = insert.lastError().text();
+        return 0;
+    }
+    inserted = insert.numRowsAffected() > 0;
+    if (inserted)
+        return insert.lastInsertId().toLongLong();
+    QSqlQuery existing(database);
+    existing.prepare(QStringLiteral("SELECT id FROM results WHERE test = ? AND finished = ? AND inputs = ?"));
+    existing.addBindValue(kept.test);
+    existing.addBindValue(finished);
+    existing.addBindValue(inputs);
+    if (!existing.exec() || !existing.next()) {
+        error = existing.lastError().isValid() ? existing.lastError().text() : QStringLiteral("not kept");
+        return 0;
+    }
+    return existing.value(0).toLongLong();
+}
+
+QString execAll(QSqlDatabase& database, const QStringList& statements)
+{
+    for (const QString& statement : statements) {
+        QSqlQuery query(database);
+        if (!query.exec(statement))
+            return query.lastError().text();
+    }
+    return {};
+}
+
+} // namespace
+
+ResultStore::ResultStore(const QString& path)
+    : m_path(path)
+    , m_connection(nextConnectionName())
+{ }
+
+ResultStore::~ResultStore()
+{
+    close();
+}
+
+void ResultStore::close()
+{
+    if (QSqlDatabase::contains(m_connection)) {
+        {
+            QSqlDatabase database = QSqlDatabase::database(m_connection, false);
+            database.close();
+        }
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+    m_state = State::Closed;
+}
+
+QString ResultStore::takeProblem()
+{
+    return std::exchange(m_problem, QString());
+}
+
+QSqlDatabase ResultStore::database() const
+{
+    return QSqlDatabase::database(m_connection, false);
+}
+
+QString ResultStore::timeText(const QDateTime& time)
+{
+    return time.toUTC().toString(Qt::ISODateWithMs);
+}
+
+QDateTime ResultStore::readTime(const QString& text)
+{
+    return QDateTime::fromString(text, Qt::ISODateWithMs).toUTC();
+}
+
+QString ResultStore::jsonText(const QJsonObject& object)
+{
+    // Objects keep their keys sorted, so equal inputs give equal texts.
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+bool ResultStore::open()
+{
+    if (m_state == State::Open || m_state == State::ReadOnly)
+        return true;
+    return openFile();
+}
+
+bool ResultStore::openFile()
+{
+    const QString shown = QDir::toNativeSeparators(m_path);
+    if (const QString reason = notARegularFile(m_path); !reason.isEmpty()) {
+        m_state = State::Refused;
+        m_problem = tr("Your results cannot be kept in %1: %2 It is left as it is; nothing is kept until it "
+                       "is moved away.")
+                        .arg(shown, reason);
+        return false;
+    }
+    if (!QFileInfo::exists(m_path)) {
+        if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
+            return fail(tr("Creating the folder of"), tr("The folder cannot be made."));
+        // Only its owner reads what is kept.
+        const int fd = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+            S_IRUSR | S_IWUSR);
+        if (fd < 0 && errno != EEXIST)
+            return fail(tr("Creating"), QString::fromLocal8Bit(strerror(errno)));
+        if (fd >= 0)
+            ::close(fd);
+    }
+    bool damaged = false;
+    if (setUp(damaged))
+        return true;
+    close();
+    if (!damaged) {
+        m_state = State::Refused;
+        return false;
+    }
+    const QString asideName = QFileInfo(m_path).fileName() + QStringLiteral(".damaged-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = QFileInfo(m_path).dir().filePath(asideName);
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo::exists(aside + QStringLiteral("-journal")); ++n)
+        aside = QFileInfo(m_path).dir().filePath(asideName + QStringLiteral("-%1").arg(n));
+    // A journal left beside the damaged file belongs to it, not to the new one.
+    const QString journal = m_path + QStringLiteral("-journal");
+    if (!QFile::rename(m_path, aside)
+        || (QFileInfo::exists(journal) && !QFile::rename(journal, aside + QStringLiteral("-journal")))) {
+        m_state = State::Refused;
+        m_problem = tr("Your kept results in %1 are damaged and cannot be moved aside; nothing is kept.")
+                        .arg(shown);
+        return false;
+    }
+    m_problem.clear();
+    if (!openFile())
+        return false;
+    m_problem = tr("Your kept results in %1 were damaged. The file was moved aside as %2, and your results "
+                   "are kept in a new file from now on.")
+                    .arg(shown, QDir::toNativeSeparators(aside));
+    return true;
+}
+
+bool ResultStore::setUp(bool& damaged)
+{
+    const QString shown = QDir::toNativeSeparators(m_path);
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    database.setDatabaseName(m_path);
+    if (!database.open())
+        return fail(tr("Opening"), database.lastError().text());
+
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+        damaged = isDamage(query.lastError());
+        return fail(tr("Reading"), query.lastError().text());
+    }
+    const int version = query.value(0).toInt();
+    query.finish();
+
+    if (version > StoreSchema::CurrentVersion) {
+        database.close();
+        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!database.open())
+            return fail(tr("Opening"), database.lastError().text());
+        m_state = State::ReadOnly;
+        m_problem = tr("Your kept results in %1 were written by a newer version of this program. They are "
+                       "shown but not changed, and nothing new is kept in them.")
+                        .arg(shown);
+        return true;
+    }
+
+    if (version > 0) {
+        QSqlQuery check(database);
+        if (!check.exec(QStringLiteral("PRAGMA integrity_check"))) {
+            damaged = isDamage(check.lastError());
+            return fail(tr("Checking"), check.lastError().text());
+        }
+        if (!check.next() || check.value(0).toString() != QLatin1String("ok")) {
+            damaged = true;
+            return fail(tr("Checking"), tr("The file is damaged."));
+        }
+    }
+
+    // Every commit reaches the disk before it returns; deleted rows are
+    // overwritten, not left in free pages.
+    if (const QString error = execAll(database,
+            { QStringLiteral("PRAGMA synchronous = FULL"), QStringLiteral("PRAGMA secure_delete = ON") });
+        !error.isEmpty())
+        return fail(tr("Opening"), error);
+
+    if (const QString error = StoreSchema::migrate(database, version); !error.isEmpty()) {
+        damaged = isDamage(database.lastError());
+        return fail(tr("Updating"), error);
+    }
+    m_state = State::Open;
+    return true;
+}
+
+bool ResultStore::fail(const QString& what, const QString& reason)
+{
+    m_problem = tr("%1 your kept results in %2 failed: %3. What was kept before stays as it was.")
+                    .arg(what, QDir::toNativeSeparators(m_path), reason);
+    return false;
+}
+
+template<typename Change> bool ResultStore::inTransaction(const QString& what, Change change)
+{
+    if (!open())
+        return false;
+    if (m_state != State::Open) {
+        m_problem = tr("Your kept results in %1 were written by a newer version of this program; nothing "
+                       "is changed in them.")
+                        .arg(QDir::toNativeSeparators(m_path));
+        return false;
+    }
+    QSqlDatabase db = database();
+    if (!db.transaction())
+        return fail(what, db.lastError().text());
+    QString error = change(db);
+    if (error.isEmpty() && !db.commit())
+        error = db.lastError().text();
+    if (error.isEmpty())
+        return true;
+    db.rollback();
+    return fail(what, error);
+}
+
+std::optional<qint64> ResultStore::add(const KeptResult& result)
+{
+    qint64 id = 0;
+    const bool done = inTransaction(tr("Keeping a result in"), [&](QSqlDatabase& db) {
+        bool inserted = false;
+        QString error;
+        id = insertResult(db, result, inserted, error);
+        return error;
+    });
+    if (!done)
+        return std::nullopt;
+    return id;
+}
+
+std::optional<int> ResultStore::addAll(const QList<KeptResult>& results)
+{
+    int added = 0;
+    const bool done = inTransaction(tr("Importing results into"), [&](QSqlDatabase& db) {
+        for (const KeptResult& result : results) {
+            bool inserted = false;
+            QString error;
+            insertResult(db, result, inserted, error);
+            if (!error.isEmpty())
+                return error;
+            added += inserted ? 1 : 0;
+        }
+        return QString();
+    });
+    if (!done)
+        return std::nullopt;
+    return added;
+}
+
+std::optional<KeptResult> ResultStore::result(qint64 id)
+{
+    const QList<KeptResult> found = results({ id });
+    if (found.isEmpty())
+        return std::nullopt;
+    return found.first();
+}
+
+QList<KeptResult> ResultStore::results(const QList<qint64>& ids)
+{
+    QList<KeptResult> found;
+    if (!open())
+        return found;
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("SELECT %1 FROM results WHERE id = ?").arg(QLatin1String(Columns)));
+    for (qint64 id : ids) {
+        query.addBindValue(id);
+        if (query.exec() && query.next())
+            found.append(readResult(query));
+    }
+    return found;
+}
+
+QList<KeptResult> ResultStore::allResults()
+{
+    QList<KeptResult> found;
+    if (!open())
+        return found;
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT %1 FROM results ORDER BY finished DESC, id DESC")
+                        .arg(QLatin1String(Columns)))) {
+        fail(tr("Reading"), query.lastError().text());
+        return found;
+    }
+    while (query.next())
+        found.append(readResult(query));
+    return found;
+}
+
+int ResultStore::count()
+{
+    if (!open())
+        return 0;
+    QSqlQuery query(database());
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM results")) || !query.next())
+        return 0;
+    return query.value(0).toInt();
+}
+
+bool ResultStore::remove(const QList<qint64>& ids)
+{
+    return inTransaction(tr("Deleting results from"), [&](QSqlDatabase& db) {
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("DELETE FROM results WHERE id = ?"));
+        for (qint64 id : ids) {
+            query.addBindValue(id);
+            if (!query.exec())
+                return query.lastError().text();
+        }
+        return QString();
+    });
+}
+
+bool ResultStore::removeAll()
+{
+    const bool done = inTransaction(tr("Deleting results from"), [](QSqlDatabase& db) {
+        return execAll(db, { QStringLiteral("DELETE FROM results"), QStringLiteral("DELETE FROM drafts") });
+    });
+    if (!done)
+        return false;
+    // Gives the freed pages back, so that the file no longer holds them.
+    QSqlQuery vacuum(database());
+    if (!vacuum.exec(QStringLiteral("VACUUM")))
+        return fail(tr("Compacting"), vacuum.lastError().text());
+    return true;
+}
+
+bool ResultStore::saveDraft(const KeptDraft& draft)
+{
+    return inTransaction(tr("Keeping an unfinished test in"), [&](QSqlDatabase& db) {
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("INSERT OR REPLACE INTO drafts (test, saved, state) VALUES (?, ?, ?)"));
+        query.addBindValue(draft.test);
+        query.addBindValue(timeText(draft.saved));
+        query.addBindValue(jsonText(draft.state));
+        return query.exec() ? QString() : query.lastError().text();
+    });
+}
+
+std::optional<KeptDraft> ResultStore::draft(const QString& test)
+{
+    if (!open())
+        return std::nullopt;
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("SELECT saved, state FROM drafts WHERE test = ?"));
+    query.addBindValue(test);
+    if (!query.exec() || !query.next())
+        return std::nullopt;
+    return KeptDraft { test, readTime(query.value(0).toString()),
+        QJsonDocument::fromJson(query.value(1).toString().toUtf8()).object() };
+}
+
+bool ResultStore::dropDraft(const QString& test)
+{
+    return inTransaction(tr("Deleting an unfinished test from"), [&](QSqlDatabase& db) {
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("DELETE FROM drafts WHERE test = ?"));
+        query.addBindValue(test);
+        return query.exec() ? QString() : query.lastError().text();
+    });
+}

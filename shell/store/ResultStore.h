@@ -1,0 +1,86 @@
+#pragma once
+
+// The results store: finished tests and unfinished ones (drafts) kept in one
+// SQLite file through Qt SQL. The file is opened only when first needed; each
+// change is one transaction, written with synchronous=FULL so that a crash or
+// a kill leaves either the old or the new state. The schema carries its
+// version in PRAGMA user_version and is brought forward one step per version
+// (StoreSchema). A file of a newer version is opened read-only; a damaged one
+// is moved aside and a fresh file takes its place; anything but a regular
+// file at the path is refused and left alone.
+//
+// The store runs no widgets: windows ask it, and show its problem() texts.
+
+#include "KeptResult.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+class ResultStore
+{
+public:
+    enum class State {
+        Closed, // not opened yet
+        Open,
+        ReadOnly, // written by a newer version: shown, never changed
+        Refused, // not a regular file, or cannot be opened: nothing is kept
+    };
+
+    explicit ResultStore(const QString& path);
+    ~ResultStore();
+    ResultStore(const ResultStore&) = delete;
+    ResultStore& operator=(const ResultStore&) = delete;
+
+    QString path() const { return m_path; }
+    State state() const { return m_state; }
+
+    // Opens the file if it is not open yet. True when results can be read.
+    bool open();
+    bool isWritable() { return open() && m_state == State::Open; }
+    void close();
+
+    // What went wrong last, as a sentence for the user naming the file; empty
+    // when nothing did. Reading it clears it.
+    QString takeProblem();
+
+    // Keeps the result and returns its id; a result already kept (same test,
+    // finish time and inputs) is not kept twice: its id comes back.
+    std::optional<qint64> add(const KeptResult& result);
+    // Keeps all of them in one transaction, or none; how many were new.
+    std::optional<int> addAll(const QList<KeptResult>& results);
+    std::optional<KeptResult> result(qint64 id);
+    QList<KeptResult> results(const QList<qint64>& ids);
+    // Every kept result, newest first.
+    QList<KeptResult> allResults();
+    int count();
+
+    bool remove(const QList<qint64>& ids);
+    // Deletes every result and draft, and compacts the file.
+    bool removeAll();
+
+    bool saveDraft(const KeptDraft& draft);
+    std::optional<KeptDraft> draft(const QString& test);
+    bool dropDraft(const QString& test);
+
+    // The open connection, for read-only views over the results table.
+    QSqlDatabase database() const;
+
+    // Finish time as kept: UTC to the millisecond, sorting as text.
+    static QString timeText(const QDateTime& time);
+    static QDateTime readTime(const QString& text);
+    static QString jsonText(const QJsonObject& object);
+
+private:
+    bool openFile();
+    bool setUp(bool& damaged);
+    bool moveAside();
+    bool fail(const QString& what, const QString& reason);
+    template<typename Change> bool inTransaction(const QString& what, Change change);
+
+    QString m_path;
+    QString m_connection;
+    State m_state = State::Closed;
+    QString m_problem;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "KeptResult.h"
+
+#include <QByteArray>
+#include <QList>
+
+// Kept results as one JSON file, to take them to another computer or keep a
+// copy. The file is an object:
+//   { "format": "vell-results", "version": 1, "exported": <UTC time>,
+//     "results": [ { "test", "started", "finished", "programVersion",
+//                    "inputs", "result", "headline", "report" }, ... ] }
+// Times are ISO 8601 in UTC with milliseconds; inputs and result are objects
+// as each test writes them; report is the rich text as it was shown.
+namespace ResultsExchange {
+
+constexpr int FormatVersion = 1;
+
+QByteArray write(const QList<KeptResult>& results, const QDateTime& exported);
+
+struct ReadOutcome
+{
+    QList<KeptResult> results;
+    QString error; // what is wrong with the file; empty when it was read
+};
+
+// Reads all of the file or nothing: one wrong entry refuses the whole file.
+ReadOutcome read(const QByteArray& content);
+
+} // namespace ResultsExchange

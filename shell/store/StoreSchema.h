@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QSqlDatabase;
+
+// The layout of the results file. Each version is reached from the one
+// before by one step; a file is brought forward step by step, each step in a
+// transaction of its own that also sets PRAGMA user_version, so that a file
+// is always at one version or the next, never between.
+//
+//   1  results: one row per finished test
+//   2  drafts: one unfinished test per test key
+namespace StoreSchema {
+
+constexpr int CurrentVersion = 2;
+
+// Runs the steps from the file's version up to CurrentVersion. Returns the
+// reason of a failure, or an empty text.
+QString migrate(QSqlDatabase& database, int fromVersion);
+
+} // namespace StoreSchema

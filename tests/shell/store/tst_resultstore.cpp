@@ -1,0 +1,447 @@
+#include "ResultListModel.h"
+#include "ResultStore.h"
+#include "ResultsExchange.h"
+#include "StoreSchema.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/stat.h>
+
+namespace {
+
+KeptResult sample(const QString& test, int minute, const QString& marker = QStringLiteral("report"))
+{
+    KeptResult kept;
+    kept.test = test;
+    kept.started = QDateTime(QDate(2026, 12, 1), QTime(10, 0), Qt::UTC);
+    kept.finished = kept.started.addSecs(60 * minute);
+    kept.programVersion = QStringLiteral("1.20");
+    kept.inputs = { { QStringLiteral("answers"), QJsonArray { 1, 2, minute } } };
+    kept.result = { { QStringLiteral("type"), minute % 9 + 1 } };
+    kept.headline = QStringLiteral("%1 %2").arg(test).arg(minute);
+    kept.report = QStringLiteral("<p><b>%1</b> %2</p>").arg(marker).arg(minute);
+    return kept;
+}
+
+// Runs SQL on a file through a connection of its own, as another program would.
+void runSql(const QString& path, const QStringList& statements)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        for (const QString& statement : statements) {
+            QSqlQuery query(db);
+            QVERIFY2(query.exec(statement), qPrintable(statement + query.lastError().text()));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+}
+
+QString checkIntegrity(const QString& path, QList<qint64>* numbers = nullptr)
+{
+    QString outcome;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("checker"));
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery query(db);
+        if (!query.exec(QStringLiteral("PRAGMA integrity_check")) || !query.next())
+            outcome = query.lastError().text();
+        else
+            outcome = query.value(0).toString();
+        if (numbers
+            && query.exec(QStringLiteral("SELECT headline, length(report) FROM results ORDER BY id"))) {
+            while (query.next()) {
+                const qint64 n = query.value(0).toLongLong();
+                // Each report is whole: its body and its number.
+                if (query.value(1).toInt() != 20000 + QString::number(n).size())
+                    outcome = QStringLiteral("report %1 cut").arg(n);
+                numbers->append(n);
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("checker"));
+    return outcome;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    // A pipe would block the reader.
+    if (!QFileInfo(path).isFile())
+        return {};
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestResultStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void keepsReadsAndDeletes()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("sub/results.sqlite"));
+        ResultStore store(path);
+        QCOMPARE(store.state(), ResultStore::State::Closed);
+        QVERIFY(!QFile::exists(path)); // nothing made before it is needed
+
+        const auto first = store.add(sample(QStringLiteral("enneagram"), 1));
+        KeptResult bare = sample(QStringLiteral("color"), 2);
+        bare.programVersion.clear();
+        bare.headline.clear();
+        bare.result = {};
+        const auto second = store.add(bare);
+        QVERIFY(first && second && *first != *second);
+        struct stat status
+        {
+        };
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, mode_t(0600));
+        // The same test, finish time and inputs are one result.
+        QCOMPARE(store.add(sample(QStringLiteral("enneagram"), 1)), first);
+        QCOMPARE(store.count(), 2);
+
+        const auto read = store.result(*first);
+        QVERIFY(read);
+        const KeptResult expected = sample(QStringLiteral("enneagram"), 1);
+        QCOMPARE(read->test, expected.test);
+        QCOMPARE(read->started, expected.started);
+        QCOMPARE(read->finished, expected.finished);
+        QCOMPARE(read->inputs, expected.inputs);
+        QCOMPARE(read->result, expected.result);
+        QCOMPARE(read->report, expected.report);
+        QCOMPARE(store.allResults().first().id, *second); // newest first
+
+        QVERIFY(store.remove({ *first }));
+        QCOMPARE(store.count(), 1);
+        QVERIFY(!store.result(*first));
+    }
+
+    void deletedResultsLeaveTheFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("results.sqlite"));
+        const QString marker = QStringLiteral("Secret%1").arg(QRandomGenerator::global()->generate());
+        {
+            ResultStore store(path);
+            for (int i = 0; i < 50; ++i)
+                QVERIFY(store.add(sample(QStringLiteral("enneagram"), i, marker)));
+            QVERIFY(store.saveDraft({ QStringLiteral("enneagram"), QDateTime::currentDateTimeUtc(),
+                { { QStringLiteral("note"), marker } } }));
+            const auto one = store.allResults().first();
+            QVERIFY(store.remove({ one.id }));
+            QVERIFY(!fileBytes(path).contains((marker + QStringLiteral("</b> 49")).toUtf8()));
+            QVERIFY(fileBytes(path).contains(marker.toUtf8()));
+            QVERIFY(store.removeAll());
+            QCOMPARE(store.count(), 0);
+            QVERIFY(!store.draft(QStringLiteral("enneagram")));
+        }
+        QVERIFY(!fileBytes(path).contains(marker.toUtf8()));
+    }
+
+    void draftsReplaceAndDrop()
+    {
+        QTemporaryDir dir;
+        ResultStore store(dir.filePath(QStringLiteral("results.sqlite")));
+        QVERIFY(!store.draft(QStringLiteral("color")));
+        QVERIFY(store.saveDraft(
+            { QStringLiteral("color"), QDateTime::currentDateTimeUtc(), { { QStringLiteral("step"), 1 } } }));
+        QVERIFY(store.saveDraft(
+            { QStringLiteral("color"), QDateTime::currentDateTimeUtc(), { { QStringLiteral("step"), 2 } } }));
+        QCOMPARE(store.draft(QStringLiteral("color"))->state.value(QStringLiteral("step")).toInt(), 2);
+        QVERIFY(!store.draft(QStringLiteral("enneagram")));
+        QVERIFY(store.dropDraft(QStringLiteral("color")));
+        QVERIFY(!store.draft(QStringLiteral("color")));
+    }
+
+    void migratesEveryEarlierVersion_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<int>("results");
+        QTest::newRow("version 1") << QStringLiteral(FIXTURES "/results-v1.sql") << 2;
+    }
+    void migratesEveryEarlierVersion()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(int, results);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("results.sqlite"));
+        QStringList statements;
+        for (const QString& line : QString::fromUtf8(fileBytes(fixture)).split(QLatin1Char('\n'))) {
+            if (!line.trimmed().isEmpty() && !line.startsWith(QLatin1String("--")))
+                statements.append(line);
+        }
+        runSql(path, statements);
+
+        ResultStore store(path);
+        QVERIFY2(store.open(), qPrintable(store.takeProblem()));
+        QCOMPARE(store.state(), ResultStore::State::Open);
+        QSqlQuery version(store.database());
+        QVERIFY(version.exec(QStringLiteral("PRAGMA user_version")) && version.next());
+        QCOMPARE(version.value(0).toInt(), StoreSchema::CurrentVersion);
+        QCOMPARE(store.count(), results);
+        QVERIFY(store.result(1)->report.startsWith(QLatin1String("<p>")));
+        QVERIFY(store.add(sample(QStringLiteral("graphology"), 3)));
+        QVERIFY(store.saveDraft({ QStringLiteral("enneagram"), QDateTime::currentDateTimeUtc(), {} }));
+    }
+
+    void brokenFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<ResultStore::State>("state");
+        QTest::addColumn<bool>("movedAside");
+        QTest::addColumn<bool>("problem");
+        QTest::newRow("garbage") << "garbage" << ResultStore::State::Open << true << true;
+        QTest::newRow("truncated") << "truncated" << ResultStore::State::Open << true << true;
+        QTest::newRow("zero bytes is an empty file") << "empty" << ResultStore::State::Open << false << false;
+        QTest::newRow("newer version") << "newer" << ResultStore::State::ReadOnly << false << true;
+        QTest::newRow("folder") << "folder" << ResultStore::State::Refused << false << true;
+        QTest::newRow("fifo") << "fifo" << ResultStore::State::Refused << false << true;
+        QTest::newRow("link to nowhere") << "dangling" << ResultStore::State::Refused << false << true;
+    }
+    void brokenFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(ResultStore::State, state);
+        QFETCH(bool, movedAside);
+        QFETCH(bool, problem);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("results.sqlite"));
+        if (kind == QLatin1String("garbage")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QByteArray bytes(8192, '\0');
+            for (char& byte : bytes)
+                byte = char(QRandomGenerator::global()->bounded(256));
+            file.write(bytes);
+        } else if (kind == QLatin1String("truncated")) {
+            {
+                ResultStore full(path);
+                for (int i = 0; i < 200; ++i)
+                    QVERIFY(full.add(sample(QStringLiteral("color"), i, QString(500, QLatin1Char('r')))));
+            }
+            QFile file(path);
+            QVERIFY(file.resize(file.size() / 2));
+        } else if (kind == QLatin1String("empty")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (kind == QLatin1String("newer")) {
+            runSql(path,
+                { QStringLiteral("CREATE TABLE future (x)"), QStringLiteral("PRAGMA user_version = 99") });
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("results.sqlite")));
+        } else if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == QLatin1String("dangling")) {
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone")), path));
+        }
+        const QByteArray before = fileBytes(path);
+        struct stat statusBefore
+        {
+        };
+        ::lstat(QFile::encodeName(path).constData(), &statusBefore);
+
+        ResultStore store(path);
+        const bool opened = store.open();
+        QCOMPARE(store.state(), state);
+        QCOMPARE(opened, state != ResultStore::State::Refused);
+        const QString message = store.takeProblem();
+        QCOMPARE(!message.isEmpty(), problem);
+        if (problem)
+            QVERIFY2(message.contains(path), qPrintable(message));
+
+        const QStringList aside = QDir(dir.path()).entryList({ QStringLiteral("results.sqlite.damaged-*") });
+        QCOMPARE(aside.size(), movedAside ? 1 : 0);
+        if (movedAside) {
+            QVERIFY(QRegularExpression(QStringLiteral("^results\\.sqlite\\.damaged-\\d{8}-\\d{6}$"))
+                        .match(aside.first())
+                        .hasMatch());
+            QVERIFY(message.contains(aside.first()));
+        }
+        // Keeping goes on where the file allows it, and nothing else is touched.
+        QCOMPARE(bool(store.add(sample(QStringLiteral("color"), 1))), state == ResultStore::State::Open);
+        if (state != ResultStore::State::Open) {
+            struct stat statusAfter
+            {
+            };
+            ::lstat(QFile::encodeName(path).constData(), &statusAfter);
+            QCOMPARE(statusAfter.st_mode, statusBefore.st_mode);
+            QCOMPARE(fileBytes(path), before);
+            QVERIFY(!store.takeProblem().isEmpty());
+        }
+    }
+
+    void fullDiskKeepsWhatWasKept()
+    {
+        QTemporaryDir dir;
+        const QString mountPoint = dir.filePath(QStringLiteral("small"));
+        QVERIFY(QDir().mkpath(mountPoint));
+        QProcess mount;
+        mount.start(QStringLiteral("mount"),
+            { QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                QStringLiteral("size=256k"), QStringLiteral("tmpfs"), mountPoint });
+        if (!mount.waitForFinished(10000) || mount.exitCode() != 0)
+            QSKIP(qPrintable(QStringLiteral("cannot mount a small tmpfs here (needs root): %1")
+                                 .arg(QString::fromLocal8Bit(mount.readAllStandardError()).trimmed())));
+        const auto unmount
+            = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), { mountPoint }); });
+
+        const QString path = QDir(mountPoint).filePath(QStringLiteral("results.sqlite"));
+        ResultStore store(path);
+        QVERIFY(store.add(sample(QStringLiteral("enneagram"), 1)));
+        bool full = false;
+        for (int i = 2; i < 200 && !full; ++i)
+            full = !store.add(sample(QStringLiteral("enneagram"), i, QString(20000, QLatin1Char('f'))));
+        QVERIFY(full);
+        const QString message = store.takeProblem();
+        QVERIFY2(message.contains(path), qPrintable(message));
+        const int kept = store.count();
+        QVERIFY(kept >= 1);
+        store.close();
+        QCOMPARE(checkIntegrity(path), QStringLiteral("ok"));
+        ResultStore again(path);
+        QCOMPARE(again.count(), kept);
+        QVERIFY(again.result(1));
+    }
+
+    void killedWhileWritingLeavesOldOrNew()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("results.sqlite"));
+        qint64 highest = 0;
+        for (int round = 0; round < 12; ++round) {
+            QProcess writer;
+            writer.start(QStringLiteral(STORE_WRITER), { path });
+            QVERIFY(writer.waitForReadyRead(10000));
+            QTest::qWait(20 + QRandomGenerator::global()->bounded(120));
+            writer.kill(); // SIGKILL
+            QVERIFY(writer.waitForFinished(5000));
+
+            QList<qint64> numbers;
+            QCOMPARE(checkIntegrity(path, &numbers), QStringLiteral("ok"));
+            if (numbers.isEmpty())
+                continue;
+            QVERIFY2(numbers.size() <= 6, qPrintable(QString::number(numbers.size())));
+            for (qsizetype i = 1; i < numbers.size(); ++i)
+                QCOMPARE(numbers.at(i), numbers.at(i - 1) + 1);
+            QVERIFY(numbers.last() >= highest);
+            highest = numbers.last();
+        }
+        QVERIFY(highest > 0);
+    }
+
+    void exchangeRoundTrip()
+    {
+        QTemporaryDir dir;
+        ResultStore store(dir.filePath(QStringLiteral("results.sqlite")));
+        QList<KeptResult> results { sample(QStringLiteral("color"), 1),
+            sample(QStringLiteral("enneagram"), 2) };
+        results[0].report = QStringLiteral("<p>\"quoted\" ü \u4e2d</p>");
+        const QByteArray json = ResultsExchange::write(results, QDateTime::currentDateTimeUtc());
+        const auto read = ResultsExchange::read(json);
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+        QCOMPARE(read.results.size(), 2);
+        QCOMPARE(read.results.at(0).report, results.at(0).report);
+        QCOMPARE(read.results.at(1).inputs, results.at(1).inputs);
+        QCOMPARE(read.results.at(1).finished, results.at(1).finished);
+
+        QCOMPARE(store.addAll(read.results), 2);
+        // A second import merges: nothing is kept twice.
+        QCOMPARE(store.addAll(ResultsExchange::read(json).results), 0);
+        QVERIFY(store.add(sample(QStringLiteral("graphology"), 3)));
+        QCOMPARE(
+            store.addAll(ResultsExchange::read(ResultsExchange::write(store.allResults(), {})).results), 0);
+        QCOMPARE(store.count(), 3);
+    }
+
+    void refusesWrongFiles_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("says");
+        const QByteArray good = ResultsExchange::write({ sample(QStringLiteral("color"), 1) }, {});
+        QByteArray brokenEntry = good;
+        brokenEntry.replace("\"finished\": \"", "\"finished\": \"not a time");
+        QByteArray missingReport = good;
+        missingReport.replace("\"report\"", "\"rapport\"");
+        QTest::newRow("not json") << QByteArray("hello {") << "JSON";
+        QTest::newRow("other program's json") << QByteArray(R"({"format":"photos","version":1,"results":[]})")
+                                              << "not a file of exported results";
+        QTest::newRow("array at the top") << QByteArray("[1,2]") << "not a file of exported results";
+        QTest::newRow("newer format")
+            << QByteArray(R"({"format":"vell-results","version":2,"results":[]})") << "newer version";
+        QTest::newRow("version not a number")
+            << QByteArray(R"({"format":"vell-results","version":"1","results":[]})") << "version";
+        QTest::newRow("no list") << QByteArray(R"({"format":"vell-results","version":1})") << "no list";
+        QTest::newRow("bad time in an entry") << brokenEntry << "Result 1 of 1";
+        QTest::newRow("missing field") << missingReport << "\"report\"";
+    }
+    void refusesWrongFiles()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, says);
+        const auto read = ResultsExchange::read(content);
+        QVERIFY(read.results.isEmpty());
+        QVERIFY2(read.error.contains(says), qPrintable(read.error));
+    }
+
+    void listModelFetchesLazilySortsAndFilters()
+    {
+        QTemporaryDir dir;
+        ResultStore store(dir.filePath(QStringLiteral("results.sqlite")));
+        QList<KeptResult> many;
+        for (int i = 0; i < ResultListModel::PageSize + 10; ++i)
+            many.append(sample(i % 3 == 0 ? QStringLiteral("color") : QStringLiteral("enneagram"), i));
+        QCOMPARE(store.addAll(many), int(many.size()));
+
+        ResultListModel model(store, [](const QString& test) { return test.toUpper(); });
+        QCOMPARE(model.rowCount(), 0);
+        QVERIFY(model.canFetchMore({}));
+        model.fetchMore({});
+        QCOMPARE(model.rowCount(), ResultListModel::PageSize);
+        QCOMPARE(model.totalCount(), int(many.size()));
+        QCOMPARE(model.index(0, ResultListModel::HeadlineColumn).data().toString(),
+            many.last().headline); // newest first
+        QCOMPARE(model.index(0, ResultListModel::TestColumn).data().toString(), many.last().test.toUpper());
+        model.fetchMore({});
+        QCOMPARE(model.rowCount(), int(many.size()));
+        QVERIFY(!model.canFetchMore({}));
+
+        model.sort(ResultListModel::DateColumn, Qt::AscendingOrder);
+        model.fetchMore({});
+        QCOMPARE(model.index(0, ResultListModel::HeadlineColumn).data().toString(), many.first().headline);
+        model.sort(ResultListModel::TestColumn, Qt::AscendingOrder);
+        model.fetchMore({});
+        QCOMPARE(model.testAt(0), QStringLiteral("color"));
+        model.sort(ResultListModel::TestColumn, Qt::DescendingOrder);
+        model.fetchMore({});
+        QCOMPARE(model.testAt(0), QStringLiteral("enneagram"));
+
+        model.setTestFilter(QStringLiteral("color"));
+        while (model.canFetchMore({}))
+            model.fetchMore({});
+        QCOMPARE(model.rowCount(), int((many.size() + 2) / 3));
+        for (int row = 0; row < model.rowCount(); ++row)
+            QCOMPARE(model.testAt(row), QStringLiteral("color"));
+        QCOMPARE(store.result(model.idAt(0))->test, QStringLiteral("color"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestResultStore)
+#include "tst_resultstore.moc"
