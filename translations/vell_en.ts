@@ -21,6 +21,52 @@
     </message>
 </context>
 <context>
+    <name>ColorComparison</name>
+    <message>
+        <source>No pair key changed: both results read the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair keys that changed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>first choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>second choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 became %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColorComparisonView</name>
+    <message>
+        <source>%1, first choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, second choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ColorReportWindow</name>
     <message>
         <source>Vell Color Test</source>
@@ -123,6 +169,13 @@
     </message>
 </context>
 <context>
+    <name>ComparisonBar</name>
+    <message>
+        <source>Type %1, %2: %3%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Enneagram</name>
     <message>
         <source>The WING PERSONALITY is the personality type that is on either side of the generated personality and greatly influences the personality of the person.</source>
@@ -162,6 +215,40 @@
     </message>
     <message>
         <source>Question No. %1 of 54</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EnneagramComparison</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your type changed from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your type stayed %1; its wing changed from %2 to %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing changed: your type, its wing and all nine scores are as before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your type and its wing stayed the same; the score of type %1 moved most, from %2% to %3%.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EnneagramComparisonView</name>
+    <message>
+        <source>%1: type %2 (%3), wing %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scores of both results, type by type</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -921,6 +1008,32 @@
     </message>
 </context>
 <context>
+    <name>GraphologyComparison</name>
+    <message>
+        <source>Every step has the same choices in both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No longer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GraphologyComparisonView</name>
+    <message>
+        <source>From %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GraphologyResultPage</name>
     <message>
         <source>Vell Free Graphology Result</source>
@@ -1139,6 +1252,33 @@
     </message>
 </context>
 <context>
+    <name>RegularFile</name>
+    <message>
+        <source>It cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a device, not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a socket, not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Report Generated By %1</source>
@@ -1194,6 +1334,21 @@
     </message>
     <message>
         <source>The report could not be printed, because the print server %1 does not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultListModel</name>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1288,6 +1443,116 @@
     </message>
     <message>
         <source>2. Your Existing Situation - This section deals with the actual conditions in which you are existing at the present moment, and are totally irrespective of whether you like them or not.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultStore</name>
+    <message>
+        <source>Your results cannot be kept in %1: %2 It is left as it is; nothing is kept until it is moved away.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating the folder of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your kept results in %1 are damaged and cannot be moved aside; nothing is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your kept results in %1 were damaged. The file was moved aside as %2, and your results are kept in a new file from now on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your kept results in %1 were written by a newer version of this program. They are shown but not changed, and nothing new is kept in them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 your kept results in %2 failed: %3. What was kept before stays as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your kept results in %1 were written by a newer version of this program; nothing is changed in them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeping a result in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing results into</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting results from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compacting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeping an unfinished test in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting an unfinished test from</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultsExchange</name>
+    <message>
+        <source>It is not a JSON file (%1 at byte %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a file of exported results of this program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its format version is missing or not a whole number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It was written in format version %1 by a newer version of this program; this one reads version %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has no list of results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result %1 of %2 cannot be read: %3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
