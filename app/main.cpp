@@ -1,8 +1,12 @@
+#include "ColorKeeping.h"
 #include "ColorTest.h"
+#include "EnneagramKeeping.h"
 #include "EnneagramTest.h"
+#include "GraphologyKeeping.h"
 #include "GraphologyTest.h"
 #include "Identity.h"
 #include "MainWindow.h"
+#include "ResultKeeping.h"
 #include "Services.h"
 #include "SingleInstance.h"
 #include "Startup.h"
@@ -18,6 +22,10 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QLatin1String(Identity::AppId));
 
     const Services services = makeRealServices();
+    // Each test tells the results window its name and its report window.
+    ColorKeeping::registerTest(*services.keeping);
+    EnneagramKeeping::registerTest(*services.keeping);
+    GraphologyKeeping::registerTest(*services.keeping);
     SingleInstance instance(executableBaseName());
     const auto window = startSuite(services, instance, [](MainWindow& main) {
         main.setTestFactory(TestKind::Color, createColorTest);

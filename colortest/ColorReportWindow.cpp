@@ -16,6 +16,11 @@ namespace {
 
 constexpr const char* Context = "ColorReportWindow";
 
+QFont reportFont()
+{
+    return verdana(9.75);
+}
+
 } // namespace
 
 ColorReportWindow::ColorReportWindow(Shell& shell, const QStringList& resultTexts)
@@ -34,7 +39,7 @@ ColorReportWindow::ColorReportWindow(Shell& shell, const QStringList& resultText
 
     // A plain box: addresses in the report stay text.
     m_box = new RichTextBox(this);
-    m_box->setFont(verdana(9.75));
+    m_box->setFont(reportFont());
     Twips::place(m_box, 30, 390, 7665, 6135);
 
     QPushButton* save = makeButton(
@@ -55,6 +60,20 @@ void ColorReportWindow::showReport(const QStringList& resultTexts)
     m_box->clear();
     m_box->insertRuns(ResultSections::reportRuns(resultTexts, ResultSections::Magenta));
     m_box->verticalScrollBar()->setValue(m_box->verticalScrollBar()->minimum());
+}
+
+void ColorReportWindow::showKeptReport(const QString& html)
+{
+    m_box->setHtml(html);
+    m_box->verticalScrollBar()->setValue(m_box->verticalScrollBar()->minimum());
+}
+
+QString ColorReportWindow::reportHtml(const QStringList& resultTexts)
+{
+    RichTextBox box;
+    box.setFont(reportFont());
+    box.insertRuns(ResultSections::reportRuns(resultTexts, ResultSections::Magenta));
+    return box.toHtml();
 }
 
 void ColorReportWindow::showEvent(QShowEvent* event)

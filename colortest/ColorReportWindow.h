@@ -24,6 +24,10 @@ public:
     // Writes the report of a new result over the old one, so that a window
     // left open from an earlier run never shows a result that is gone.
     void showReport(const QStringList& resultTexts);
+    // Shows a report kept earlier, exactly as it was.
+    void showKeptReport(const QString& html);
+    // The report of the result texts as this window shows it, as rich text.
+    static QString reportHtml(const QStringList& resultTexts);
 
 protected:
     void showEvent(QShowEvent* event) override;

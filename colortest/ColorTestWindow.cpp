@@ -1,9 +1,11 @@
 #include "ColorTestWindow.h"
 
+#include "ColorKeeping.h"
 #include "ColorPanel.h"
 #include "ColorReportWindow.h"
 #include "ColorTest.h"
 #include "ColorTestModule.h"
+#include "KeepingChoice.h"
 #include "LinkLabel.h"
 #include "Look.h"
 #include "MenuBars.h"
@@ -122,6 +124,11 @@ ColorTestWindow::ColorTestWindow(Shell& shell)
     connect(calculateButton, &QPushButton::clicked, this, &ColorTestWindow::calculate);
     connect(m_timer, &QTimer::timeout, this, &ColorTestWindow::countdownStep);
     connect(m_resultPage, &ResultPage::saveRequested, this, &ColorTestWindow::openReportWindow);
+    m_keepBox = new KeepResultBox(TestWindow::services(), m_resultPage, [this] {
+        return ColorKeeping::keptResult(m_rankings.chosenColors(), m_pairKeys,
+            ColorReportWindow::reportHtml(m_resultPage->resultTexts()), m_started);
+    });
+    Twips::place(m_keepBox, 4170, 3757, 2010, 300);
 
     setBackVisible(false);
     displayColor(ColorRankings::Ranking::First);
@@ -241,7 +248,9 @@ void ColorTestWindow::pressContinue()
 void ColorTestWindow::calculate()
 {
     QStringList keys = calculatePairKeys(m_rankings.chosenColors());
+    m_pairKeys = keys;
     m_resultPage->showResult(ColorTestModule::LookupColorTexts(keys));
+    m_keepBox->resultReady();
     setBackVisible(true);
     // A report window still open from the previous run follows the new result.
     if (auto* report = shell().testWindow<ColorReportWindow>())
@@ -256,6 +265,8 @@ void ColorTestWindow::restart()
     setLabelText(m_caption, QString());
     setLabelText(m_caption1, QString());
     m_resultPage->clearText();
+    m_keepBox->resultGone();
+    m_started = QDateTime::currentDateTimeUtc();
     m_continue->setText(tr(ContinueText));
     m_continue->setEnabled(false);
     m_rankings.restart();

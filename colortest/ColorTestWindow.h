@@ -3,9 +3,11 @@
 #include "ColorRankings.h"
 #include "TestWindow.h"
 
+#include <QDateTime>
 #include <QList>
 
 class ColorPanel;
+class KeepResultBox;
 class QAction;
 class QFrame;
 class QLabel;
@@ -26,6 +28,7 @@ public:
 
     const ColorRankings& rankings() const { return m_rankings; }
     ResultPage* resultPage() const { return m_resultPage; }
+    KeepResultBox* keepBox() const { return m_keepBox; }
 
 public slots:
     // One step of the countdown: what each tick of Timer1 does.
@@ -61,4 +64,7 @@ private:
     QPushButton* m_back = nullptr;
     QAction* m_menuBack = nullptr;
     QTimer* m_timer = nullptr;
+    KeepResultBox* m_keepBox = nullptr;
+    QStringList m_pairKeys;
+    QDateTime m_started = QDateTime::currentDateTimeUtc();
 };

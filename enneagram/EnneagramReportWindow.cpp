@@ -69,6 +69,21 @@ void EnneagramReportWindow::showReport()
     m_text->moveCursor(QTextCursor::Start);
 }
 
+void EnneagramReportWindow::showKeptReport(const QString& html)
+{
+    m_text->setHtml(html);
+    m_text->moveCursor(QTextCursor::Start);
+}
+
+QString EnneagramReportWindow::reportHtml(const EnneagramModule& module)
+{
+    // The window's box takes the window's font.
+    RichTextBox box;
+    box.setFont(verdana(8.25));
+    box.insertRuns(reportDocument(module));
+    return box.toHtml();
+}
+
 EnneagramReportWindow::~EnneagramReportWindow()
 {
     // A window destroyed without being closed (the main window's end) still

@@ -22,6 +22,10 @@ public:
     // Writes the report of the module's result over the old one, so that a
     // window left open from an earlier test follows a new result.
     void showReport();
+    // Shows a report kept earlier, exactly as it was.
+    void showKeptReport(const QString& html);
+    // The report of the module's result as this window shows it, as rich text.
+    static QString reportHtml(const EnneagramModule& module);
 
 protected:
     void unloadHandling() override;

@@ -2,9 +2,11 @@
 
 #include "EnneagramDocuments.h"
 #include "EnneagramIntroWindow.h"
+#include "EnneagramKeeping.h"
 #include "EnneagramLook.h"
 #include "EnneagramModule.h"
 #include "EnneagramReportWindow.h"
+#include "KeepingChoice.h"
 #include "ReportView.h"
 #include "Shell.h"
 #include "Twips.h"
@@ -76,6 +78,12 @@ EnneagramResultWindow::EnneagramResultWindow(Shell& shell, EnneagramModule& modu
     m_text->insertRuns(resultDocument(m_module));
     m_text->moveCursor(QTextCursor::Start);
     AttachLiveLinks(m_text, this, services());
+
+    m_keep = new KeepResultBox(services(), this, [this] {
+        return EnneagramKeeping::keptResult(m_module, EnneagramReportWindow::reportHtml(m_module));
+    });
+    Twips::place(m_keep, 120, 3997, 3780, 300);
+    m_keep->resultReady();
 
     // The way on is the report; starting again would throw the result away.
     setDefaultButtons({ save });

@@ -3,6 +3,7 @@
 #include "TestWindow.h"
 
 class EnneagramModule;
+class KeepResultBox;
 class RichTextBox;
 
 // The result window "frmResultEnneagram": a bar chart of the nine type scores
@@ -34,4 +35,5 @@ private:
 
     EnneagramModule& m_module;
     RichTextBox* m_text = nullptr;
+    KeepResultBox* m_keep = nullptr;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <memory>
 
 class GraphologyModule;
@@ -9,6 +10,16 @@ class SamplePictures;
 // and the sample pictures, both of which outlive the windows.
 struct GraphologyContext
 {
+
     GraphologyModule* tables = nullptr;
     std::shared_ptr<SamplePictures> pictures;
+};
+
+// The subject as typed on the details window; sex is "Male", "Female" or
+// empty.
+struct GraphologySubject
+{
+    QString firstName;
+    QString lastName;
+    QString sex;
 };

@@ -1,6 +1,7 @@
 #include "GraphologyResultPage.h"
 
 #include "GraphologyLook.h"
+#include "KeepingChoice.h"
 #include "Look.h"
 #include "PageLayout.h"
 #include "ReportView.h"
@@ -36,4 +37,10 @@ GraphologyResultPage::GraphologyResultPage(QWidget* parent)
     setControlTextColor(restart, Qt::black);
     Twips::place(restart, 4980, 6000, 4500, 400);
     connect(restart, &QPushButton::clicked, this, &GraphologyResultPage::restartClicked);
+}
+
+void GraphologyResultPage::setKeepBox(KeepResultBox* box)
+{
+    m_keep = box;
+    Twips::place(box, 1350, 6050, 3500, 300);
 }

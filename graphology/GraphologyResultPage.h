@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 
+class KeepResultBox;
 class QPushButton;
 class RichTextBox;
 
@@ -15,6 +16,9 @@ public:
 
     RichTextBox* report() const { return m_report; }
     QPushButton* saveButton() const { return m_save; }
+    // Placed by the wizard, which knows what to keep.
+    void setKeepBox(KeepResultBox* box);
+    KeepResultBox* keepBox() const { return m_keep; }
 
 signals:
     void saveClicked();
@@ -23,4 +27,5 @@ signals:
 private:
     RichTextBox* m_report;
     QPushButton* m_save = nullptr;
+    KeepResultBox* m_keep = nullptr;
 };

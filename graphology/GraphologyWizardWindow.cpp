@@ -3,9 +3,11 @@
 #include "AppInfo.h"
 #include "FeaturePage.h"
 #include "Features.h"
+#include "GraphologyKeeping.h"
 #include "GraphologyLook.h"
 #include "GraphologyModule.h"
 #include "GraphologyResultPage.h"
+#include "KeepingChoice.h"
 #include "LinkLabel.h"
 #include "Look.h"
 #include "MenuBars.h"
@@ -58,6 +60,13 @@ GraphologyWizardWindow::GraphologyWizardWindow(Shell& shell, const GraphologyCon
     m_result = new GraphologyResultPage(this);
     connect(m_result, &GraphologyResultPage::saveClicked, this, &GraphologyWizardWindow::save);
     connect(m_result, &GraphologyResultPage::restartClicked, this, &GraphologyWizardWindow::restart);
+    m_result->setKeepBox(new KeepResultBox(services(), m_result, [this] {
+        QList<QList<bool>> selections;
+        for (const FeaturePage* page : std::as_const(m_pages))
+            selections.append(page->selection());
+        return GraphologyKeeping::keptResult(
+            m_subject, selections, m_context.tables->choices(), m_result->report()->toHtml(), m_started);
+    }));
 
     // Loading the window fills the catalogue anew and starts at the first step.
     m_context.tables->LoadInterpretations();
@@ -118,6 +127,8 @@ void GraphologyWizardWindow::next(int feature)
         m_result->report()->moveCursor(QTextCursor::Start);
     }
     showStep(step);
+    if (step == WizardSteps::result())
+        m_result->keepBox()->resultReady();
 }
 
 void GraphologyWizardWindow::back(int feature)

@@ -3,6 +3,8 @@
 #include "GraphologyContext.h"
 #include "TestWindow.h"
 
+#include <QDateTime>
+
 class FeaturePage;
 class QGroupBox;
 class GraphologyResultPage;
@@ -23,6 +25,7 @@ public:
 
     // The current step: a feature index, or WizardSteps::result().
     int currentStep() const { return m_step; }
+    void setSubject(const GraphologySubject& subject) { m_subject = subject; }
     FeaturePage* page(int feature) const { return m_pages.at(feature); }
 
 private:
@@ -39,4 +42,6 @@ private:
     QGroupBox* m_tBarPage = nullptr;
     GraphologyResultPage* m_result = nullptr;
     int m_step = 0;
+    GraphologySubject m_subject;
+    QDateTime m_started = QDateTime::currentDateTimeUtc();
 };

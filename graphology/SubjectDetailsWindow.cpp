@@ -145,5 +145,12 @@ void SubjectDetailsWindow::goToGraphology()
 {
     if (!ValidateSubjectDetails())
         return;
-    handOverTo(new GraphologyWizardWindow(shell(), m_context));
+    GraphologySubject subject { m_firstName->text(), m_lastName->text(), QString() };
+    if (findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked())
+        subject.sex = QStringLiteral("Male");
+    else if (findChild<QRadioButton*>(QStringLiteral("Option2"))->isChecked())
+        subject.sex = QStringLiteral("Female");
+    auto* wizard = new GraphologyWizardWindow(shell(), m_context);
+    wizard->setSubject(subject);
+    handOverTo(wizard);
 }

@@ -5,6 +5,7 @@
 #include "LinkLabel.h"
 #include "Look.h"
 #include "MenuBars.h"
+#include "ResultsWindow.h"
 #include "Services.h"
 #include "TestWindow.h"
 #include "Twips.h"
@@ -366,6 +367,19 @@ void MainWindow::showAboutBox(QWidget* over)
     const QPointer<AboutBox> box = new AboutBox(m_services, over ? over : this);
     box->exec();
     delete box;
+}
+
+void MainWindow::showResultsWindow()
+{
+    if (TestWindow* open = testWindow(QString(ResultsWindow::FormName))) {
+        open->bringToFront();
+        return;
+    }
+    if (!m_services.keeping)
+        return;
+    setLauncherPanelVisible(false);
+    auto* window = new ResultsWindow(*this);
+    window->placeAndShow();
 }
 
 void MainWindow::updateMenuBar()

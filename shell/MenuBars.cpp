@@ -55,6 +55,12 @@ QList<QAction*> buildMenuBar(QWidget* owner, Shell& shell, const MenuBarLayout& 
 
     auto* file = new QMenu(QCoreApplication::translate("MenuBars", "&File"), owner);
     file->setObjectName(QStringLiteral("mnuFile"));
+    if (layout.results) {
+        QAction* results = file->addAction(QCoreApplication::translate("MenuBars", "My &Results..."));
+        results->setObjectName(QStringLiteral("mnuResults"));
+        QObject::connect(results, &QAction::triggered, owner, [&shell] { shell.showResultsWindow(); });
+        file->addSeparator();
+    }
     for (const MenuEntry& entry : layout.file) {
         if (entry.caption == QLatin1String("-")) {
             file->addSeparator();

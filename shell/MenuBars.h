@@ -30,6 +30,9 @@ struct MenuBarLayout
     QList<MenuEntry> file;
     HelpMenuStyle help = HelpMenuStyle::Standard;
     bool makeMoneyOnline = true;
+    // "My &Results..." (mnuResults) first in the File menu, opening the
+    // window of kept results.
+    bool results = true;
 };
 
 // Returns the top-level actions of the bar; the menus are owned by owner.

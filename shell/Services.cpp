@@ -1,12 +1,14 @@
 #include "Services.h"
 
 #include "AppInfo.h"
+#include "ResultKeeping.h"
 #include "SaveDialog.h"
 #include "WebPages.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
 #include <QStandardPaths>
@@ -68,7 +70,15 @@ Services makeRealServices()
             request.parent, request.icon, AppInfo::title(), text, request.buttons, request.defaultButton);
     };
     services.saveFileName = [](const SaveDialogRequest& request) { return runSaveDialog(request); };
+    services.openFileName = [](const SaveDialogRequest& request) {
+        return QFileDialog::getOpenFileName(
+            request.parent, request.title, QString(), qtNameFilter(request.filter));
+    };
     services.settingsFile = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
                                 .filePath(executableBaseName() + QStringLiteral(".conf"));
+    services.keeping = std::make_shared<ResultKeeping>(
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+            .filePath(QStringLiteral("results.sqlite")),
+        services.settingsFile);
     return services;
 }

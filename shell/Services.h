@@ -11,6 +11,7 @@
 #include <utility>
 
 class QWidget;
+class ResultKeeping;
 enum class WebPage;
 
 // A message box as the suite shows it: the application title as caption.
@@ -64,8 +65,12 @@ struct Services
     std::function<QMessageBox::StandardButton(const MessageRequest&)> message;
     // The chosen path and format; an empty path when the user cancelled.
     std::function<SaveChoice(const SaveDialogRequest&)> saveFileName;
-    // The per-user settings file of the update reminder.
+    // An open-file dialog for the request: the chosen path, or empty.
+    std::function<QString(const SaveDialogRequest&)> openFileName;
+    // The per-user settings file of the update reminder and the keeping choice.
     QString settingsFile;
+    // The choice to keep results and the store they are kept in.
+    std::shared_ptr<ResultKeeping> keeping;
 
     // Hands a web address to the default browser. Only http and https
     // addresses go out; failures are silent.

@@ -42,4 +42,7 @@ public:
     virtual int barsHeight() const = 0;
 
     virtual void showAboutBox(QWidget* over) = 0;
+
+    // Opens the window of kept results, or brings it to the front.
+    virtual void showResultsWindow() { }
 };

@@ -1,9 +1,9 @@
 #include "Startup.h"
 
 #include "MainWindow.h"
+#include "ReminderPrompt.h"
 #include "Services.h"
 #include "SingleInstance.h"
-#include "UpdateReminder.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -71,7 +71,7 @@ QString ResultListModel::whereClause() const
 
 void ResultListModel::fetchMore(const QModelIndex& parent)
 {
-    if (!canFetchMore(parent) || !m_store.open())
+    if (!canFetchMore(parent) || !m_store.openExisting())
         return;
     const QString direction = m_order == Qt::AscendingOrder ? QStringLiteral("ASC") : QStringLiteral("DESC");
     const QString order = m_sortColumn == TestColumn
@@ -123,7 +123,7 @@ void ResultListModel::reload()
     beginResetModel();
     m_rows.clear();
     m_total = 0;
-    if (m_store.open()) {
+    if (m_store.openExisting()) {
         QSqlQuery query(m_store.database());
         query.prepare(QStringLiteral("SELECT COUNT(*) FROM results%1").arg(whereClause()));
         if (!m_filter.isEmpty())
@@ -132,6 +132,8 @@ void ResultListModel::reload()
             m_total = query.value(0).toInt();
     }
     endResetModel();
+    // The first page is always wanted; the rest as the view scrolls.
+    fetchMore({});
 }
 
 qint64 ResultListModel::idAt(int row) const

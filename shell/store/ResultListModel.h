@@ -10,7 +10,8 @@ class ResultStore;
 // The kept results as a table for a list view: date and time of finishing
 // in the user's locale, the test's name and the one-line headline. Rows are
 // fetched from the store a page at a time as the view scrolls; newest first
-// unless sorted otherwise; optionally only one test's results.
+// unless sorted otherwise; optionally only one test's results. A results
+// file that is not there is not made: the list is empty.
 class ResultListModel : public QAbstractTableModel
 {
     Q_OBJECT

@@ -156,6 +156,16 @@ bool ResultStore::open()
     return openFile();
 }
 
+bool ResultStore::openExisting()
+{
+    if (m_state == State::Open || m_state == State::ReadOnly)
+        return true;
+    QFileInfo info(m_path);
+    if (!info.exists() && !info.isSymLink())
+        return false;
+    return openFile();
+}
+
 bool ResultStore::openFile()
 {
     const QString shown = QDir::toNativeSeparators(m_path);
@@ -336,7 +346,7 @@ std::optional<KeptResult> ResultStore::result(qint64 id)
 QList<KeptResult> ResultStore::results(const QList<qint64>& ids)
 {
     QList<KeptResult> found;
-    if (!open())
+    if (ids.isEmpty() || !openExisting())
         return found;
     QSqlQuery query(database());
     query.prepare(QStringLiteral("SELECT %1 FROM results WHERE id = ?").arg(QLatin1String(Columns)));
@@ -351,7 +361,7 @@ QList<KeptResult> ResultStore::results(const QList<qint64>& ids)
 QList<KeptResult> ResultStore::allResults()
 {
     QList<KeptResult> found;
-    if (!open())
+    if (!openExisting())
         return found;
     QSqlQuery query(database());
     query.setForwardOnly(true);
@@ -367,7 +377,7 @@ QList<KeptResult> ResultStore::allResults()
 
 int ResultStore::count()
 {
-    if (!open())
+    if (!openExisting())
         return 0;
     QSqlQuery query(database());
     if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM results")) || !query.next())
@@ -417,7 +427,7 @@ bool ResultStore::saveDraft(const KeptDraft& draft)
 
 std::optional<KeptDraft> ResultStore::draft(const QString& test)
 {
-    if (!open())
+    if (!openExisting())
         return std::nullopt;
     QSqlQuery query(database());
     query.prepare(QStringLiteral("SELECT saved, state FROM drafts WHERE test = ?"));

@@ -39,6 +39,8 @@ public:
     // Opens the file if it is not open yet. True when results can be read.
     bool open();
     bool isWritable() { return open() && m_state == State::Open; }
+    // Opens the file only if it is there: reading never makes one.
+    bool openExisting();
     void close();
 
     // What went wrong last, as a sentence for the user naming the file; empty

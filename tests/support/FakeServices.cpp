@@ -1,5 +1,7 @@
 #include "FakeServices.h"
 
+#include "ResultKeeping.h"
+
 double SequenceRandom::next()
 {
     if (values.isEmpty())
@@ -25,5 +27,11 @@ FakeServices::FakeServices()
         saveRequests.append(request);
         return SaveChoice(saveAnswer, saveFormat);
     };
+    services.openFileName = [this](const SaveDialogRequest& request) {
+        saveRequests.append(request);
+        return openAnswer;
+    };
     services.settingsFile = scratch.filePath(QStringLiteral("vell.conf"));
+    services.keeping = std::make_shared<ResultKeeping>(
+        scratch.filePath(QStringLiteral("results.sqlite")), services.settingsFile);
 }

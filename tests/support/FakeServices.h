@@ -40,6 +40,8 @@ public:
     QList<SaveDialogRequest> saveRequests;
     QString saveAnswer;
     SaveFormat saveFormat = SaveFormat::RichText;
+    // The answer of open-file dialogs, which are recorded with saveRequests.
+    QString openAnswer;
 
     QTemporaryDir scratch;
 };

@@ -1,7 +1,7 @@
 // Writes to a results file without end, for a test that kills it at random
-// moments: one change adds result n, the next deletes those up to n - 5, so
-// that any state the file is found in is a run of at most six consecutive
-// results, each whole.
+// moments: one change deletes the results up to n - 5, the next adds result
+// n, so that any state the file is found in is a run of at most five
+// consecutive results, each whole.
 #include "ResultStore.h"
 
 #include <QCoreApplication>
@@ -22,6 +22,13 @@ int main(int argc, char* argv[])
     for (const KeptResult& result : store.allResults())
         start = qMax(start, result.inputs.value(QStringLiteral("n")).toInteger() + 1);
     for (qint64 n = start;; ++n) {
+        QList<qint64> old;
+        for (const KeptResult& result : store.allResults()) {
+            if (result.inputs.value(QStringLiteral("n")).toInteger() <= n - 5)
+                old.append(result.id);
+        }
+        if (!old.isEmpty() && !store.remove(old))
+            return 1;
         KeptResult kept;
         kept.test = QStringLiteral("enneagram");
         kept.started = kept.finished = QDateTime::fromMSecsSinceEpoch(n * 1000, Qt::UTC);
@@ -29,14 +36,6 @@ int main(int argc, char* argv[])
         kept.report = body + QString::number(n);
         kept.headline = QString::number(n);
         if (!store.add(kept))
-            return 1;
-        const QList<KeptResult> all = store.allResults();
-        QList<qint64> old;
-        for (const KeptResult& result : all) {
-            if (result.inputs.value(QStringLiteral("n")).toInteger() <= n - 5)
-                old.append(result.id);
-        }
-        if (!old.isEmpty() && !store.remove(old))
             return 1;
     }
 }

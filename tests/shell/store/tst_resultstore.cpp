@@ -338,7 +338,7 @@ private slots:
             QCOMPARE(checkIntegrity(path, &numbers), QStringLiteral("ok"));
             if (numbers.isEmpty())
                 continue;
-            QVERIFY2(numbers.size() <= 6, qPrintable(QString::number(numbers.size())));
+            QVERIFY2(numbers.size() <= 5, qPrintable(QString::number(numbers.size())));
             for (qsizetype i = 1; i < numbers.size(); ++i)
                 QCOMPARE(numbers.at(i), numbers.at(i - 1) + 1);
             QVERIFY(numbers.last() >= highest);
@@ -411,10 +411,8 @@ private slots:
         QCOMPARE(store.addAll(many), int(many.size()));
 
         ResultListModel model(store, [](const QString& test) { return test.toUpper(); });
-        QCOMPARE(model.rowCount(), 0);
-        QVERIFY(model.canFetchMore({}));
-        model.fetchMore({});
         QCOMPARE(model.rowCount(), ResultListModel::PageSize);
+        QVERIFY(model.canFetchMore({}));
         QCOMPARE(model.totalCount(), int(many.size()));
         QCOMPARE(model.index(0, ResultListModel::HeadlineColumn).data().toString(),
             many.last().headline); // newest first
@@ -424,13 +422,10 @@ private slots:
         QVERIFY(!model.canFetchMore({}));
 
         model.sort(ResultListModel::DateColumn, Qt::AscendingOrder);
-        model.fetchMore({});
         QCOMPARE(model.index(0, ResultListModel::HeadlineColumn).data().toString(), many.first().headline);
         model.sort(ResultListModel::TestColumn, Qt::AscendingOrder);
-        model.fetchMore({});
         QCOMPARE(model.testAt(0), QStringLiteral("color"));
         model.sort(ResultListModel::TestColumn, Qt::DescendingOrder);
-        model.fetchMore({});
         QCOMPARE(model.testAt(0), QStringLiteral("enneagram"));
 
         model.setTestFilter(QStringLiteral("color"));

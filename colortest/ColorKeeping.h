@@ -1,0 +1,23 @@
+#pragma once
+
+#include "KeptResult.h"
+
+#include <QStringList>
+
+class ChosenColors;
+class ResultKeeping;
+
+// What the colour test keeps of a finished run: both rankings (inputs), the
+// ten pair keys (result), the favourite and the rejected colour of the second
+// ranking (headline) and the report as the report window shows it.
+namespace ColorKeeping {
+
+inline constexpr QLatin1String TestKey { "color" };
+
+KeptResult keptResult(const ChosenColors& chosen, const QStringList& pairKeys, const QString& reportHtml,
+    const QDateTime& started);
+
+// Tells the results window the test's name and how to show a kept report.
+void registerTest(ResultKeeping& keeping);
+
+} // namespace ColorKeeping

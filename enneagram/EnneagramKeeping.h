@@ -1,0 +1,20 @@
+#pragma once
+
+#include "KeptResult.h"
+
+class EnneagramModule;
+class ResultKeeping;
+
+// What the enneagram test keeps of a finished run: the question order and
+// the 54 answers (inputs), the nine scores, type and wing (result), type and
+// wing as the headline, and the report as the report window shows it.
+namespace EnneagramKeeping {
+
+inline constexpr QLatin1String TestKey { "enneagram" };
+
+KeptResult keptResult(const EnneagramModule& module, const QString& reportHtml);
+
+// Tells the results window the test's name and how to show a kept report.
+void registerTest(ResultKeeping& keeping);
+
+} // namespace EnneagramKeeping

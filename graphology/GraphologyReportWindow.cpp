@@ -1,0 +1,39 @@
+#include "GraphologyReportWindow.h"
+
+#include "AppInfo.h"
+#include "ReportView.h"
+#include "Services.h"
+#include "Twips.h"
+
+#include <QPushButton>
+
+GraphologyReportWindow::GraphologyReportWindow(Shell& shell)
+    : TestWindow(shell, FormName, tr("Vell Graphology"), QSize(9705, 6600))
+{
+    setShowsLauncherOnUnload(false);
+    m_report = new RichTextBox(this);
+    m_report->setObjectName(QStringLiteral("RTB"));
+    Twips::place(m_report, 120, 120, 9465, 5760);
+
+    auto* save = new QPushButton(tr("&Save"), this);
+    save->setObjectName(QStringLiteral("cmdSave"));
+    Twips::place(save, 7260, 6000, 1110, 400);
+    auto* print = new QPushButton(tr("&Print"), this);
+    print->setObjectName(QStringLiteral("cmdPrint"));
+    Twips::place(print, 8475, 6000, 1110, 400);
+    connect(save, &QPushButton::clicked, this, [this] {
+        saveReport(*m_report,
+            SaveDialogRequest {
+                this, AppInfo::title(), tr("Rich Text Format | *.rtf "), QStringLiteral("doc") },
+            services());
+    });
+    connect(print, &QPushButton::clicked, this, [this] { printReport(*m_report, services(), this); });
+    setDefaultButtons({ save });
+    giveFocus(m_report);
+}
+
+void GraphologyReportWindow::showKeptReport(const QString& html)
+{
+    m_report->setHtml(html);
+    m_report->moveCursor(QTextCursor::Start);
+}

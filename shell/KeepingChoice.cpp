@@ -1,0 +1,117 @@
+#include "KeepingChoice.h"
+
+#include "ResultKeeping.h"
+#include "Services.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+bool chooseKeeping(const Services& services, QWidget* parent, bool on)
+{
+    ResultKeeping* keeping = services.keeping.get();
+    if (!keeping)
+        return false;
+    if (keeping->isOn() == on)
+        return true;
+    if (on) {
+        keeping->setOn(true);
+        return true;
+    }
+    const auto answer = services.showMessage(parent, QMessageBox::Question,
+        QCoreApplication::translate("KeepingChoice",
+            "From now on, no result is kept. Delete the results kept so far on this computer (%1)?")
+            .arg(QDir::toNativeSeparators(keeping->resultsFile())),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
+    if (answer != QMessageBox::Yes && answer != QMessageBox::No)
+        return false;
+    if (answer == QMessageBox::Yes && QFileInfo::exists(keeping->resultsFile())) {
+        if (!keeping->store().removeAll())
+            showKeepingProblem(services, parent);
+        keeping->notifyResultsChanged();
+    }
+    keeping->setOn(false);
+    return true;
+}
+
+qint64 keepResult(const Services& services, QWidget* parent, const KeptResult& result)
+{
+    ResultKeeping* keeping = services.keeping.get();
+    if (!keeping || !keeping->isOn())
+        return 0;
+    const auto id = keeping->store().add(result);
+    showKeepingProblem(services, parent);
+    if (!id)
+        return 0;
+    keeping->notifyResultsChanged();
+    return *id;
+}
+
+void showKeepingProblem(const Services& services, QWidget* parent)
+{
+    if (!services.keeping)
+        return;
+    if (const QString problem = services.keeping->store().takeProblem(); !problem.isEmpty())
+        services.showMessage(parent, QMessageBox::Warning, problem);
+}
+
+KeepResultBox::KeepResultBox(
+    const Services& services, QWidget* parent, std::function<KeptResult()> currentResult)
+    : QCheckBox(tr("Keep this result"), parent)
+    , m_services(services)
+    , m_currentResult(std::move(currentResult))
+{
+    setObjectName(QStringLiteral("chkKeepResult"));
+    if (ResultKeeping* keeping = services.keeping.get()) {
+        setChecked(keeping->isOn());
+        connect(keeping, &ResultKeeping::keepingChanged, this, &KeepResultBox::follow);
+    } else {
+        setEnabled(false);
+    }
+    connect(this, &QCheckBox::toggled, this, &KeepResultBox::userToggled);
+    updateDescription();
+}
+
+void KeepResultBox::resultReady()
+{
+    m_hasResult = true;
+    m_keptId = 0;
+    follow(m_services.keeping && m_services.keeping->isOn());
+}
+
+void KeepResultBox::resultGone()
+{
+    m_hasResult = false;
+    m_keptId = 0;
+    updateDescription();
+}
+
+void KeepResultBox::follow(bool on)
+{
+    {
+        const QSignalBlocker blocker(this);
+        setChecked(on);
+    }
+    if (on && m_hasResult && m_keptId == 0 && m_currentResult)
+        m_keptId = keepResult(m_services, this, m_currentResult());
+    if (!on)
+        m_keptId = 0;
+    updateDescription();
+}
+
+void KeepResultBox::userToggled(bool checked)
+{
+    if (!chooseKeeping(m_services, this, checked)) {
+        const QSignalBlocker blocker(this);
+        setChecked(!checked);
+    }
+}
+
+void KeepResultBox::updateDescription()
+{
+    const QString state = m_keptId != 0 ? tr("This result is kept on this computer.")
+        : isChecked()                   ? tr("Results are kept on this computer.")
+                                        : tr("This result is not kept.");
+    setToolTip(state);
+    setAccessibleDescription(state);
+}

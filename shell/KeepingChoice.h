@@ -1,0 +1,53 @@
+#pragma once
+
+// The user's side of keeping results: turning it on and off (with the
+// question whether to delete what is kept), keeping a finished result, and
+// the check box on each result page that says whether the result on show is
+// kept and offers the same choice.
+
+#include "KeptResult.h"
+
+#include <QCheckBox>
+#include <functional>
+
+struct Services;
+
+// Turns keeping on or off as asked. Turning it off asks whether to delete
+// what is kept; only "Yes" deletes, and "Cancel" (or a box closed unanswered)
+// leaves keeping on. Returns whether keeping is now as asked.
+bool chooseKeeping(const Services& services, QWidget* parent, bool on);
+
+// Keeps the result when keeping is on. A failure (a full disk, a file that is
+// no regular file) is said in a message naming the file. The result's id, or
+// 0 when it was not kept.
+qint64 keepResult(const Services& services, QWidget* parent, const KeptResult& result);
+
+// Says what went wrong with the results file, if anything did.
+void showKeepingProblem(const Services& services, QWidget* parent);
+
+// "Keep this result": checked while keeping is on and the result on show is
+// kept. Checking it turns keeping on and keeps the result on show; unchecking
+// turns keeping off. Follows the choice made anywhere else.
+class KeepResultBox : public QCheckBox
+{
+    Q_OBJECT
+
+public:
+    KeepResultBox(const Services& services, QWidget* parent, std::function<KeptResult()> currentResult);
+
+    // A finished result is on show: kept now if keeping is on.
+    void resultReady();
+    // The result on show is gone (the test starts again).
+    void resultGone();
+    qint64 keptId() const { return m_keptId; }
+
+private:
+    void follow(bool on);
+    void userToggled(bool checked);
+    void updateDescription();
+
+    const Services& m_services;
+    std::function<KeptResult()> m_currentResult;
+    bool m_hasResult = false;
+    qint64 m_keptId = 0;
+};

@@ -1,0 +1,38 @@
+#include "AppInfo.h"
+#include "ReportFile.h"
+#include "ReportPdf.h"
+#include "ReportView.h"
+#include "RtfWriter.h"
+#include "RunFormat.h"
+#include "Services.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontInfo>
+#include <QTextDocument>
+
+QByteArray toRtf(const QTextEdit& box)
+{
+    const QFont font = box.document()->defaultFont();
+    return RtfWriter(font.family(), QFontInfo(font).pointSizeF()).write(RunFormat::runsOf(*box.document()));
+}
+
+bool saveReport(const QTextEdit& box, const SaveDialogRequest& request, const Services& services)
+{
+    SaveDialogRequest offer = request;
+    offer.offerPdf = true;
+    const SaveChoice choice = services.saveFileName(offer);
+    const QString& path = choice.path;
+    if (path.isEmpty())
+        return false;
+    const QByteArray content = choice.format == SaveFormat::Pdf
+        ? toPdf(box, PdfDetails { box.window()->windowTitle(), AppInfo::title(), AppInfo::versionedTitle(), QLocale() })
+        : toRtf(box);
+    const QString reason = writeFileSafely(path, content);
+    if (reason.isEmpty())
+        return true;
+    services.showMessage(box.window(), QMessageBox::Critical,
+        QCoreApplication::translate("ReportView", "The report could not be saved as\n%1\n\n%2")
+            .arg(QDir::toNativeSeparators(path), reason));
+    return false;
+}

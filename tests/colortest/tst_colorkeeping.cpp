@@ -1,0 +1,117 @@
+#include "ColorKeeping.h"
+#include "ColorReportWindow.h"
+#include "ColorTestDriver.h"
+#include "KeepingChoice.h"
+#include "ReportView.h"
+#include "ResultKeeping.h"
+#include "ResultPage.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+// The runs without their paragraph breaks, which a box read back from rich
+// text may join to the run before or after: what is left is every
+// character's look.
+Runs lookOf(const Runs& runs)
+{
+    Runs look;
+    for (Run run : runs) {
+        run.text.remove(QStringLiteral("\r\n"));
+        if (!run.text.isEmpty())
+            appendMerged(look, run);
+    }
+    return look;
+}
+
+} // namespace
+
+class TestColorKeeping : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void keepingOffKeepsNothing()
+    {
+        ColorTestDriver driver;
+        driver.launch();
+        QVERIFY(driver.reachResult(workedExample(), workedExample()));
+        KeepResultBox* box = driver.form()->keepBox();
+        QVERIFY(box->isVisible());
+        QVERIFY(!box->isChecked());
+        QCOMPARE(box->toolTip(), QStringLiteral("This result is not kept."));
+        QVERIFY(!QFile::exists(driver.fake().services.keeping->resultsFile()));
+    }
+
+    void keepingOnKeepsTheFinishedResultAndOpensItUnchanged()
+    {
+        ColorTestDriver driver;
+        ResultKeeping& keeping = *driver.fake().services.keeping;
+        keeping.setOn(true);
+        ColorKeeping::registerTest(keeping);
+        driver.launch();
+        QList<int> reversed = workedExample();
+        std::reverse(reversed.begin(), reversed.end());
+        QVERIFY(driver.reachResult(workedExample(), reversed));
+
+        const QList<KeptResult> kept = keeping.store().allResults();
+        QCOMPARE(kept.size(), 1);
+        const KeptResult& result = kept.first();
+        QCOMPARE(result.test, QStringLiteral("color"));
+        QJsonArray first;
+        QJsonArray second;
+        for (int i = 0; i < 8; ++i) {
+            first.append(workedExample().at(i));
+            second.append(reversed.at(i));
+        }
+        QCOMPARE(result.inputs.value(QStringLiteral("firstRanking")).toArray(), first);
+        QCOMPARE(result.inputs.value(QStringLiteral("secondRanking")).toArray(), second);
+        QCOMPARE(result.result.value(QStringLiteral("pairKeys")).toArray().size(), 10);
+        QVERIFY(result.started <= result.finished);
+        QVERIFY2(result.headline.startsWith(QStringLiteral("Favourite grey, rejected yellow")),
+            qPrintable(result.headline));
+        QVERIFY(driver.form()->keepBox()->isChecked());
+        QCOMPARE(driver.form()->keepBox()->keptId(), result.id);
+
+        // Reopened, the report reads as the report window shows a fresh one.
+        QVERIFY(driver.click("cmdSave"));
+        auto* fresh = driver.main().testWindow<ColorReportWindow>();
+        const QString shown = fresh->findChild<RichTextBox*>()->toPlainText();
+        const Runs runs = fresh->findChild<RichTextBox*>()->runs();
+        fresh->unload();
+        keeping.test(QStringLiteral("color"))->openReport(driver.main(), result);
+        auto* reopened = driver.main().testWindow<ColorReportWindow>();
+        QVERIFY(reopened && reopened->isVisible());
+        QCOMPARE(reopened->findChild<RichTextBox*>()->toPlainText(), shown);
+        // Bold and colour as well as the words.
+        QCOMPARE(lookOf(reopened->findChild<RichTextBox*>()->runs()), lookOf(runs));
+    }
+
+    void theResultPageBoxTurnsKeepingOnAndOff()
+    {
+        ColorTestDriver driver;
+        ResultKeeping& keeping = *driver.fake().services.keeping;
+        driver.launch();
+        QVERIFY(driver.reachResult(workedExample(), workedExample()));
+        KeepResultBox* box = driver.form()->keepBox();
+        box->click();
+        QVERIFY(keeping.isOn());
+        QCOMPARE(keeping.store().count(), 1); // the result on show
+        QCOMPARE(box->toolTip(), QStringLiteral("This result is kept on this computer."));
+
+        driver.fake().answers = { QMessageBox::No };
+        box->click();
+        QVERIFY(!keeping.isOn());
+        QVERIFY(!box->isChecked());
+        QCOMPARE(keeping.store().count(), 1);
+        QCOMPARE(driver.fake().messages.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestColorKeeping)
+#include "tst_colorkeeping.moc"
