@@ -1,7 +1,8 @@
 #include "ColorComparisonView.h"
 
 #include "ColorComparison.h"
-#include "Palette.h"
+#include "PaletteColor.h"
+#include "ReportView.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -1,6 +1,7 @@
 #include "GraphologyComparisonView.h"
 
 #include "GraphologyComparison.h"
+#include "ReportView.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -5,7 +5,7 @@
 #include "GraphologyComparisonView.h"
 #include "GraphologyModule.h"
 #include "InterpretationCatalogue.h"
-#include "Palette.h"
+#include "PaletteColor.h"
 #include "ReportView.h"
 
 #include <QFrame>
