@@ -67,6 +67,21 @@
     </message>
 </context>
 <context>
+    <name>ColorKeeping</name>
+    <message>
+        <source>Favourite %1, rejected %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare Color Test Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ColorReportWindow</name>
     <message>
         <source>Vell Color Test</source>
@@ -176,6 +191,13 @@
     </message>
 </context>
 <context>
+    <name>ComparisonWindow</name>
+    <message>
+        <source>Compare Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Enneagram</name>
     <message>
         <source>The WING PERSONALITY is the personality type that is on either side of the generated personality and greatly influences the personality of the person.</source>
@@ -276,6 +298,21 @@
     </message>
     <message>
         <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EnneagramKeeping</name>
+    <message>
+        <source>Type %1, %2; wing: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enneagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare Enneagram Results</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1034,6 +1071,36 @@
     </message>
 </context>
 <context>
+    <name>GraphologyKeeping</name>
+    <message>
+        <source>Graphology</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare Graphology Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GraphologyReportWindow</name>
+    <message>
+        <source>Vell Graphology</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rich Text Format | *.rtf </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GraphologyResultPage</name>
     <message>
         <source>Vell Free Graphology Result</source>
@@ -1068,6 +1135,32 @@
     </message>
     <message>
         <source>Rich Text Format | *.rtf </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeepResultBox</name>
+    <message>
+        <source>Keep this result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This result is kept on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results are kept on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This result is not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeepingChoice</name>
+    <message>
+        <source>From now on, no result is kept. Delete the results kept so far on this computer (%1)?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1174,6 +1267,10 @@
     </message>
     <message>
         <source>Make Money &amp;Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My &amp;Results...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1554,6 +1651,118 @@
     <message>
         <source>Result %1 of %2 cannot be read: %3.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultsWindow</name>
+    <message>
+        <source>Exported results | *.json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep my results on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the results of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export S&amp;elected...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xport All...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s) kept</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This version of the program cannot show results of the test &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete the %n selected result(s) from this computer? They cannot be brought back.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete all results kept on this computer, and any unfinished test? They cannot be brought back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no results to export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Your Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your results could not be exported to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not imported, and nothing of it is kept. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new result(s) imported from %1; the others were kept already.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

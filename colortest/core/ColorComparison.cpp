@@ -79,7 +79,8 @@ Runs colorComparisonRuns(const ColorComparison& comparison)
         runs.append(
             { true, Rgb(0x000000), QCoreApplication::translate("ColorComparison", "Before:") + lineBreak });
         runs.append({ false, Rgb(0x000000), change.earlierTexts.join(lineBreak + lineBreak) + lineBreak });
-        runs.append({ true, Rgb(0x000000), QCoreApplication::translate("ColorComparison", "Now:") + lineBreak });
+        runs.append(
+            { true, Rgb(0x000000), QCoreApplication::translate("ColorComparison", "Now:") + lineBreak });
         runs.append({ false, Rgb(0x000000), change.laterTexts.join(lineBreak + lineBreak) + lineBreak });
     }
     return runs;

@@ -25,9 +25,10 @@ bool saveReport(const QTextEdit& box, const SaveDialogRequest& request, const Se
     const QString& path = choice.path;
     if (path.isEmpty())
         return false;
-    const QByteArray content = choice.format == SaveFormat::Pdf
-        ? toPdf(box, PdfDetails { box.window()->windowTitle(), AppInfo::title(), AppInfo::versionedTitle(), QLocale() })
-        : toRtf(box);
+    const QByteArray content = choice.format == SaveFormat::Pdf ? toPdf(box,
+                                   PdfDetails { box.window()->windowTitle(), AppInfo::title(),
+                                       AppInfo::versionedTitle(), QLocale() })
+                                                                : toRtf(box);
     const QString reason = writeFileSafely(path, content);
     if (reason.isEmpty())
         return true;
