@@ -2,12 +2,34 @@
 
 #include "AppInfo.h"
 #include "ChosenColors.h"
+#include "ColorComparisonView.h"
 #include "ColorReportWindow.h"
+#include "ComparedResult.h"
+#include "ComparisonWindow.h"
 #include "Palette.h"
 #include "ResultKeeping.h"
 #include "Shell.h"
 
 #include <QJsonArray>
+
+namespace {
+
+// The sixteen colours as kept, the first ranking then the second.
+ComparedResult compared(const KeptResult& kept)
+{
+    ComparedResult result;
+    result.finished = kept.finished;
+    std::size_t position = 0;
+    for (const char* ranking : { "firstRanking", "secondRanking" }) {
+        for (const QJsonValue value : kept.inputs.value(QLatin1String(ranking)).toArray()) {
+            if (position < result.colors.size())
+                result.colors[position++] = value.toInt();
+        }
+    }
+    return result;
+}
+
+} // namespace
 
 namespace ColorKeeping {
 
@@ -44,7 +66,11 @@ void registerTest(ResultKeeping& keeping)
             window->showKeptReport(kept.report);
             window->showWindow();
         },
-        {} });
+        [](Shell& shell, const KeptResult& a, const KeptResult& b) {
+            ComparisonWindow::showComparison(shell,
+                QCoreApplication::translate("ColorKeeping", "Compare Color Test Results"),
+                new ColorComparisonView(compared(a), compared(b)));
+        } });
 }
 
 } // namespace ColorKeeping

@@ -1,12 +1,29 @@
 #include "EnneagramKeeping.h"
 
 #include "AppInfo.h"
+#include "ComparedResult.h"
+#include "ComparisonWindow.h"
+#include "EnneagramComparisonView.h"
 #include "EnneagramModule.h"
 #include "EnneagramReportWindow.h"
 #include "ResultKeeping.h"
 #include "Shell.h"
 
 #include <QJsonArray>
+
+namespace {
+
+ComparedResult compared(const KeptResult& kept)
+{
+    ComparedResult result;
+    result.finished = kept.finished;
+    const QJsonArray scores = kept.result.value(QLatin1String("scores")).toArray();
+    for (std::size_t type = 0; type < result.scores.size() && type < std::size_t(scores.size()); ++type)
+        result.scores[type] = scores.at(qsizetype(type)).toDouble();
+    return result;
+}
+
+} // namespace
 
 namespace EnneagramKeeping {
 
@@ -49,7 +66,11 @@ void registerTest(ResultKeeping& keeping)
             window->showKeptReport(kept.report);
             window->bringToFront();
         },
-        {} });
+        [](Shell& shell, const KeptResult& a, const KeptResult& b) {
+            ComparisonWindow::showComparison(shell,
+                QCoreApplication::translate("EnneagramKeeping", "Compare Enneagram Results"),
+                new EnneagramComparisonView(compared(a), compared(b)));
+        } });
 }
 
 } // namespace EnneagramKeeping

@@ -2,11 +2,33 @@
 
 #include "AppInfo.h"
 #include "ChoiceStore.h"
+#include "ComparedResult.h"
+#include "ComparisonWindow.h"
+#include "GraphologyComparisonView.h"
+#include "GraphologyModule.h"
 #include "GraphologyReportWindow.h"
 #include "ResultKeeping.h"
 #include "Shell.h"
 
 #include <QJsonArray>
+
+namespace {
+
+// The options chosen at each step, by index, as kept.
+ComparedResult compared(const KeptResult& kept)
+{
+    ComparedResult result;
+    result.finished = kept.finished;
+    for (const QJsonValue step : kept.inputs.value(QLatin1String("choices")).toArray()) {
+        QList<int> options;
+        for (const QJsonValue option : step.toArray())
+            options.append(option.toInt());
+        result.options.append(options);
+    }
+    return result;
+}
+
+} // namespace
 
 namespace GraphologyKeeping {
 
@@ -60,7 +82,16 @@ void registerTest(ResultKeeping& keeping)
             window->showKeptReport(kept.report);
             window->bringToFront();
         },
-        {} });
+        [](Shell& shell, const KeptResult& a, const KeptResult& b) {
+            // The readings come from the catalogue, which the wizard loads
+            // when it opens; results may be compared before it ever did.
+            GraphologyModule& module = GraphologyModule::program();
+            if (module.catalogue().isEmpty())
+                module.LoadInterpretations();
+            ComparisonWindow::showComparison(shell,
+                QCoreApplication::translate("GraphologyKeeping", "Compare Graphology Results"),
+                new GraphologyComparisonView(compared(a), compared(b), module.catalogue()));
+        } });
 }
 
 } // namespace GraphologyKeeping

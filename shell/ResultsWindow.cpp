@@ -276,8 +276,10 @@ void ResultsWindow::exportResults(bool selectedOnly)
         services().showMessage(this, QMessageBox::Information, tr("There are no results to export."));
         return;
     }
-    const QString path = services().saveFileName(
-        SaveDialogRequest { this, tr("Export Your Results"), jsonFilter(), QStringLiteral("json") });
+    const QString path = services()
+                             .saveFileName(SaveDialogRequest {
+                                 this, tr("Export Your Results"), jsonFilter(), QStringLiteral("json") })
+                             .path;
     if (path.isEmpty())
         return;
     QString reason = notARegularFile(path);

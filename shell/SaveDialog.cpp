@@ -57,14 +57,25 @@ void keepDialogHistoryPrivate()
 class SaveFileDialog : public QFileDialog
 {
 public:
-    using QFileDialog::QFileDialog;
+    SaveFileDialog(QWidget* parent, const QString& title, const QString& firstExtension)
+        : QFileDialog(parent, title)
+        , m_firstExtension(firstExtension)
+    { }
 
     // The path accepted, or an empty text.
     QString chosen() const { return m_chosen; }
+    SaveFormat format() const
+    {
+        return selectedNameFilter() == pdfNameFilter().simplified() ? SaveFormat::Pdf : SaveFormat::RichText;
+    }
 
     void accept() override
     {
         const QPointer<SaveFileDialog> self(this);
+        // Set here rather than on a change of the entry: the names below
+        // and the checks after them must see the extension of the entry
+        // chosen now, however it was chosen.
+        setDefaultSuffix(format() == SaveFormat::Pdf ? QStringLiteral("pdf") : m_firstExtension);
         auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         const QString typed = edit ? edit->text() : QString();
         // Qt's dialog reads double quotes as a list of several names and
@@ -127,6 +138,7 @@ private:
         runMessageBox(this, QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, QMessageBox::Ok);
     }
 
+    QString m_firstExtension;
     QString m_chosen;
 };
 
@@ -140,24 +152,32 @@ QString qtNameFilter(const QString& filter)
     return filter.left(bar) + QLatin1Char('(') + filter.mid(bar + 1) + QLatin1Char(')');
 }
 
-QString runSaveDialog(const SaveDialogRequest& request)
+QString pdfNameFilter()
+{
+    return QCoreApplication::translate("SaveDialog", "PDF document (*.pdf)");
+}
+
+SaveChoice runSaveDialog(const SaveDialogRequest& request)
 {
     keepDialogHistoryPrivate();
     // A child of the requesting window: when that window is destroyed while
     // the dialog is open, the save ends as cancelled.
-    auto* dialog = new SaveFileDialog(request.parent, request.title);
+    auto* dialog = new SaveFileDialog(request.parent, request.title, request.defaultExtension);
     dialog->setObjectName(QStringLiteral("SaveDialog"));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setOption(QFileDialog::DontConfirmOverwrite); // asked in accept()
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilter(qtNameFilter(request.filter));
+    QStringList filters { qtNameFilter(request.filter) };
+    if (request.offerPdf)
+        filters.append(pdfNameFilter());
+    dialog->setNameFilters(filters);
     dialog->setDefaultSuffix(request.defaultExtension);
     dialog->setDirectory(startFolder());
-    const QString path = execOwned(dialog, [](SaveFileDialog& done, int result) {
-        return result == QDialog::Accepted ? done.chosen() : QString();
-    }).value_or(QString());
-    if (!path.isEmpty())
-        lastFolder() = QFileInfo(path).absolutePath();
-    return path;
+    const SaveChoice choice = execOwned(dialog, [](SaveFileDialog& done, int result) {
+        return SaveChoice(result == QDialog::Accepted ? done.chosen() : QString(), done.format());
+    }).value_or(SaveChoice());
+    if (!choice.path.isEmpty())
+        lastFolder() = QFileInfo(choice.path).absolutePath();
+    return choice;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "Services.h"
 
-struct SaveDialogRequest;
+#include <QString>
 
 // Runs Qt's own save dialog for the request and returns the chosen path, or
 // an empty text when cancelled. The default extension is appended before the
@@ -12,8 +12,13 @@ struct SaveDialogRequest;
 // double quotes included, in the folder shown. The dialog opens in the
 // folder of the last save of this run, at first in the user's documents
 // folder (the home folder when there is none). When the requesting window is
-// destroyed while the dialog is open, the dialog closes as cancelled.
-QString runSaveDialog(const SaveDialogRequest& request);
+// destroyed while the dialog is open, the dialog closes as cancelled. With a
+// PDF entry offered, the entry left chosen decides the format and the
+// extension appended.
+SaveChoice runSaveDialog(const SaveDialogRequest& request);
+
+// The filter entry of PDF documents, in Qt's form.
+QString pdfNameFilter();
 
 // The request's filter entry "description|patterns" in the form Qt's dialog
 // reads, "description(patterns)", blanks kept. A filter already in Qt's form

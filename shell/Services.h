@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QObject;
 class QWidget;
@@ -30,13 +31,33 @@ struct MessageRequest
 };
 
 // A save-file dialog: one filter entry, a default extension appended to a
-// name typed without one, overwrite prompt, existing folder only.
+// name typed without one, overwrite prompt, existing folder only. With
+// offerPdf, a second entry for PDF documents stands beside the first; while
+// it is chosen, "pdf" is the extension appended.
 struct SaveDialogRequest
 {
     QWidget* parent = nullptr;
     QString title;
     QString filter;
     QString defaultExtension;
+    bool offerPdf = false;
+};
+
+// The format of the filter entry the user left chosen.
+enum class SaveFormat { RichText, Pdf };
+
+// The answer of a save dialog: the path, empty when the user cancelled, and
+// the format chosen. A path alone is a save in the first entry's format.
+struct SaveChoice
+{
+    SaveChoice() = default;
+    SaveChoice(QString chosenPath, SaveFormat chosenFormat = SaveFormat::RichText) // NOLINT: a path converts
+        : path(std::move(chosenPath))
+        , format(chosenFormat)
+    { }
+
+    QString path;
+    SaveFormat format = SaveFormat::RichText;
 };
 
 // Everything the windows do that a test must not do for real: open a browser,
@@ -51,8 +72,8 @@ struct Services
     // A new ticker owned by the parent, for countdowns.
     std::function<Ticker*(QObject* parent)> makeTicker;
     std::function<QMessageBox::StandardButton(const MessageRequest&)> message;
-    // The chosen path, or an empty text when the user cancelled.
-    std::function<QString(const SaveDialogRequest&)> saveFileName;
+    // The chosen path and format; an empty path when the user cancelled.
+    std::function<SaveChoice(const SaveDialogRequest&)> saveFileName;
     // An open-file dialog for the request: the chosen path, or empty.
     std::function<QString(const SaveDialogRequest&)> openFileName;
     // The per-user settings file of the update reminder and the keeping choice.

@@ -21,6 +21,67 @@
     </message>
 </context>
 <context>
+    <name>ColorComparison</name>
+    <message>
+        <source>No pair key changed: both results read the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair keys that changed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>first choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>second choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 became %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColorComparisonView</name>
+    <message>
+        <source>%1, first choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, second choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColorKeeping</name>
+    <message>
+        <source>Favourite %1, rejected %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare Color Test Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ColorReportWindow</name>
     <message>
         <source>Vell Color Test</source>
@@ -123,6 +184,20 @@
     </message>
 </context>
 <context>
+    <name>ComparisonBar</name>
+    <message>
+        <source>Type %1, %2: %3%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonWindow</name>
+    <message>
+        <source>Compare Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Enneagram</name>
     <message>
         <source>The WING PERSONALITY is the personality type that is on either side of the generated personality and greatly influences the personality of the person.</source>
@@ -166,6 +241,40 @@
     </message>
 </context>
 <context>
+    <name>EnneagramComparison</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your type changed from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your type stayed %1; its wing changed from %2 to %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing changed: your type, its wing and all nine scores are as before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your type and its wing stayed the same; the score of type %1 moved most, from %2% to %3%.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EnneagramComparisonView</name>
+    <message>
+        <source>%1: type %2 (%3), wing %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scores of both results, type by type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EnneagramIntroWindow</name>
     <message>
         <source>Vell Enneagram Software</source>
@@ -189,6 +298,21 @@
     </message>
     <message>
         <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EnneagramKeeping</name>
+    <message>
+        <source>Type %1, %2; wing: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enneagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare Enneagram Results</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -921,6 +1045,62 @@
     </message>
 </context>
 <context>
+    <name>GraphologyComparison</name>
+    <message>
+        <source>Every step has the same choices in both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No longer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GraphologyComparisonView</name>
+    <message>
+        <source>From %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GraphologyKeeping</name>
+    <message>
+        <source>Graphology</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare Graphology Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GraphologyReportWindow</name>
+    <message>
+        <source>Vell Graphology</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rich Text Format | *.rtf </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GraphologyResultPage</name>
     <message>
         <source>Vell Free Graphology Result</source>
@@ -955,6 +1135,32 @@
     </message>
     <message>
         <source>Rich Text Format | *.rtf </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeepResultBox</name>
+    <message>
+        <source>Keep this result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This result is kept on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results are kept on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This result is not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeepingChoice</name>
+    <message>
+        <source>From now on, no result is kept. Delete the results kept so far on this computer (%1)?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1063,6 +1269,10 @@
         <source>Make Money &amp;Online</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>My &amp;Results...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Palette</name>
@@ -1139,6 +1349,33 @@
     </message>
 </context>
 <context>
+    <name>RegularFile</name>
+    <message>
+        <source>It cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a device, not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a socket, not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>Report Generated By %1</source>
@@ -1201,6 +1438,21 @@
     </message>
     <message>
         <source>It is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultListModel</name>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1299,6 +1551,228 @@
     </message>
 </context>
 <context>
+    <name>ResultStore</name>
+    <message>
+        <source>Your results cannot be kept in %1: %2 It is left as it is; nothing is kept until it is moved away.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating the folder of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your kept results in %1 are damaged and cannot be moved aside; nothing is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your kept results in %1 were damaged. The file was moved aside as %2, and your results are kept in a new file from now on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your kept results in %1 were written by a newer version of this program. They are shown but not changed, and nothing new is kept in them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 your kept results in %2 failed: %3. What was kept before stays as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your kept results in %1 were written by a newer version of this program; nothing is changed in them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeping a result in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing results into</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting results from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compacting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeping an unfinished test in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting an unfinished test from</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultsExchange</name>
+    <message>
+        <source>It is not a JSON file (%1 at byte %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not a file of exported results of this program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its format version is missing or not a whole number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It was written in format version %1 by a newer version of this program; this one reads version %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has no list of results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result %1 of %2 cannot be read: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultsWindow</name>
+    <message>
+        <source>Exported results | *.json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keep my results on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the results of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export S&amp;elected...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xport All...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s) kept</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This version of the program cannot show results of the test &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete the %n selected result(s) from this computer? They cannot be brought back.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete all results kept on this computer, and any unfinished test? They cannot be brought back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no results to export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Your Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your results could not be exported to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not imported, and nothing of it is kept. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new result(s) imported from %1; the others were kept already.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SaveDialog</name>
     <message>
         <source>%1
@@ -1315,6 +1789,10 @@ Try again with a different file name.</source>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

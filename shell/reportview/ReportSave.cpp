@@ -1,4 +1,6 @@
+#include "AppInfo.h"
 #include "ReportFile.h"
+#include "ReportPdf.h"
 #include "ReportView.h"
 #include "RtfWriter.h"
 #include "RunFormat.h"
@@ -17,10 +19,17 @@ QByteArray toRtf(const QTextEdit& box)
 
 bool saveReport(const QTextEdit& box, const SaveDialogRequest& request, const Services& services)
 {
-    const QString path = services.saveFileName(request);
+    SaveDialogRequest offer = request;
+    offer.offerPdf = true;
+    const SaveChoice choice = services.saveFileName(offer);
+    const QString& path = choice.path;
     if (path.isEmpty())
         return false;
-    const QString reason = writeFileSafely(path, toRtf(box));
+    const QByteArray content = choice.format == SaveFormat::Pdf ? toPdf(box,
+                                   PdfDetails { box.window()->windowTitle(), AppInfo::title(),
+                                       AppInfo::versionedTitle(), QLocale() })
+                                                                : toRtf(box);
+    const QString reason = writeFileSafely(path, content);
     if (reason.isEmpty())
         return true;
     services.showMessage(box.window(), QMessageBox::Critical,

@@ -35,8 +35,10 @@ public:
 // RtfWriter.h).
 QByteArray toRtf(const QTextEdit& box);
 
-// Asks for a file name (title, one filter entry, default extension) and
-// writes the box's whole content there as RTF, whatever the extension.
+// Asks for a file name (title, one filter entry, default extension; PDF
+// offered beside that entry) and writes the box's whole content there in the
+// format of the entry chosen, whatever the extension: RTF, or a PDF on the
+// paper of the user's locale with the window's title.
 // Cancelling writes nothing and says nothing; a failed write leaves any old
 // file intact and says so in a message box. Returns true when written.
 bool saveReport(const QTextEdit& box, const SaveDialogRequest& request, const Services& services);

@@ -158,7 +158,7 @@ private:
     QString randomName();
     void installServices();
     QMessageBox::StandardButton answerMessage(const MessageRequest& request);
-    QString answerSave(const SaveDialogRequest& request);
+    SaveChoice answerSave(const SaveDialogRequest& request);
 
     void step();
     void watchdog();
@@ -286,7 +286,7 @@ QMessageBox::StandardButton RandomRun::answerMessage(const MessageRequest& reque
     return answer;
 }
 
-QString RandomRun::answerSave(const SaveDialogRequest& request)
+SaveChoice RandomRun::answerSave(const SaveDialogRequest& request)
 {
     if (!m_stopping && chance(50)) {
         ++m_realDialogs;
@@ -299,8 +299,10 @@ QString RandomRun::answerSave(const SaveDialogRequest& request)
         path = QDir(m_folder).filePath(QStringLiteral("saved %1.rtf").arg(++m_saves % 4));
     else if (choice < 6)
         path = QDir(m_folder).filePath(QStringLiteral("no such folder/report.rtf"));
-    note(QStringLiteral("save dialog \"%1\" answered \"%2\"").arg(request.title, path));
-    return path;
+    const bool pdf = request.offerPdf && chance(30);
+    note(QStringLiteral("save dialog \"%1\" answered \"%2\"%3")
+             .arg(request.title, path, pdf ? QStringLiteral(" as PDF") : QString()));
+    return SaveChoice(path, pdf ? SaveFormat::Pdf : SaveFormat::RichText);
 }
 
 bool RandomRun::run()

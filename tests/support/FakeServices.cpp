@@ -25,7 +25,7 @@ FakeServices::FakeServices()
     };
     services.saveFileName = [this](const SaveDialogRequest& request) {
         saveRequests.append(request);
-        return saveAnswer;
+        return SaveChoice(saveAnswer, saveFormat);
     };
     services.makeTicker = [this](QObject* parent) {
         auto* ticker = new ManualTicker(parent);

@@ -49,8 +49,8 @@ private:
 
 // Services whose every outside effect is recorded instead of done: opened
 // addresses, message boxes (answered from a queue), save dialogs (answered
-// with saveAnswer), a settings file in a scratch folder, a fixed today and
-// tickers that tick when told to.
+// with saveAnswer and saveFormat), a settings file in a scratch folder, a
+// fixed today and tickers that tick when told to.
 class FakeServices
 {
 public:
@@ -68,6 +68,7 @@ public:
     QList<QMessageBox::StandardButton> answers;
     QList<SaveDialogRequest> saveRequests;
     QString saveAnswer;
+    SaveFormat saveFormat = SaveFormat::RichText;
     // Every ticker made, while its owner lives.
     QList<QPointer<ManualTicker>> tickers;
     // The answer of open-file dialogs, which are recorded with saveRequests.

@@ -325,7 +325,9 @@ void TestSaveReport::realDialog()
     const bool written = saveReport(box, request, fake.services);
     QVERIFY2(script.finished() && script.failure().isEmpty(), qPrintable(script.failure()));
     QCOMPARE(title, request.title);
-    QCOMPARE(filters, QStringList { QStringLiteral("Rich Text Format ( *.rtf )") });
+    QCOMPARE(filters,
+        (QStringList {
+            QStringLiteral("Rich Text Format ( *.rtf )"), QStringLiteral("PDF document (*.pdf)") }));
     QCOMPARE(questions.size(), answers.size());
     if (!question.isEmpty())
         QVERIFY2(questions.first().contains(question), qPrintable(questions.first()));

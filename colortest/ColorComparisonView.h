@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QWidget>
+
+struct ComparedResult;
+
+// Two colour test results side by side: the rankings of each as rows of
+// colour swatches, the pair keys that changed and the texts of the sections
+// that changed. It only shows what the comparison says.
+class ColorComparisonView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ColorComparisonView(const ComparedResult& a, const ComparedResult& b, QWidget* parent = nullptr);
+};

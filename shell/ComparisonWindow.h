@@ -1,0 +1,26 @@
+#pragma once
+
+#include "TestWindow.h"
+
+// The window in which two kept results of one test stand side by side. There
+// is one: a new comparison takes the place of the one on show. The view comes
+// from the test whose results are compared.
+class ComparisonWindow : public TestWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr QLatin1String FormName { "frmCompareResults" };
+
+    explicit ComparisonWindow(Shell& shell);
+
+    // Shows the view (which the window takes) in the comparison window,
+    // opened when none is.
+    static void showComparison(Shell& shell, const QString& caption, QWidget* view);
+
+protected:
+    void unloadHandling() override;
+
+private:
+    QWidget* m_view = nullptr;
+};

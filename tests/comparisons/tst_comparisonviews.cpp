@@ -1,0 +1,125 @@
+#include "ColorComparisonView.h"
+#include "ComparisonBar.h"
+#include "EnneagramComparison.h"
+#include "EnneagramComparisonView.h"
+#include "GraphologyComparisonView.h"
+#include "GraphologyModule.h"
+#include "InterpretationCatalogue.h"
+#include "PaletteColor.h"
+#include "ReportView.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QTest>
+
+// The three comparison views show what the comparisons say: found by object
+// name, read as a screen reader reads them, and drawn in the window's colours.
+class TestComparisonViews : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void enneagramChart();
+    void colorSwatches();
+    void graphologyChanges();
+
+private:
+    static ComparedResult kept(int day)
+    {
+        ComparedResult result;
+        result.finished = QDateTime(QDate(2026, 12, day), QTime(9, 0), Qt::UTC);
+        return result;
+    }
+};
+
+void TestComparisonViews::enneagramChart()
+{
+    ComparedResult earlier = kept(1);
+    earlier.scores = { 1, 1, 1, 5, 3, 1, 1, 1, 1 };
+    ComparedResult later = kept(13);
+    later.scores = { 1, 1, 1, 3, 2, 1, 5, 2, 1.5 };
+    // Text in red on grey: the dates must be drawn in the text colour.
+    QPalette palette;
+    palette.setColor(QPalette::Window, Qt::lightGray);
+    palette.setColor(QPalette::WindowText, Qt::red);
+    EnneagramComparisonView view(later, earlier);
+    view.setPalette(palette);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    const EnneagramComparison comparison = compareEnneagramResults(earlier, later);
+    const QString earlierDate = QLocale().toString(QDate(2026, 12, 1), QLocale::ShortFormat);
+    const QString laterDate = QLocale().toString(QDate(2026, 12, 13), QLocale::ShortFormat);
+    for (int type = 1; type <= 9; ++type) {
+        for (const bool isLater : { false, true }) {
+            const auto* bar = view.findChild<ComparisonBar*>(
+                QStringLiteral("bar(%1)").arg(2 * (type - 1) + int(isLater)));
+            QVERIFY(bar);
+            const int percent
+                = (isLater ? comparison.later : comparison.earlier).percent[std::size_t(type - 1)];
+            const QString date = isLater ? laterDate : earlierDate;
+            QCOMPARE(bar->percent(), percent);
+            // Dates of different lengths: still every column on one line.
+            QCOMPARE(bar->sizeHint().height(),
+                view.findChild<ComparisonBar*>(QStringLiteral("bar(0)"))->sizeHint().height());
+            QCOMPARE(
+                bar->accessibleName(), QStringLiteral("Type %1, %2: %3%").arg(type).arg(date).arg(percent));
+        }
+    }
+    QCOMPARE(view.findChild<QLabel*>(QStringLiteral("change"))->text(), comparison.change);
+    QVERIFY(view.findChild<QLabel*>(QStringLiteral("earlier"))->text().contains(comparison.earlier.typeName));
+    QVERIFY(view.findChild<QLabel*>(QStringLiteral("later"))->text().contains(comparison.later.wingName));
+
+    // The date under a bar is drawn in the text colour, below its column:
+    // the foot of the bar is all date.
+    auto* bar = view.findChild<ComparisonBar*>(QStringLiteral("bar(13)"));
+    const QImage image = bar->grab().toImage();
+    QVERIFY(image.height() > 40);
+    int red = 0;
+    for (int y = image.height() - 24; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+        }
+    }
+    QVERIFY2(red > 10, qPrintable(QString::number(red)));
+}
+
+void TestComparisonViews::colorSwatches()
+{
+    ComparedResult earlier = kept(1);
+    ComparedResult later = kept(13);
+    for (std::size_t position = 0; position < 16; ++position) {
+        earlier.colors[position] = Palette::storedValue(int(position % 8));
+        later.colors[position] = Palette::storedValue(int(7 - position % 8));
+    }
+    ColorComparisonView view(earlier, later);
+
+    // Four rows of eight: earlier first and second ranking, then later.
+    for (int index = 0; index < 32; ++index) {
+        const auto* swatch = view.findChild<QFrame*>(QStringLiteral("swatch(%1)").arg(index));
+        QVERIFY(swatch);
+        const ComparedResult& result = index < 16 ? earlier : later;
+        const int value = result.colors[std::size_t(index % 16)];
+        QCOMPARE(swatch->accessibleName(), Palette::appearance(value));
+        QCOMPARE(swatch->palette().color(QPalette::Window), Palette::color(value));
+    }
+    const QString shown = view.findChild<RichTextBox*>(QStringLiteral("changes"))->toPlainText();
+    QVERIFY2(shown.contains(QStringLiteral("became")), qPrintable(shown));
+}
+
+void TestComparisonViews::graphologyChanges()
+{
+    InterpretationCatalogue catalogue;
+    QVERIFY(catalogue.load(interpretationsResource()));
+    ComparedResult earlier = kept(1);
+    earlier.options = { { 0 } };
+    ComparedResult later = kept(13);
+    later.options = { { 1 } };
+    GraphologyComparisonView view(earlier, later, catalogue);
+    const QString shown = view.findChild<RichTextBox*>(QStringLiteral("changes"))->toPlainText();
+    QVERIFY2(shown.contains(catalogue.text(0, 0)) && shown.contains(catalogue.text(0, 1)), qPrintable(shown));
+}
+
+QTEST_MAIN(TestComparisonViews)
+#include "tst_comparisonviews.moc"
