@@ -20,12 +20,12 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QLatin1String(Identity::AppId));
 
     const Services services = makeRealServices();
-    // Each test tells the results window its name and its report window.
-    ColorKeeping::registerTest(*services.keeping);
-    EnneagramKeeping::registerTest(*services.keeping);
-    GraphologyKeeping::registerTest(*services.keeping);
     SingleInstance instance(executableBaseName());
     Suite suite;
+    // Each test tells the results window its name and its report window.
+    ColorKeeping::registerTest(*services.keeping, suite.color);
+    EnneagramKeeping::registerTest(*services.keeping, suite.enneagram);
+    GraphologyKeeping::registerTest(*services.keeping, suite.graphology);
     const auto window
         = startSuite(services, instance, [&suite](MainWindow& main) { suite.registerTests(main); });
     if (!window)

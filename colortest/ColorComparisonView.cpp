@@ -30,12 +30,13 @@ QFrame* swatch(int storedValue, QWidget* parent)
 
 } // namespace
 
-ColorComparisonView::ColorComparisonView(const ComparedResult& a, const ComparedResult& b, QWidget* parent)
+ColorComparisonView::ColorComparisonView(
+    const ColorTestModule& module, const ComparedResult& a, const ComparedResult& b, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("ColorComparison"));
     const auto [earlier, later] = inTimeOrder(a, b);
-    const ColorComparison comparison = compareColorResults(earlier, later);
+    const ColorComparison comparison = compareColorResults(module, earlier, later);
 
     auto* rows = new QGridLayout;
     int row = 0;

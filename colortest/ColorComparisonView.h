@@ -12,5 +12,6 @@ class ColorComparisonView : public QWidget
     Q_OBJECT
 
 public:
-    ColorComparisonView(const ComparedResult& a, const ComparedResult& b, QWidget* parent = nullptr);
+    ColorComparisonView(const ColorTestModule& module, const ComparedResult& a, const ComparedResult& b,
+        QWidget* parent = nullptr);
 };

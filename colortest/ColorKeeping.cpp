@@ -54,7 +54,7 @@ KeptResult keptResult(const ChosenColors& chosen, const QStringList& pairKeys, c
     return kept;
 }
 
-void registerTest(ResultKeeping& keeping)
+void registerTest(ResultKeeping& keeping, const ColorTestModule& module)
 {
     keeping.registerTest({ TestKey, QCoreApplication::translate("ColorKeeping", "Color Test"),
         [](Shell& shell, const KeptResult& kept) {
@@ -66,10 +66,10 @@ void registerTest(ResultKeeping& keeping)
             window->showKeptReport(kept.report);
             window->showWindow();
         },
-        [](Shell& shell, const KeptResult& a, const KeptResult& b) {
+        [&module](Shell& shell, const KeptResult& a, const KeptResult& b) {
             ComparisonWindow::showComparison(shell,
                 QCoreApplication::translate("ColorKeeping", "Compare Color Test Results"),
-                new ColorComparisonView(compared(a), compared(b)));
+                new ColorComparisonView(module, compared(a), compared(b)));
         } });
 }
 

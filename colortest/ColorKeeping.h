@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class ChosenColors;
+class ColorTestModule;
 class ResultKeeping;
 
 // What the colour test keeps of a finished run: both rankings (inputs), the
@@ -18,6 +19,8 @@ KeptResult keptResult(const ChosenColors& chosen, const QStringList& pairKeys, c
     const QDateTime& started);
 
 // Tells the results window the test's name and how to show a kept report.
-void registerTest(ResultKeeping& keeping);
+// The module holds the texts that a comparison shows; it outlives the
+// main window.
+void registerTest(ResultKeeping& keeping, const ColorTestModule& module);
 
 } // namespace ColorKeeping

@@ -54,13 +54,13 @@ KeptResult keptResult(const EnneagramModule& module, const QString& reportHtml)
     return kept;
 }
 
-void registerTest(ResultKeeping& keeping)
+void registerTest(ResultKeeping& keeping, EnneagramModule& module)
 {
     keeping.registerTest({ TestKey, QCoreApplication::translate("EnneagramKeeping", "Enneagram"),
-        [](Shell& shell, const KeptResult& kept) {
+        [&module](Shell& shell, const KeptResult& kept) {
             EnneagramReportWindow* window = shell.testWindow<EnneagramReportWindow>();
             if (!window) {
-                window = new EnneagramReportWindow(shell, EnneagramModule::program());
+                window = new EnneagramReportWindow(shell, module);
                 window->placeAndShow();
             }
             window->showKeptReport(kept.report);

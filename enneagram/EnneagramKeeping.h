@@ -15,6 +15,6 @@ inline constexpr QLatin1String TestKey { "enneagram" };
 KeptResult keptResult(const EnneagramModule& module, const QString& reportHtml);
 
 // Tells the results window the test's name and how to show a kept report.
-void registerTest(ResultKeeping& keeping);
+void registerTest(ResultKeeping& keeping, EnneagramModule& module);
 
 } // namespace EnneagramKeeping

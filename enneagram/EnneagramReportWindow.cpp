@@ -67,8 +67,8 @@ void EnneagramReportWindow::showReport()
 
 void EnneagramReportWindow::showKeptReport(const QString& html)
 {
-    m_text->setHtml(html);
-    m_text->moveCursor(QTextCursor::Start);
+    m_reportBox->setHtml(html);
+    m_reportBox->moveCursor(QTextCursor::Start);
 }
 
 QString EnneagramReportWindow::reportHtml(const EnneagramModule& module)

@@ -70,7 +70,7 @@ KeptResult keptResult(const GraphologySubject& subject, const QList<QList<bool>>
     return kept;
 }
 
-void registerTest(ResultKeeping& keeping)
+void registerTest(ResultKeeping& keeping, GraphologyModule& module)
 {
     keeping.registerTest({ TestKey, QCoreApplication::translate("GraphologyKeeping", "Graphology"),
         [](Shell& shell, const KeptResult& kept) {
@@ -82,12 +82,11 @@ void registerTest(ResultKeeping& keeping)
             window->showKeptReport(kept.report);
             window->bringToFront();
         },
-        [](Shell& shell, const KeptResult& a, const KeptResult& b) {
+        [&module](Shell& shell, const KeptResult& a, const KeptResult& b) {
             // The readings come from the catalogue, which the wizard loads
             // when it opens; results may be compared before it ever did.
-            GraphologyModule& module = GraphologyModule::program();
-            if (module.catalogue().isEmpty())
-                module.LoadInterpretations();
+            if (module.catalogue().isEmpty() && !module.LoadInterpretations())
+                return;
             ComparisonWindow::showComparison(shell,
                 QCoreApplication::translate("GraphologyKeeping", "Compare Graphology Results"),
                 new GraphologyComparisonView(compared(a), compared(b), module.catalogue()));

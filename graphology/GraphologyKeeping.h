@@ -6,6 +6,7 @@
 #include <QList>
 
 class ChoiceStore;
+class GraphologyModule;
 class ResultKeeping;
 
 // What the graphology test keeps of a finished run: the subject and the
@@ -20,6 +21,6 @@ KeptResult keptResult(const GraphologySubject& subject, const QList<QList<bool>>
     const ChoiceStore& choices, const QString& reportHtml, const QDateTime& started);
 
 // Tells the results window the test's name and how to show a kept report.
-void registerTest(ResultKeeping& keeping);
+void registerTest(ResultKeeping& keeping, GraphologyModule& module);
 
 } // namespace GraphologyKeeping

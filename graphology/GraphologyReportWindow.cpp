@@ -1,6 +1,7 @@
 #include "GraphologyReportWindow.h"
 
 #include "AppInfo.h"
+#include "ReportPrinter.h"
 #include "ReportView.h"
 #include "Services.h"
 #include "Twips.h"
@@ -11,9 +12,9 @@ GraphologyReportWindow::GraphologyReportWindow(Shell& shell)
     : TestWindow(shell, FormName, tr("Vell Graphology"), QSize(9705, 6600))
 {
     setShowsLauncherOnUnload(false);
-    m_report = new RichTextBox(this);
-    m_report->setObjectName(QStringLiteral("RTB"));
-    Twips::place(m_report, 120, 120, 9465, 5760);
+    m_reportBox = new RichTextBox(this);
+    m_reportBox->setObjectName(QStringLiteral("RTB"));
+    Twips::place(m_reportBox, 120, 120, 9465, 5760);
 
     auto* save = new QPushButton(tr("&Save"), this);
     save->setObjectName(QStringLiteral("cmdSave"));
@@ -22,18 +23,18 @@ GraphologyReportWindow::GraphologyReportWindow(Shell& shell)
     print->setObjectName(QStringLiteral("cmdPrint"));
     Twips::place(print, 8475, 6000, 1110, 400);
     connect(save, &QPushButton::clicked, this, [this] {
-        saveReport(*m_report,
+        saveReport(*m_reportBox,
             SaveDialogRequest {
                 this, AppInfo::title(), tr("Rich Text Format | *.rtf "), QStringLiteral("doc") },
             services());
     });
-    connect(print, &QPushButton::clicked, this, [this] { printReport(*m_report, services(), this); });
+    new ReportPrinter(*m_reportBox, print, services(), this);
     setDefaultButtons({ save });
-    giveFocus(m_report);
+    giveFocus(m_reportBox);
 }
 
 void GraphologyReportWindow::showKeptReport(const QString& html)
 {
-    m_report->setHtml(html);
-    m_report->moveCursor(QTextCursor::Start);
+    m_reportBox->setHtml(html);
+    m_reportBox->moveCursor(QTextCursor::Start);
 }

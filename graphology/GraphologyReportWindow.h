@@ -16,8 +16,8 @@ public:
     explicit GraphologyReportWindow(Shell& shell);
 
     void showKeptReport(const QString& html);
-    RichTextBox* report() const { return m_report; }
+    RichTextBox* report() const { return m_reportBox; }
 
 private:
-    RichTextBox* m_report = nullptr;
+    RichTextBox* m_reportBox = nullptr;
 };

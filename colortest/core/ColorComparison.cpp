@@ -19,7 +19,8 @@ QStringList pairKeysOf(const ComparedResult& result)
 
 } // namespace
 
-ColorComparison compareColorResults(const ComparedResult& a, const ComparedResult& b)
+ColorComparison compareColorResults(
+    const ColorTestModule& module, const ComparedResult& a, const ComparedResult& b)
 {
     const auto [earlier, later] = inTimeOrder(a, b);
     ColorComparison comparison;
@@ -31,8 +32,8 @@ ColorComparison compareColorResults(const ComparedResult& a, const ComparedResul
     }
     QStringList earlierKeys = comparison.earlierKeys;
     QStringList laterKeys = comparison.laterKeys;
-    const QStringList earlierTexts = ColorTestModule::LookupColorTexts(earlierKeys);
-    const QStringList laterTexts = ColorTestModule::LookupColorTexts(laterKeys);
+    const QStringList earlierTexts = module.LookupColorTexts(earlierKeys);
+    const QStringList laterTexts = module.LookupColorTexts(laterKeys);
     // Slots 2s - 2 and 2s - 1 are section s.
     for (int section = 1; section <= ResultSections::SectionCount; ++section) {
         const int first = 2 * section - 2;

@@ -26,7 +26,11 @@ struct ColorComparison
 };
 
 // The comparison of two results, the earlier first whatever the order given.
-ColorComparison compareColorResults(const ComparedResult& a, const ComparedResult& b);
+class ColorTestModule;
+
+// The texts come from the module given.
+ColorComparison compareColorResults(
+    const ColorTestModule& module, const ComparedResult& a, const ComparedResult& b);
 
 // The eight stored colour values of a ranking (0 first, 1 second).
 QList<int> rankingColors(const ComparedResult& result, int ranking);

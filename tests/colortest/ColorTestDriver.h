@@ -48,6 +48,7 @@ public:
     int runCountdown();
     // Both rankings and Display Result; false if a step could not be taken.
     [[nodiscard]] bool reachResult(const QList<int>& firstColors, const QList<int>& secondColors);
+    const ColorTestModule& module() const { return m_module; }
 
 private:
     std::unique_ptr<FakeServices> m_fake;

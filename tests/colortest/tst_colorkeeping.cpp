@@ -54,7 +54,7 @@ private slots:
         ColorTestDriver driver;
         ResultKeeping& keeping = *driver.fake().services.keeping;
         keeping.setOn(true);
-        ColorKeeping::registerTest(keeping);
+        ColorKeeping::registerTest(keeping, driver.module());
         driver.launch();
         QList<int> reversed = workedExample();
         std::reverse(reversed.begin(), reversed.end());

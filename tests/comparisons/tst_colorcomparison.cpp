@@ -27,6 +27,8 @@ private:
             std::swap(kept.colors[std::size_t(swap[0] - 1)], kept.colors[std::size_t(swap[1] - 1)]);
         return kept;
     }
+
+    const ColorTestModule m_module;
 };
 
 void TestColorComparison::changedKeysAndSections_data()
@@ -58,8 +60,8 @@ void TestColorComparison::changedKeysAndSections()
     const ComparedResult earlier = result(now.addDays(-30), {});
     const ComparedResult later = result(now, swaps);
 
-    const ColorComparison comparison
-        = laterGivenFirst ? compareColorResults(later, earlier) : compareColorResults(earlier, later);
+    const ColorComparison comparison = laterGivenFirst ? compareColorResults(m_module, later, earlier)
+                                                       : compareColorResults(m_module, earlier, later);
 
     QCOMPARE(comparison.changedKeys, keys);
     QList<int> changedSections;
@@ -67,8 +69,8 @@ void TestColorComparison::changedKeysAndSections()
         changedSections.append(change.section);
     QCOMPARE(changedSections, sections);
     // Each side's keys are its own, whichever came first in the call.
-    QCOMPARE(comparison.earlierKeys, compareColorResults(earlier, earlier).laterKeys);
-    QCOMPARE(comparison.laterKeys, compareColorResults(later, later).laterKeys);
+    QCOMPARE(comparison.earlierKeys, compareColorResults(m_module, earlier, earlier).laterKeys);
+    QCOMPARE(comparison.laterKeys, compareColorResults(m_module, later, later).laterKeys);
     QCOMPARE(comparison.earlierKeys.size(), 10);
     for (const int slot : keys)
         QVERIFY(comparison.earlierKeys.at(slot) != comparison.laterKeys.at(slot));
@@ -77,8 +79,8 @@ void TestColorComparison::changedKeysAndSections()
     // up as the result page looks it up.
     QStringList earlierKeys = comparison.earlierKeys;
     QStringList laterKeys = comparison.laterKeys;
-    const QStringList earlierTexts = ColorTestModule::LookupColorTexts(earlierKeys);
-    const QStringList laterTexts = ColorTestModule::LookupColorTexts(laterKeys);
+    const QStringList earlierTexts = m_module.LookupColorTexts(earlierKeys);
+    const QStringList laterTexts = m_module.LookupColorTexts(laterKeys);
     for (const ColorSectionChange& change : comparison.changedSections) {
         const int first = 2 * change.section - 2;
         QCOMPARE(change.earlierTexts, earlierTexts.mid(first, 2));

@@ -1,5 +1,6 @@
 #include "ChosenColors.h"
 #include "ColorKeeping.h"
+#include "ColorTestModule.h"
 #include "ComparisonBar.h"
 #include "ComparisonWindow.h"
 #include "EnneagramKeeping.h"
@@ -82,9 +83,12 @@ void TestCompareWindow::comparedFromTheResultsWindow()
     QFETCH(QString, test);
     FakeServices fake;
     ResultKeeping& keeping = *fake.services.keeping;
-    ColorKeeping::registerTest(keeping);
-    EnneagramKeeping::registerTest(keeping);
-    GraphologyKeeping::registerTest(keeping);
+    ColorTestModule colorModule;
+    EnneagramModule enneagramModule;
+    GraphologyModule graphologyModule;
+    ColorKeeping::registerTest(keeping, colorModule);
+    EnneagramKeeping::registerTest(keeping, enneagramModule);
+    GraphologyKeeping::registerTest(keeping, graphologyModule);
     // The later one first: the window puts them in order.
     const QList<KeptResult> kept = test == QLatin1String("color")
         ? QList<KeptResult> { color(3, 9), color(0, 2) }
@@ -127,7 +131,7 @@ void TestCompareWindow::comparedFromTheResultsWindow()
         QCOMPARE(window->findChild<ComparisonBar*>(QStringLiteral("bar(13)"))->percent(), 92);
         QCOMPARE(window->findChild<ComparisonBar*>(QStringLiteral("bar(6)"))->percent(), 83);
     } else {
-        const InterpretationCatalogue& catalogue = GraphologyModule::program().catalogue();
+        const InterpretationCatalogue& catalogue = graphologyModule.catalogue();
         const QString shown = window->findChild<RichTextBox*>(QStringLiteral("changes"))->toPlainText();
         QVERIFY2(shown.contains(QStringLiteral("No longer: ") + Features::option(0, 0))
                 && shown.contains(catalogue.text(0, 0)) && shown.contains(catalogue.text(0, 2)),
