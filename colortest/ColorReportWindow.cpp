@@ -1,6 +1,7 @@
 #include "ColorReportWindow.h"
 
 #include "Look.h"
+#include "ReportPrinter.h"
 #include "ReportView.h"
 #include "ResultSections.h"
 #include "Services.h"
@@ -43,7 +44,7 @@ ColorReportWindow::ColorReportWindow(Shell& shell, const QStringList& resultText
     QPushButton* print = makeButton(this, Context,
         { "cmdPrint", QT_TRANSLATE_NOOP("ColorReportWindow", "&Print"), 6555, 6570, 1125, 345 });
     connect(save, &QPushButton::clicked, this, &ColorReportWindow::save);
-    connect(print, &QPushButton::clicked, this, &ColorReportWindow::print);
+    new ReportPrinter(*m_reportBox, print, services, this);
     setDefaultButtons({ save });
     giveFocus(m_reportBox);
 
@@ -84,9 +85,4 @@ void ColorReportWindow::save()
         SaveDialogRequest {
             this, tr("Save Your Color Test Result"), tr("Rich Text Format | *.rtf"), QStringLiteral("txt") },
         services());
-}
-
-void ColorReportWindow::print()
-{
-    printReport(*m_reportBox, services(), this);
 }

@@ -30,7 +30,6 @@ protected:
 
 private:
     void save();
-    void print();
 
     RichTextBox* m_reportBox = nullptr;
     bool m_shown = false;

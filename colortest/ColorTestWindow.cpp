@@ -12,6 +12,7 @@
 #include "ResultPage.h"
 #include "Services.h"
 #include "Shell.h"
+#include "Ticker.h"
 #include "Twips.h"
 #include "WebPages.h"
 
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -106,7 +106,7 @@ ColorTestWindow::ColorTestWindow(Shell& shell, const ColorTestModule& module)
         this, Context, { "Command1", QT_TRANSLATE_NOOP("ColorTestWindow", "Calculate"), 0, 0, 0, 0 });
     calculateButton->hide();
 
-    m_countdownTimer = new QTimer(this);
+    m_countdownTimer = services.makeTicker(this);
     m_countdownTimer->setObjectName(QStringLiteral("Timer1"));
 
     MenuBarLayout menus;
@@ -123,7 +123,7 @@ ColorTestWindow::ColorTestWindow(Shell& shell, const ColorTestModule& module)
     connect(findChild<QAction*>(QStringLiteral("mnuExit")), &QAction::triggered, this,
         &ColorTestWindow::exitTest);
     connect(calculateButton, &QPushButton::clicked, this, &ColorTestWindow::calculate);
-    connect(m_countdownTimer, &QTimer::timeout, this, &ColorTestWindow::countdownStep);
+    connect(m_countdownTimer, &Ticker::tick, this, &ColorTestWindow::countdownStep);
     connect(m_resultPage, &ResultPage::saveRequested, this, &ColorTestWindow::openReportWindow);
 
     setBackVisible(false);

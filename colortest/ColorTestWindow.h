@@ -11,7 +11,7 @@ class QAction;
 class QFrame;
 class QLabel;
 class QPushButton;
-class QTimer;
+class Ticker;
 class ResultPage;
 
 // frmMainColorTest: the colour page with the eight panels, the waiting page
@@ -63,5 +63,5 @@ private:
     QPushButton* m_continueButton = nullptr;
     QPushButton* m_backButton = nullptr;
     QAction* m_backAction = nullptr;
-    QTimer* m_countdownTimer = nullptr;
+    Ticker* m_countdownTimer = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "EnneagramLook.h"
 #include "LinkLabel.h"
 #include "MenuBars.h"
+#include "ReportPrinter.h"
 #include "ReportView.h"
 #include "Services.h"
 #include "Twips.h"
@@ -39,7 +40,7 @@ EnneagramReportWindow::EnneagramReportWindow(Shell& shell, EnneagramModule& modu
     auto* print = new QPushButton(tr("&Print"), this);
     print->setObjectName(QStringLiteral("cmdPrint"));
     Twips::place(print, 6555, 6660, 1125, 345);
-    connect(print, &QPushButton::clicked, this, &EnneagramReportWindow::print);
+    new ReportPrinter(*m_reportBox, print, services(), this);
     setDefaultButtons({ save });
     giveFocus(m_reportBox);
 
@@ -55,11 +56,6 @@ void EnneagramReportWindow::save()
         SaveDialogRequest { this, tr("Save Your Enneagram Result ...."), tr("Rich Text Format | *.rtf "),
             QStringLiteral("txt") },
         services());
-}
-
-void EnneagramReportWindow::print()
-{
-    printReport(*m_reportBox, services(), this);
 }
 
 void EnneagramReportWindow::showReport()

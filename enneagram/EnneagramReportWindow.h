@@ -18,7 +18,6 @@ public:
     ~EnneagramReportWindow() override;
 
     void save();
-    void print();
     // Writes the report of the module's result over the old one, so that a
     // window left open from an earlier test follows a new result.
     void showReport();

@@ -3,6 +3,7 @@
 #include "AppInfo.h"
 #include "OwnedDialog.h"
 #include "SaveDialog.h"
+#include "Ticker.h"
 #include "WebPages.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,8 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QStandardPaths>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 void Services::openWebPage(const QString& address) const
 {
@@ -51,12 +54,41 @@ QMessageBox::StandardButton runMessageBox(QWidget* parent, QMessageBox::Icon ico
     }).value_or(QMessageBox::NoButton);
 }
 
+namespace {
+
+// The per-user configuration folder. Its name is made of bytes, which a
+// text holds only when they are valid in the locale's encoding; otherwise
+// the text would name another folder (with replacement characters), and the
+// settings would land there. Such a folder is reached through a descriptor
+// held open for the run instead.
+QString configFolder()
+{
+    QByteArray folder = qgetenv("XDG_CONFIG_HOME");
+    if (!folder.startsWith('/')) {
+        folder = qgetenv("HOME");
+        if (!folder.startsWith('/'))
+            return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        folder += "/.config";
+    }
+    const QString text = QFile::decodeName(folder);
+    if (QFile::encodeName(text) == folder)
+        return text;
+    ::mkdir(folder.constData(), 0700);
+    static const int fd = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QStringLiteral("/proc/self/fd/%1").arg(fd);
+}
+
+} // namespace
+
 Services makeRealServices()
 {
     Services services;
     services.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     services.random = makeClockSeededRandom();
     services.today = [] { return QDate::currentDate(); };
+    services.makeTicker = [](QObject* parent) { return new Ticker(parent); };
     services.message = [](const MessageRequest& request) {
         // A carriage return alone is the suite's line break; Qt breaks on a line feed.
         QString text = request.text;
@@ -66,7 +98,6 @@ Services makeRealServices()
             request.parent, request.icon, AppInfo::title(), text, request.buttons, request.defaultButton);
     };
     services.saveFileName = [](const SaveDialogRequest& request) { return runSaveDialog(request); };
-    services.settingsFile = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-                                .filePath(executableBaseName() + QStringLiteral(".conf"));
+    services.settingsFile = QDir(configFolder()).filePath(executableBaseName() + QStringLiteral(".conf"));
     return services;
 }

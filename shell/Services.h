@@ -9,7 +9,9 @@
 #include <functional>
 #include <memory>
 
+class QObject;
 class QWidget;
+class Ticker;
 enum class WebPage;
 
 // A message box as the suite shows it: the application title as caption.
@@ -33,13 +35,16 @@ struct SaveDialogRequest
 };
 
 // Everything the windows do that a test must not do for real: open a browser,
-// draw random numbers, read the calendar, wait for a person at a modal dialog.
+// draw random numbers, read the calendar, wait for a clock or
+// for a person at a modal dialog.
 // The program runs with the real ones (makeRealServices); tests hand in fakes.
 struct Services
 {
     std::function<bool(const QUrl&)> openUrl;
     std::shared_ptr<RandomSource> random;
     std::function<QDate()> today;
+    // A new ticker owned by the parent, for countdowns.
+    std::function<Ticker*(QObject* parent)> makeTicker;
     std::function<QMessageBox::StandardButton(const MessageRequest&)> message;
     // The chosen path, or an empty text when the user cancelled.
     std::function<QString(const SaveDialogRequest&)> saveFileName;

@@ -1146,6 +1146,27 @@
     </message>
 </context>
 <context>
+    <name>ReportPrinter</name>
+    <message>
+        <source>The report could not be printed, because no default printer is set up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be printed on %1.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be printed, because the print server %1 stopped answering.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be printed now, because another report is still being printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReportView</name>
     <message>
         <source>The report could not be saved as
@@ -1159,17 +1180,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The report could not be printed, because no default printer is set up.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The printer reported an error.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The report could not be printed on %1.
-
-%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1190,10 +1201,6 @@
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The report could not be printed, because the print server %1 does not answer.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,43 +1,16 @@
 #include "ReportPrinter.h"
 
-#include "PrintServer.h"
-#include "ReportView.h"
+#include "PrintJob.h"
 #include "Services.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
+#include <QAbstractButton>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 
 namespace {
-
-// How long the print server may take to answer before printing is given up.
-constexpr std::chrono::milliseconds ServerWait { 4000 };
-
-// Qt's print plugin hands the finished job to CUPS and drops the answer, so
-// a queue that refuses the job would go unnoticed. CUPS keeps the answer of
-// its last request per thread: ask the library that the plugin has loaded.
-// Returns the reason of a refusal, or an empty text when the job went in (or
-// when there is no CUPS to ask).
-QString cupsRefusal()
-{
-    using LastError = int (*)();
-    using LastErrorString = const char* (*)();
-    QLibrary cups(QStringLiteral("cups"), 2);
-    const auto lastError = reinterpret_cast<LastError>(cups.resolve("cupsLastError"));
-    const auto lastErrorString = reinterpret_cast<LastErrorString>(cups.resolve("cupsLastErrorString"));
-    if (!lastError || !lastErrorString)
-        return {};
-    // IPP status codes below 0x0400 are successes and informations.
-    constexpr int firstClientError = 0x0400;
-    if (lastError() < firstClientError)
-        return {};
-    const char* reason = lastErrorString();
-    return reason ? QString::fromLocal8Bit(reason)
-                  : QCoreApplication::translate("ReportView", "The print server refused the job.");
-}
 
 // Clears the selection where the caret stands, without moving the view: a
 // reader who scrolled away from the caret stays where he was.
@@ -54,6 +27,27 @@ void clearSelection(QTextEdit& box)
     box.verticalScrollBar()->setValue(down);
 }
 
+QString messageFor(const PrintOutcome& outcome)
+{
+    switch (outcome.kind) {
+    case PrintOutcome::Kind::Printed:
+        return {};
+    case PrintOutcome::Kind::NoPrinter:
+        return ReportPrinter::tr("The report could not be printed, because no default printer is set up.");
+    case PrintOutcome::Kind::Refused:
+        return ReportPrinter::tr("The report could not be printed on %1.\n\n%2")
+            .arg(outcome.name, outcome.reason);
+    case PrintOutcome::Kind::Stalled:
+        return ReportPrinter::tr(
+            "The report could not be printed, because the print server %1 stopped answering.")
+            .arg(outcome.name.isEmpty() ? QStringLiteral("CUPS") : outcome.name);
+    case PrintOutcome::Kind::Busy:
+        return ReportPrinter::tr(
+            "The report could not be printed now, because another report is still being printed.");
+    }
+    return {};
+}
+
 } // namespace
 
 void printWholeReport(QTextEdit& box, QPrinter& printer)
@@ -63,38 +57,68 @@ void printWholeReport(QTextEdit& box, QPrinter& printer)
     box.document()->print(&printer);
 }
 
-bool printReport(QTextEdit& box, const Services& services, QWidget* parent)
+ReportPrinter::ReportPrinter(QTextEdit& box, QAbstractButton* button, const Services& services,
+    QWidget* owner, std::chrono::milliseconds stallWait)
+    : QObject(owner)
+    , m_box(box)
+    , m_button(button)
+    , m_services(services)
+    , m_owner(owner)
+    , m_stallWait(stallWait)
 {
-    clearSelection(box);
-    QWidget* owner = parent ? parent : box.window();
-    // A server that takes the connection and never answers would hold Qt's
-    // printer lookup below for minutes.
-    if (const QString server = silentPrintServer(ServerWait); !server.isEmpty()) {
-        services.showMessage(owner, QMessageBox::Critical,
-            QCoreApplication::translate(
-                "ReportView", "The report could not be printed, because the print server %1 does not answer.")
-                .arg(server));
-        return false;
+    m_guard.setInterval(std::chrono::milliseconds(100));
+    connect(&m_guard, &QTimer::timeout, this, &ReportPrinter::watch);
+    if (m_button)
+        connect(m_button, &QAbstractButton::clicked, this, &ReportPrinter::print);
+}
+
+ReportPrinter::~ReportPrinter()
+{
+    if (m_job)
+        m_job->release();
+}
+
+void ReportPrinter::print()
+{
+    if (m_job)
+        return;
+    clearSelection(m_box);
+    std::unique_ptr<QTextDocument> copy(m_box.document()->clone());
+    m_job = PrintJob::start(std::move(copy), m_owner ? m_owner->window()->windowTitle() : QString(),
+        m_stallWait, this, [this](const PrintOutcome& outcome) { finish(outcome); });
+    if (!m_job) {
+        finish(PrintJob::busy());
+        return;
     }
-    // Without a default printer Qt still hands out a valid printer, one that
-    // silently prints nothing; so ask first.
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-        services.showMessage(owner, QMessageBox::Critical,
-            QCoreApplication::translate(
-                "ReportView", "The report could not be printed, because no default printer is set up."));
-        return false;
+    if (m_button)
+        m_button->setEnabled(false);
+    if (m_owner)
+        m_owner->setCursor(Qt::BusyCursor);
+    m_guard.start();
+}
+
+void ReportPrinter::watch()
+{
+    if (!m_job || !m_job->stalled())
+        return;
+    // Given up here, so that a wait the relay cannot see (the print
+    // settings, the server's name) ends in a message all the same.
+    const QString server = m_job->serverName();
+    m_job->abandon();
+    finish({ PrintOutcome::Kind::Stalled, server, {} });
+}
+
+void ReportPrinter::finish(const PrintOutcome& outcome)
+{
+    m_guard.stop();
+    m_job.reset();
+    if (m_button)
+        m_button->setEnabled(true);
+    if (m_owner)
+        m_owner->unsetCursor();
+    const QString message = messageFor(outcome);
+    if (!message.isEmpty()) {
+        m_services.showMessage(m_owner ? m_owner : m_box.window(), QMessageBox::Critical, message);
     }
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setDocName(box.window()->windowTitle());
-    printWholeReport(box, printer);
-    QString reason = cupsRefusal();
-    if (reason.isEmpty() && printer.printerState() == QPrinter::Error)
-        reason = QCoreApplication::translate("ReportView", "The printer reported an error.");
-    if (reason.isEmpty())
-        return true;
-    services.showMessage(owner, QMessageBox::Critical,
-        QCoreApplication::translate("ReportView", "The report could not be printed on %1.\n\n%2")
-            .arg(info.printerName(), reason));
-    return false;
+    emit finished(outcome.kind == PrintOutcome::Kind::Printed);
 }

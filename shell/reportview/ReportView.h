@@ -2,7 +2,7 @@
 
 // Report views: the rich-text box "RTB" in which the three tests show their
 // reports, and what is done with its content: written as runs, saved as an
-// RTF file, printed on the default printer, and (for the two enneagram boxes
+// RTF file, printed on the default printer (ReportPrinter.h), and (for the two enneagram boxes
 // only) web addresses shown as live links.
 
 #include "Runs.h"
@@ -40,13 +40,6 @@ QByteArray toRtf(const QTextEdit& box);
 // Cancelling writes nothing and says nothing; a failed write leaves any old
 // file intact and says so in a message box. Returns true when written.
 bool saveReport(const QTextEdit& box, const SaveDialogRequest& request, const Services& services);
-
-// Prints the whole content on the default printer, without a dialog, after
-// clearing the selection; the view stays where the reader left it. No
-// printer, a print server that does not answer within a few seconds, or a
-// refused job, is said in a message that names the reason. Returns true when
-// the job went to the printer.
-bool printReport(QTextEdit& box, const Services& services, QWidget* parent = nullptr);
 
 // Live links: while attached, web addresses in the box ("http://",
 // "https://", "www.") are shown as links, with a pointing hand over them, and

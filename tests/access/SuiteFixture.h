@@ -7,6 +7,7 @@
 #include "GraphologyWizardWindow.h"
 #include "MainWindow.h"
 #include "Suite.h"
+#include "TestSupport.h"
 #include "TestWindow.h"
 #include "WizardSteps.h"
 
@@ -17,6 +18,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
+#include <functional>
 
 // The whole suite in a main window that fills the screen as at start-up, with
 // fake services, driven as a user would drive it. Each step returns false
@@ -28,9 +30,7 @@ public:
         : main(fake.services)
     {
         // Draws that cover every slot and every question, in a fixed order.
-        fake.random->values.clear();
-        for (int i = 0; i < 54; ++i)
-            fake.random->values.append(((i * 7) % 54 + 0.5) / 54.0);
+        fake.random->values = TestSupport::questionOrderDraws();
         suite.registerTests(main);
         main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
         main.showMaximized();
@@ -45,13 +45,7 @@ public:
 
     [[nodiscard]] bool click(const QString& windowName, const QString& name)
     {
-        auto* button = control<QAbstractButton>(windowName, name);
-        if (!button || !button->isVisible() || !button->isEnabled()) {
-            qWarning("cannot click %s in %s", qPrintable(name), qPrintable(windowName));
-            return false;
-        }
-        button->click();
-        return true;
+        return TestSupport::click(window(windowName), name);
     }
 
     // The colour test up to its result page.
@@ -125,3 +119,8 @@ public:
     Suite suite;
     MainWindow main;
 };
+
+// What brings a suite into the state a row of a test table needs; false
+// when it could not.
+using Step = std::function<bool(SuiteFixture&)>;
+Q_DECLARE_METATYPE(Step)

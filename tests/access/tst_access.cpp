@@ -15,9 +15,6 @@
 #include <QSet>
 #include <QTextEdit>
 
-using Step = std::function<bool(SuiteFixture&)>;
-Q_DECLARE_METATYPE(Step)
-
 namespace {
 
 QString focusName(const SuiteFixture& suite, const QString& window)

@@ -15,9 +15,6 @@ private slots:
     void initTestCase();
     void everyControlCanBeReached_data();
     void everyControlCanBeReached();
-
-private:
-    static bool setUp(SuiteFixture& suite, const QString& state);
 };
 
 namespace {
@@ -62,65 +59,61 @@ void TestSmallScreens::initTestCase()
     QVERIFY2(screen.height() <= 800, "run with QT_QPA_PLATFORM=offscreen:configfile=<screen>.json");
 }
 
-bool TestSmallScreens::setUp(SuiteFixture& suite, const QString& state)
+namespace {
+
+Step launch(TestKind kind)
 {
-    const auto closeReport = [&](const char* name) {
-        TestWindow* report = suite.window(QString::fromLatin1(name));
-        if (report)
-            report->unload();
-        return report != nullptr;
+    return [kind](SuiteFixture& suite) {
+        suite.main.LaunchTest(kind);
+        return true;
     };
-    if (state == QLatin1String("launcher"))
-        return true;
-    if (state == QLatin1String("colour test")) {
-        suite.main.LaunchTest(TestKind::Color);
-        return true;
-    }
-    if (state == QLatin1String("colour result"))
-        return suite.reachColorResult();
-    if (state.startsWith(QLatin1String("colour report")))
-        return suite.reachColorResult()
-            && suite.click(QStringLiteral("frmMainColorTest"), QStringLiteral("cmdSave"))
-            && (state.endsWith(QLatin1String("open")) || closeReport("frmSaveColorTest"));
-    if (state == QLatin1String("enneagram intro")) {
-        suite.main.LaunchTest(TestKind::Enneagram);
-        return true;
-    }
-    if (state == QLatin1String("questions"))
-        return suite.reachQuestions();
-    if (state == QLatin1String("enneagram result"))
-        return suite.reachEnneagramResult();
-    if (state.startsWith(QLatin1String("enneagram report")))
-        return suite.reachEnneagramResult()
-            && suite.click(QStringLiteral("frmResultEnneagram"), QStringLiteral("cmdSave"))
-            && (state.endsWith(QLatin1String("open")) || closeReport("frmSaveEnneagram"));
-    if (state == QLatin1String("subject details")) {
-        suite.main.LaunchTest(TestKind::Graphology);
-        return true;
-    }
-    if (state == QLatin1String("wizard"))
-        return suite.reachWizard();
-    if (state == QLatin1String("wizard result"))
-        return suite.reachWizardResult();
-    return false;
 }
+
+// The test's result, its report window opened by Save, and left open or
+// closed again.
+Step report(const Step& result, const char* testWindow, const char* reportWindow, bool leftOpen)
+{
+    return [=](SuiteFixture& suite) {
+        if (!result(suite) || !suite.click(QString::fromLatin1(testWindow), QStringLiteral("cmdSave")))
+            return false;
+        TestWindow* opened = suite.window(QString::fromLatin1(reportWindow));
+        if (opened && !leftOpen)
+            opened->unload();
+        return opened != nullptr;
+    };
+}
+
+} // namespace
 
 void TestSmallScreens::everyControlCanBeReached_data()
 {
-    QTest::addColumn<QString>("state");
-    for (const char* state :
-        { "launcher", "colour test", "colour result", "colour report open", "colour report closed",
-            "enneagram intro", "questions", "enneagram result", "enneagram report open",
-            "enneagram report closed", "subject details", "wizard", "wizard result" })
-        QTest::newRow(state) << QString::fromLatin1(state);
+    QTest::addColumn<Step>("setUp");
+    const Step colourResult = [](SuiteFixture& suite) { return suite.reachColorResult(); };
+    const Step enneagramResult = [](SuiteFixture& suite) { return suite.reachEnneagramResult(); };
+    QTest::newRow("launcher") << Step([](SuiteFixture&) { return true; });
+    QTest::newRow("colour test") << launch(TestKind::Color);
+    QTest::newRow("colour result") << colourResult;
+    QTest::newRow("colour report open") << report(colourResult, "frmMainColorTest", "frmSaveColorTest", true);
+    QTest::newRow("colour report closed")
+        << report(colourResult, "frmMainColorTest", "frmSaveColorTest", false);
+    QTest::newRow("enneagram intro") << launch(TestKind::Enneagram);
+    QTest::newRow("questions") << Step([](SuiteFixture& suite) { return suite.reachQuestions(); });
+    QTest::newRow("enneagram result") << enneagramResult;
+    QTest::newRow("enneagram report open")
+        << report(enneagramResult, "frmResultEnneagram", "frmSaveEnneagram", true);
+    QTest::newRow("enneagram report closed")
+        << report(enneagramResult, "frmResultEnneagram", "frmSaveEnneagram", false);
+    QTest::newRow("subject details") << launch(TestKind::Graphology);
+    QTest::newRow("wizard") << Step([](SuiteFixture& suite) { return suite.reachWizard(); });
+    QTest::newRow("wizard result") << Step([](SuiteFixture& suite) { return suite.reachWizardResult(); });
 }
 
 void TestSmallScreens::everyControlCanBeReached()
 {
-    QFETCH(QString, state);
+    QFETCH(Step, setUp);
     SuiteFixture suite;
     QVERIFY(QTest::qWaitForWindowExposed(&suite.main));
-    QVERIFY(setUp(suite, state));
+    QVERIFY(setUp(suite));
     QCoreApplication::processEvents();
 
     // The main window and every control of its bars are on the screen.
@@ -160,7 +153,7 @@ void TestSmallScreens::everyControlCanBeReached()
             ++controls;
         }
     }
-    if (state != QLatin1String("launcher"))
+    if (!area->subWindowList().isEmpty())
         QVERIFY(controls > 0);
 }
 

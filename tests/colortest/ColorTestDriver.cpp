@@ -5,6 +5,7 @@
 #include "Palette.h"
 #include "ReportView.h"
 #include "ResultPage.h"
+#include "TestSupport.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -68,13 +69,7 @@ bool ColorTestDriver::isShown(const QString& name) const
 
 bool ColorTestDriver::click(const QString& name)
 {
-    QWidget* widget = control(name);
-    if (!widget || !widget->isVisible()) {
-        qWarning("cannot click %s: %s", qPrintable(name), widget ? "not shown" : "no such control");
-        return false;
-    }
-    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(3, 3));
-    return true;
+    return TestSupport::click(form(), name);
 }
 
 int ColorTestDriver::panelValue(int panel) const
@@ -113,9 +108,10 @@ bool ColorTestDriver::pickColors(const QList<int>& storedValues)
 
 int ColorTestDriver::runCountdown()
 {
+    auto* ticker = qobject_cast<ManualTicker*>(form()->findChild<Ticker*>(QStringLiteral("Timer1")));
     int steps = 0;
-    while (!button(QStringLiteral("cmdContinue"))->isEnabled() && steps < 200) {
-        QMetaObject::invokeMethod(form(), "countdownStep");
+    while (ticker && ticker->isActive() && steps < 200) {
+        ticker->fire();
         ++steps;
     }
     return steps;

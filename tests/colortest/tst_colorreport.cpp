@@ -1,5 +1,6 @@
 #include "ColorReportWindow.h"
 #include "ColorTestDriver.h"
+#include "ReportPrinter.h"
 #include "ReportView.h"
 #include "ResultPage.h"
 #include "ResultSections.h"
@@ -244,8 +245,13 @@ void TestColorReport::printLeavesTheReportAsItWas()
     cursor.setPosition(40, QTextCursor::KeepAnchor);
     box->setTextCursor(cursor);
     QVERIFY(box->textCursor().hasSelection());
+    auto* printer = report()->findChild<ReportPrinter*>();
+    QVERIFY(printer);
     QVERIFY(clickInReport("cmdPrint"));
     QVERIFY(!box->textCursor().hasSelection());
+    // The job runs on while the window stays usable.
+    QVERIFY(printer->isPrinting());
+    QTRY_VERIFY_WITH_TIMEOUT(!printer->isPrinting(), 60000);
     QCOMPARE(box->runs(), before);
     // The job went out, or the missing printer was said: never a silent loss.
     const bool noPrinter = QPrinterInfo::defaultPrinter().isNull();

@@ -2,6 +2,7 @@
 #include "ColorTestModule.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -80,6 +81,8 @@ private slots:
     void desiredObjectivesListsItsKeysAsDocumented();
     void textsAreSingleParagraphsWithinTheirLengths_data();
     void textsAreSingleParagraphsWithinTheirLengths();
+    void noSentenceTwiceInOneText_data() { addTableRows(); }
+    void noSentenceTwiceInOneText();
     void sharedTextsAreExactlyTheListedGroups();
     void distinctTextsPerTable_data();
     void distinctTextsPerTable();
@@ -172,6 +175,20 @@ void TestColorTables::textsAreSingleParagraphsWithinTheirLengths()
         QVERIFY2(!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')), where);
         QVERIFY2(!text.contains(QLatin1Char('<')) && !text.contains(QLatin1Char('{')), where);
         QVERIFY2(text.contains(QLatin1String("you")) || text.contains(QLatin1String("You")), where);
+    }
+}
+
+void TestColorTables::noSentenceTwiceInOneText()
+{
+    // A sentence may also come back as the start of a longer one.
+    QFETCH(ColorTableId, table);
+    static const QRegularExpression sentenceEnd(QStringLiteral("(?<=[.!?])\\s+"));
+    const ColorTable& data = tableOf(table);
+    for (int i = 0; i < data.texts.size(); ++i) {
+        const QString& text = data.texts.at(i);
+        for (const QString& sentence : text.split(sentenceEnd, Qt::SkipEmptyParts))
+            QVERIFY2(text.count(sentence.chopped(1)) == 1,
+                qPrintable(data.keys.at(i) + QLatin1Char(' ') + sentence));
     }
 }
 

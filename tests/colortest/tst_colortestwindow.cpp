@@ -5,6 +5,8 @@
 #include "ReportView.h"
 #include "ResultPage.h"
 #include "ResultSections.h"
+#include "Services.h"
+#include "Ticker.h"
 #include "Twips.h"
 #include "WebPages.h"
 
@@ -14,9 +16,9 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -77,6 +79,7 @@ private slots:
     void rankingsRecordPicksInOrder_data();
     void rankingsRecordPicksInOrder();
     void countdownFromFiftyNineToZero();
+    void realTickerTicksUntilStopped();
     void secondRankingMakesTheResultReady();
     void resultShowsTheWorkedExample();
     void sameChoicesGiveTheSameResultWhateverTheArrangements();
@@ -257,7 +260,8 @@ void TestColorTestWindow::countdownFromFiftyNineToZero()
 
     QLabel* seconds = driver.label("lblRemainSec");
     QAbstractButton* next = driver.button("cmdContinue");
-    auto* timer = driver.form()->findChild<QTimer*>(QStringLiteral("Timer1"));
+    auto* timer = qobject_cast<ManualTicker*>(driver.form()->findChild<Ticker*>(QStringLiteral("Timer1")));
+    QVERIFY(timer);
     QCOMPARE(seconds->text(), QStringLiteral("59 seconds"));
     QVERIFY(seconds->isVisible() && driver.isShown("lblContinue"));
     QCOMPARE(driver.label("lblCaption")->text(), RepeatCaption);
@@ -266,17 +270,37 @@ void TestColorTestWindow::countdownFromFiftyNineToZero()
     QCOMPARE(timer->interval(), 1000);
     QVERIFY(!next->isEnabled());
 
-    // The real timer ticks once a second.
-    QTRY_COMPARE_WITH_TIMEOUT(seconds->text(), QStringLiteral("58 seconds"), 3000);
-    for (int left = 57; left >= 1; --left) {
-        QMetaObject::invokeMethod(driver.form(), "countdownStep");
-        QCOMPARE(seconds->text(), QStringLiteral("%1 seconds").arg(left));
+    // What shows after so many ticks.
+    const QMap<int, QString> shown { { 1, "58 seconds" }, { 2, "57 seconds" }, { 30, "29 seconds" },
+        { 49, "10 seconds" }, { 57, "2 seconds" }, { 58, "1 seconds" } };
+    for (int tick = 1; tick <= 58; ++tick) {
+        timer->fire();
+        if (shown.contains(tick))
+            QCOMPARE(seconds->text(), shown.value(tick));
         QVERIFY(!next->isEnabled());
     }
-    QMetaObject::invokeMethod(driver.form(), "countdownStep");
+    timer->fire();
     QCOMPARE(seconds->text(), QStringLiteral("0 seconds"));
     QVERIFY(next->isEnabled());
     QVERIFY(!timer->isActive());
+}
+
+// The program's own ticker keeps ticking at its interval until stopped.
+void TestColorTestWindow::realTickerTicksUntilStopped()
+{
+    const Services services = makeRealServices();
+    QObject owner;
+    Ticker* ticker = services.makeTicker(&owner);
+    QCOMPARE(ticker->parent(), &owner);
+    QSignalSpy ticks(ticker, &Ticker::tick);
+    ticker->start(5);
+    QVERIFY(ticker->isActive());
+    QTRY_VERIFY(ticks.size() >= 3);
+    ticker->stop();
+    QVERIFY(!ticker->isActive());
+    const auto counted = ticks.size();
+    QTest::qWait(50);
+    QCOMPARE(ticks.size(), counted);
 }
 
 void TestColorTestWindow::secondRankingMakesTheResultReady()
@@ -296,7 +320,7 @@ void TestColorTestWindow::secondRankingMakesTheResultReady()
     QCOMPARE(driver.label("lblCaption")->text(),
         QStringLiteral("Click on Display Results to see the results of your color test."));
     QVERIFY(driver.label("lblCaption1")->text().isEmpty());
-    QVERIFY(!driver.form()->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    QVERIFY(!driver.form()->findChild<Ticker*>(QStringLiteral("Timer1"))->isActive());
     QVERIFY(!driver.isShown("cmdBack"));
 
     QVERIFY(driver.click("cmdContinue"));

@@ -1,6 +1,7 @@
 #include "EnneagramModule.h"
 #include "EnneagramTexts.h"
 #include "FakeServices.h"
+#include "TestSupport.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -8,24 +9,8 @@
 #include <QJsonObject>
 #include <QTest>
 #include <algorithm>
-#include <random>
 
 namespace {
-
-// A repeatable generator standing in for the clock-seeded one.
-class SeededRandom : public RandomSource
-{
-public:
-    explicit SeededRandom(unsigned seed)
-        : m_engine(seed)
-    { }
-    void seedFromClock() override { }
-    double next() override { return m_draw(m_engine); }
-
-private:
-    std::mt19937 m_engine;
-    std::uniform_real_distribution<double> m_draw { 0.0, 1.0 };
-};
 
 // The draw r that yields the value v = floor(r * 54 + 1).
 double drawFor(int value)

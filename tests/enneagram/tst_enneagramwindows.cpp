@@ -5,7 +5,9 @@
 #include "FakeServices.h"
 #include "MainWindow.h"
 #include "ReminderPrompt.h"
+#include "ReportPrinter.h"
 #include "ReportView.h"
+#include "TestSupport.h"
 #include "TestWindow.h"
 #include "Twips.h"
 #include "UpdateReminder.h"
@@ -31,16 +33,6 @@
 Q_DECLARE_METATYPE(WebPage)
 
 namespace {
-
-// Question v - 1 is drawn as v (question 0 as 54): a fixed order that is not
-// the bank's own.
-QList<double> orderDraws()
-{
-    QList<double> draws;
-    for (int p = 0; p < 54; ++p)
-        draws.append(((p * 7) % 54 + 0.5) / 54.0);
-    return draws;
-}
 
 // Lets something happen once, from inside the shuffle's pending events.
 class InterruptingRandom : public SequenceRandom
@@ -70,15 +62,13 @@ QPoint withLinkLine(RichTextBox* box, const QString& address)
     return box->cursorRect(cursor).center() + QPoint(3, 0);
 }
 
-QStringList captions(const QList<QAction*>& actions)
-{
-    QStringList texts;
-    for (const QAction* action : actions)
-        texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-    return texts;
-}
+// Something done to a window; false when it could not be done.
+using WindowAction = std::function<bool(TestWindow*)>;
 
 } // namespace
+
+Q_DECLARE_METATYPE(WindowAction)
+Q_DECLARE_METATYPE(std::function<bool()>)
 
 class TestEnneagramWindows : public QObject
 {
@@ -124,14 +114,10 @@ private:
     // QVERIFY ends the test there.
     [[nodiscard]] bool click(const char* windowName, const char* name)
     {
-        QWidget* widget = control(windowName, name);
-        if (!widget) {
-            qWarning("no control %s in %s", name, windowName);
-            return false;
-        }
-        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, 4));
-        return true;
+        return TestSupport::click(window(windowName), QString::fromLatin1(name));
     }
+    // The second intro of a row that opens one.
+    QPointer<TestWindow> m_secondIntro;
     QString counter() const { return control<QLabel>("frmQuestions", "lblQNo")->text(); }
     int checkedOption() const;
     [[nodiscard]] bool startQuestionnaire();
@@ -148,7 +134,7 @@ private:
 void TestEnneagramWindows::init()
 {
     m_fake = std::make_unique<FakeServices>();
-    m_fake->random->values = orderDraws();
+    m_fake->random->values = TestSupport::questionOrderDraws();
     m_module = std::make_unique<EnneagramModule>();
     m_window = std::make_unique<MainWindow>(m_fake->services);
     m_window->setTestFactory(
@@ -248,46 +234,43 @@ void TestEnneagramWindows::introWindow()
     QVERIFY(introduction.endsWith(
         "\nThere are 54 Questions which need to be answered to recognize your personality type."));
 
-    QCOMPARE(
-        captions(m_window->menuBar()->actions()), (QStringList { "&File", "&Help", "Make Money &Online" }));
-    QCOMPARE(captions(m_window->menuBar()->actions().at(0)->menu()->actions()), QStringList { "&Exit" });
-    QCOMPARE(captions(m_window->menuBar()->actions().at(1)->menu()->actions()),
+    QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions()),
+        (QStringList { "&File", "&Help", "Make Money &Online" }));
+    QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions().at(0)->menu()->actions()),
+        QStringList { "&Exit" });
+    QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions().at(1)->menu()->actions()),
         (QStringList {
             "&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-", "&About Software" }));
 }
 
 void TestEnneagramWindows::introCloses_data()
 {
-    QTest::addColumn<int>("way");
-    QTest::newRow("Exit button") << 0;
-    QTest::newRow("File > Exit") << 1;
-    QTest::newRow("close box") << 2;
+    QTest::addColumn<WindowAction>("close");
+    QTest::newRow("Exit button") << WindowAction(
+        [](TestWindow* intro) { return TestSupport::click(intro, QStringLiteral("cmdNav(1)")); });
+    QTest::newRow("File > Exit") << WindowAction([](TestWindow* intro) {
+        auto* exit = intro->findChild<QAction*>(QStringLiteral("mnuExit"));
+        if (exit)
+            exit->trigger();
+        return exit != nullptr;
+    });
+    QTest::newRow("close box") << WindowAction([](TestWindow* intro) { return intro->subWindow()->close(); });
 }
 
 void TestEnneagramWindows::introCloses()
 {
-    QFETCH(int, way);
+    QFETCH(WindowAction, close);
     m_window->LaunchTest(TestKind::Enneagram);
     TestWindow* intro = window("frmMainEnneagram");
     QVERIFY(intro);
-    if (way == 0)
-        QVERIFY(click("frmMainEnneagram", "cmdNav(1)"));
-    else if (way == 1)
-        intro->findChild<QAction*>("mnuExit")->trigger();
-    else
-        intro->subWindow()->close();
+    QVERIFY(close(intro));
     QVERIFY(!window("frmMainEnneagram"));
     QVERIFY(m_window->isLauncherPanelVisible());
 }
 
 void TestEnneagramWindows::introRunsTheUpdateReminder()
 {
-    {
-        QSettings settings(m_fake->services.settingsFile, QSettings::IniFormat);
-        settings.beginGroup("Settings");
-        settings.setValue(ScrambleSetting("Duration"),
-            ScrambleSetting(QLocale().toString(m_fake->today.addDays(-15), QLocale::ShortFormat)));
-    }
+    TestSupport::storeReminderDate(*m_fake, m_fake->today.addDays(-15));
     m_fake->answers = { QMessageBox::No };
     m_window->LaunchTest(TestKind::Enneagram);
     QCOMPARE(m_fake->messages.size(), 1);
@@ -300,12 +283,7 @@ void TestEnneagramWindows::introRunsTheUpdateReminder()
 
 void TestEnneagramWindows::introClosedUnderItsReminder()
 {
-    {
-        QSettings settings(m_fake->services.settingsFile, QSettings::IniFormat);
-        settings.beginGroup("Settings");
-        settings.setValue(ScrambleSetting("Duration"),
-            ScrambleSetting(QLocale().toString(m_fake->today.addDays(-15), QLocale::ShortFormat)));
-    }
+    TestSupport::storeReminderDate(*m_fake, m_fake->today.addDays(-15));
     // The reminder's question in a real box, and a launcher pressed under it
     // (as a screen reader can), which closes every test window.
     m_fake->services.message = makeRealServices().message;
@@ -403,79 +381,82 @@ void TestEnneagramWindows::testYourselfNow()
     QCOMPARE(control<QPushButton>("frmQuestions", "cmdBack")->text(), QStringLiteral("<< &Back"));
     QCOMPARE(control<QPushButton>("frmQuestions", "cmdNext")->text(), QStringLiteral("&Next >>"));
 
-    QCOMPARE(
-        captions(m_window->menuBar()->actions()), (QStringList { "&File", "&Help", "Make Money &Online" }));
-    QCOMPARE(captions(m_window->menuBar()->actions().at(0)->menu()->actions()),
+    QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions()),
+        (QStringList { "&File", "&Help", "Make Money &Online" }));
+    QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions().at(0)->menu()->actions()),
         (QStringList { "&Next", "&Back" }));
-    QCOMPARE(captions(m_window->menuBar()->actions().at(1)->menu()->actions()),
+    QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions().at(1)->menu()->actions()),
         (QStringList {
             "&Online Help", "&Visit us Online", "-", "&Check for Software Update", "-", "&About Software" }));
 }
 
 void TestEnneagramWindows::interruptedShuffle_data()
 {
-    QTest::addColumn<int>("interruption");
-    QTest::newRow("second press of Test Yourself Now") << 0;
-    QTest::newRow("launcher starts afresh and the new intro is pressed") << 1;
-    QTest::newRow("intro closed by its Exit button") << 2;
+    // What happens while the order is drawn, to the intro whose button was
+    // pressed; what shows afterwards; and what can be done then.
+    QTest::addColumn<WindowAction>("interruption");
+    QTest::addColumn<int>("questionnaires");
+    QTest::addColumn<bool>("launcherShown");
+    QTest::addColumn<std::function<bool()>>("afterwards");
+
+    QTest::newRow("second press of Test Yourself Now") << WindowAction([this](TestWindow* intro) {
+        auto* test = intro->findChild<QWidget*>(QStringLiteral("cmdTest"));
+        const bool refused = !test->isEnabled() && click("frmMainEnneagram", "cmdTest");
+        static_cast<EnneagramIntroWindow*>(intro)->testYourselfNow();
+        return refused && !test->isEnabled();
+    }) << 1 << false << std::function<bool()>([this] {
+        return counter() == QLatin1String("Question No. 1 of 54");
+    });
+    // The first intro is gone and opens nothing; the second one was refused
+    // while the order was drawn, and works now.
+    QTest::newRow("launcher starts afresh and the new intro is pressed") << WindowAction(
+        [this](TestWindow* intro) {
+            m_window->LaunchTest(TestKind::Enneagram);
+            m_secondIntro = window("frmMainEnneagram");
+            return m_secondIntro && m_secondIntro != intro && click("frmMainEnneagram", "cmdTest")
+                && control("frmMainEnneagram", "cmdTest")->isEnabled();
+        }) << 0 << false << std::function<bool()>([this] {
+        return m_secondIntro && window("frmMainEnneagram") == m_secondIntro
+            && click("frmMainEnneagram", "cmdTest") && window("frmQuestions");
+    });
+    QTest::newRow("intro closed by its Exit button")
+        << WindowAction([this](TestWindow*) { return click("frmMainEnneagram", "cmdNav(1)"); }) << 0 << true
+        << std::function<bool()>([this] { return !window("frmMainEnneagram"); });
 }
 
 void TestEnneagramWindows::interruptedShuffle()
 {
-    QFETCH(int, interruption);
+    QFETCH(WindowAction, interruption);
+    QFETCH(int, questionnaires);
+    QFETCH(bool, launcherShown);
+    QFETCH(std::function<bool()>, afterwards);
     auto random = std::make_shared<InterruptingRandom>();
-    random->values = orderDraws();
+    random->values = TestSupport::questionOrderDraws();
     random->context = this;
     m_fake->services.random = random;
 
     m_window->LaunchTest(TestKind::Enneagram);
     QPointer<TestWindow> first = window("frmMainEnneagram");
-    QPointer<TestWindow> second;
     bool interrupted = false;
+    bool done = false;
     random->interruption = [&] {
         interrupted = true;
         QVERIFY(m_module->isShuffling());
-        if (interruption == 0) {
-            QVERIFY(!control("frmMainEnneagram", "cmdTest")->isEnabled());
-            QVERIFY(click("frmMainEnneagram", "cmdTest"));
-            static_cast<EnneagramIntroWindow*>(first.data())->testYourselfNow();
-            QVERIFY(!control("frmMainEnneagram", "cmdTest")->isEnabled());
-        } else if (interruption == 1) {
-            m_window->LaunchTest(TestKind::Enneagram);
-            second = window("frmMainEnneagram");
-            QVERIFY(second && second != first);
-            QVERIFY(click("frmMainEnneagram", "cmdTest"));
-            QVERIFY(control("frmMainEnneagram", "cmdTest")->isEnabled());
-        } else {
-            QVERIFY(click("frmMainEnneagram", "cmdNav(1)"));
-        }
+        done = interruption(first);
     };
     QVERIFY(click("frmMainEnneagram", "cmdTest"));
     QVERIFY(interrupted);
+    QVERIFY(done);
     QVERIFY(!m_module->isShuffling());
 
     const QList<QMdiSubWindow*> open = m_window->mdiArea()->subWindowList();
-    const auto questionnaires = std::count_if(open.begin(), open.end(), [](QMdiSubWindow* frame) {
+    const auto shown = std::count_if(open.begin(), open.end(), [](QMdiSubWindow* frame) {
         auto* form = qobject_cast<TestWindow*>(frame->widget());
         return form && !form->isUnloaded() && form->objectName() == QLatin1String("frmQuestions");
     });
-    if (interruption == 0) {
-        QCOMPARE(questionnaires, 1);
-        QCOMPARE(counter(), QStringLiteral("Question No. 1 of 54"));
-        QVERIFY(!m_window->isLauncherPanelVisible());
-    } else if (interruption == 1) {
-        // The first intro is gone and opens nothing; the second one was
-        // refused while the order was drawn, and works now.
-        QCOMPARE(questionnaires, 0);
-        QCOMPARE(window("frmMainEnneagram"), second.data());
-        QVERIFY(!m_window->isLauncherPanelVisible());
-        QVERIFY(click("frmMainEnneagram", "cmdTest"));
-        QVERIFY(window("frmQuestions"));
-    } else {
-        QCOMPARE(questionnaires, 0);
-        QVERIFY(!window("frmMainEnneagram"));
-        QVERIFY(m_window->isLauncherPanelVisible());
-    }
+    QCOMPARE(shown, questionnaires);
+    QCOMPARE(m_window->isLauncherPanelVisible(), launcherShown);
+    QVERIFY(afterwards());
 }
 
 void TestEnneagramWindows::selectionCarriesOverAndBackShowsTheRecord()
@@ -741,8 +722,12 @@ void TestEnneagramWindows::reportPrint()
     box->setTextCursor(cursor);
     const Runs before = box->runs();
 
+    auto* printer = window("frmSaveEnneagram")->findChild<ReportPrinter*>();
+    QVERIFY(printer);
     QVERIFY(click("frmSaveEnneagram", "cmdPrint"));
     QVERIFY(!box->textCursor().hasSelection());
+    QVERIFY(printer->isPrinting());
+    QTRY_VERIFY_WITH_TIMEOUT(!printer->isPrinting(), 60000);
     QCOMPARE(box->runs(), before);
     // Without a printer the shared report view says so; with one it prints.
     const bool noPrinter = QPrinterInfo::defaultPrinter().isNull();

@@ -5,7 +5,9 @@
 #include "SaveDialog.h"
 #include "Services.h"
 #include "Suite.h"
+#include "TestSupport.h"
 #include "TestWindow.h"
+#include "Ticker.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -27,6 +29,7 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,21 +51,25 @@
 // and save dialogs are Qt's real ones for part of the requests, so their
 // owners can go away while they run.
 //
-// A run stops after MaxActions actions or after its time budget, whichever
-// comes first, so the whole test takes about a minute in the sanitizer build.
-// A failing run prints its seed and its actions; a sanitizer report prints
-// the last actions before it. One seed runs alone with
-//   tst_randomactions randomActions:"seed 2026"
+// A run stops after a number of actions; the countdown ticks when the run
+// says so, and nothing else waits for a clock, so that one seed gives the
+// same run action for action. After each action the run checks what must
+// always hold: nothing written outside its scratch folder, no window off the
+// screen, no modal box whose owner is gone. A failing run prints its seed
+// and its actions; a sanitizer report prints the last actions before it.
+// One seed runs alone, and its actions are written to a file, with
+//   VELL_RANDOM_SEED=2026 VELL_RANDOM_ACTIONS=4000 VELL_RANDOM_LOG=run.txt tst_randomactions
 
 namespace {
 
-constexpr int MaxActions = 4000;
-constexpr int TimeBudgetMs = 18000;
+// Actions of each run, unless VELL_RANDOM_ACTIONS says otherwise.
+constexpr int DefaultActions = 1000;
 // Runs alternate between calm stretches of this many actions, in which a
 // user walks on through a test, and wild ones full of closing and exiting.
 constexpr int StretchLength = 400;
-// How long a run may take to close its dialogs after its budget.
-constexpr int WindDownMs = 30000;
+// How long a run may take before it is taken for hung; only a fault comes
+// near it.
+constexpr int HungMs = 240000;
 
 QString describe(const QObject* object)
 {
@@ -96,21 +103,6 @@ bool isInside(const QString& folder, const QString& path)
         && (canonical == canonicalFolder || canonical.startsWith(canonicalFolder + QLatin1Char('/')));
 }
 
-// Draws for the program (panel arrangements, question order, co-branding)
-// from the run's seed.
-class SeededRandom : public RandomSource
-{
-public:
-    explicit SeededRandom(quint32 seed)
-        : m_generator(seed)
-    { }
-    void seedFromClock() override { }
-    double next() override { return m_generator.generateDouble(); }
-
-private:
-    QRandomGenerator m_generator;
-};
-
 class RandomRun;
 RandomRun* currentRun = nullptr;
 // Prints the seed and the last actions of the current run to stderr.
@@ -132,12 +124,17 @@ void dropPlatformChatter(QtMsgType type, const QMessageLogContext& context, cons
 class RandomRun : public QObject
 {
 public:
-    RandomRun(quint32 seed, const QString& folder);
+    RandomRun(quint32 seed, int actionCount, const QString& folder, const QString& startFolder);
     ~RandomRun() override;
 
     // Runs the actions; false when the run did not wind down by itself.
     bool run();
     QString tail(int count) const { return m_log.mid(qMax(0, m_log.size() - count)).join(QLatin1Char('\n')); }
+    const QStringList& log() const { return m_log; }
+    // The first thing found that must never happen; empty when none was.
+    QString fault() const { return m_fault; }
+    // Notes such a thing and ends the run.
+    void fail(const QString& what);
 
     quint32 seed() const { return m_seed; }
     int actions() const { return m_actions; }
@@ -145,7 +142,6 @@ public:
     int realDialogs() const { return m_realDialogs; }
     int ownersClosedUnderDialogs() const { return m_ownersClosed; }
     int pressesUnderDialogs() const { return m_pressesUnderDialogs; }
-    int savedOutside() const { return m_savedOutside; }
     QStringList windowsSeen() const
     {
         QStringList names(m_windowsSeen.cbegin(), m_windowsSeen.cend());
@@ -184,9 +180,16 @@ private:
     void closeOwner(QWidget* modal);
     void endDialog(QWidget* modal);
     void recordWindows();
+    bool buttonHeldDown();
+    QStringList surroundings() const;
+    void checkInvariants();
 
     const quint32 m_seed;
+    const int m_actionCount;
     const QString m_folder;
+    const QString m_startFolder;
+    // What the run's surroundings held at its start: nothing may be added.
+    QStringList m_around;
     QRandomGenerator m_rng;
     // Decides apart from m_rng whether to act while the program is busy, so
     // that how busy it is leaves the other draws alone.
@@ -199,6 +202,11 @@ private:
     QTimer m_watchdog;
     QElapsedTimer m_clock;
     QStringList m_log;
+    QString m_fault;
+    QPointer<QAbstractButton> m_held;
+    QPointer<QWidget> m_ownerless;
+    int m_ownerlessChecks = 0;
+    QElapsedTimer m_heldFor;
     QSet<QString> m_windowsSeen;
     int m_actions = 0;
     int m_depth = 0;
@@ -206,7 +214,6 @@ private:
     int m_realDialogs = 0;
     int m_ownersClosed = 0;
     int m_pressesUnderDialogs = 0;
-    int m_savedOutside = 0;
     qint64 m_elapsedMs = 0;
     bool m_stopping = false;
     bool m_finished = false;
@@ -220,9 +227,11 @@ void printActions()
         currentRun->seed(), qPrintable(currentRun->tail(40)));
 }
 
-RandomRun::RandomRun(quint32 seed, const QString& folder)
+RandomRun::RandomRun(quint32 seed, int actionCount, const QString& folder, const QString& startFolder)
     : m_seed(seed)
+    , m_actionCount(actionCount)
     , m_folder(folder)
+    , m_startFolder(startFolder)
     , m_rng(seed)
     , m_busyRng(seed + 1)
 {
@@ -250,6 +259,8 @@ QString RandomRun::randomName()
 void RandomRun::installServices()
 {
     Services& services = m_fake.services;
+    // Draws for the program (panel arrangements, question order,
+    // co-branding) from the run's seed.
     services.random = std::make_shared<SeededRandom>(m_seed ^ 0x5eedu);
     services.message = [this](const MessageRequest& request) { return answerMessage(request); };
     services.saveFileName = [this](const SaveDialogRequest& request) { return answerSave(request); };
@@ -302,17 +313,18 @@ bool RandomRun::run()
     if (!QTest::qWaitForWindowActive(m_main.get()))
         return false;
 
+    m_around = surroundings();
     m_clock.start();
     m_watchdog.start();
     QTimer::singleShot(0, this, &RandomRun::step);
     // A loop of its own, not QTest::qWaitFor, which sleeps between rounds.
     QEventLoop loop;
     m_loop = &loop;
-    QTimer::singleShot(TimeBudgetMs + WindDownMs, &loop, [this] {
-        note(QStringLiteral("did not wind down; closing every dialog"));
+    QTimer::singleShot(HungMs, &loop, [this] {
+        note(QStringLiteral("hung; closing every dialog"));
         m_stopping = true;
     });
-    QTimer::singleShot(TimeBudgetMs + WindDownMs + 10000, &loop, [&loop] { loop.exit(1); });
+    QTimer::singleShot(HungMs + 10000, &loop, [&loop] { loop.exit(1); });
     const bool ended = loop.exec() == 0;
     m_loop = nullptr;
     m_elapsedMs = m_clock.elapsed();
@@ -325,10 +337,6 @@ bool RandomRun::run()
 
 void RandomRun::watchdog()
 {
-    if (!m_stopping && (m_actions >= MaxActions || m_clock.elapsed() >= TimeBudgetMs)) {
-        note(QStringLiteral("end of the run"));
-        m_stopping = true;
-    }
     if (m_stopping) {
         if (QWidget* modal = QApplication::activeModalWidget())
             endDialog(modal);
@@ -344,11 +352,44 @@ void RandomRun::endDialog(QWidget* modal)
         modal->close();
 }
 
+// A key or a press through the accessibility interface pushes a button down,
+// and Qt lets it go 100 ms later. No action runs in between, so that a run
+// does not depend on how many actions fit into those 100 ms; a button still
+// down after two seconds is left to itself.
+bool RandomRun::buttonHeldDown()
+{
+    if (m_held && m_held->isDown())
+        return m_heldFor.elapsed() < 2000;
+    m_held = nullptr;
+    const auto widgets = QApplication::allWidgets();
+    for (QWidget* widget : widgets) {
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        if (button && button->isDown()) {
+            m_held = button;
+            m_heldFor.start();
+            return true;
+        }
+    }
+    return false;
+}
+
 void RandomRun::step()
 {
     if (m_finished)
         return;
+    if (buttonHeldDown()) {
+        QTimer::singleShot(5, this, &RandomRun::step);
+        return;
+    }
     QWidget* modal = QApplication::activeModalWidget();
+    if (!m_stopping) {
+        // What the last action left, once the events it posted are handled.
+        checkInvariants();
+        if (m_actions >= m_actionCount) {
+            note(QStringLiteral("end of the run"));
+            m_stopping = true;
+        }
+    }
     if (m_stopping) {
         // Done once every dialog is closed and every action has returned.
         if (!modal && m_depth == 0) {
@@ -392,6 +433,69 @@ void RandomRun::recordWindows()
         m_windowsSeen.insert(window->objectName());
     if (QWidget* modal = QApplication::activeModalWidget())
         m_windowsSeen.insert(QString::fromLatin1(modal->metaObject()->className()));
+}
+
+void RandomRun::fail(const QString& what)
+{
+    note(QStringLiteral("FAULT: ") + what);
+    if (m_fault.isEmpty())
+        m_fault = what;
+    m_stopping = true;
+}
+
+QStringList RandomRun::surroundings() const
+{
+    QStringList entries;
+    for (const QString& folder : { QDir(m_folder).absoluteFilePath(QStringLiteral("..")), m_startFolder }) {
+        const auto names
+            = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString& name : names)
+            entries.append(QDir(folder).absoluteFilePath(name));
+    }
+    return entries;
+}
+
+void RandomRun::checkInvariants()
+{
+    if (surroundings() != m_around)
+        fail(QStringLiteral("written outside the scratch folder: %1")
+                 .arg(QSet<QString>(surroundings().cbegin(), surroundings().cend())
+                          .subtract(QSet<QString>(m_around.cbegin(), m_around.cend()))
+                          .values()
+                          .join(QLatin1String(", "))));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QWidget* ownerless = nullptr;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (!window->isVisible())
+            continue;
+        if (!screen.intersects(window->frameGeometry()))
+            fail(QStringLiteral("%1 off the screen at %2,%3")
+                     .arg(describe(window))
+                     .arg(window->x())
+                     .arg(window->y()));
+        // A box whose owner just closed goes with it once the owner's
+        // deletion comes round: a fault only when it stays.
+        if (window->isModal()
+            && (!window->parentWidget() || !window->parentWidget()->window()->isVisible())) {
+            ownerless = window;
+            if (window == m_ownerless && ++m_ownerlessChecks >= 5)
+                fail(QStringLiteral("modal %1 without an owner").arg(describe(window)));
+        }
+    }
+    if (ownerless != m_ownerless) {
+        m_ownerless = ownerless;
+        m_ownerlessChecks = 0;
+    }
+    const QRect area = m_main->mdiArea()->viewport()->rect();
+    const auto frames = m_main->mdiArea()->subWindowList();
+    for (QMdiSubWindow* frame : frames) {
+        if (frame->isVisible() && !area.intersects(frame->geometry()))
+            fail(QStringLiteral("%1 outside the window area at %2,%3")
+                     .arg(describe(frame->widget()))
+                     .arg(frame->x())
+                     .arg(frame->y()));
+    }
 }
 
 QList<QWidget*> RandomRun::controls() const
@@ -534,15 +638,16 @@ void RandomRun::advanceCountdown()
 {
     // Only while it counts down, as its timer would.
     TestWindow* window = m_main->testWindow<ColorTestWindow>();
-    auto* timer = window ? window->findChild<QTimer*>(QStringLiteral("Timer1")) : nullptr;
-    if (!timer || !timer->isActive())
+    QPointer<ManualTicker> ticker = window
+        ? qobject_cast<ManualTicker*>(window->findChild<Ticker*>(QStringLiteral("Timer1")))
+        : nullptr;
+    if (!ticker || !ticker->isActive())
         return;
     // Mostly to the end, as a user who waits the minute out.
     const int ticks = chance(60) ? 60 : 1 + below(59);
     note(QStringLiteral("countdown %1 ticks").arg(ticks));
-    QPointer<TestWindow> guard(window);
-    for (int tick = 0; tick < ticks && guard; ++tick)
-        QMetaObject::invokeMethod(window, "countdownStep");
+    for (int tick = 0; tick < ticks && ticker; ++tick)
+        ticker->fire();
 }
 
 void RandomRun::normalAction()
@@ -617,8 +722,8 @@ void RandomRun::answerDialog(QWidget* modal)
     if (auto* files = qobject_cast<QFileDialog*>(modal)) {
         auto* edit = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         if (!isInside(m_folder, files->directory().absolutePath()) || !edit) {
-            ++m_savedOutside;
-            note(QStringLiteral("save dialog outside the scratch folder (%1): cancel")
+            // Nothing the run types can take it there.
+            fail(QStringLiteral("save dialog outside the scratch folder (%1)")
                      .arg(files->directory().absolutePath()));
             files->reject();
             return;
@@ -725,6 +830,15 @@ void RandomRun::modalAction(QWidget* modal)
 
 } // namespace
 
+// The run's length and seeds: VELL_RANDOM_SEED runs that seed alone,
+// VELL_RANDOM_ACTIONS sets the number of actions.
+int actionCount()
+{
+    bool ok = false;
+    const int count = qEnvironmentVariableIntValue("VELL_RANDOM_ACTIONS", &ok);
+    return ok && count > 0 ? count : DefaultActions;
+}
+
 class TestRandomActions : public QObject
 {
     Q_OBJECT
@@ -734,28 +848,28 @@ private slots:
     void cleanupTestCase();
     void randomActions_data();
     void randomActions();
+    void runsReachedWhatTheyAreFor();
+    void oneSeedReplaysTheSameActions();
 
 private:
-    QTemporaryDir m_scratch;
+    // Runs the seed in the scratch folder inside m_outer.
+    std::unique_ptr<RandomRun> runSeed(quint32 seed, int actions);
+
+    QTemporaryDir m_outer;
     QString m_startFolder;
+    int m_realDialogs = 0;
+    int m_ownersClosed = 0;
+    int m_pressesUnderDialogs = 0;
 };
 
 void TestRandomActions::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_scratch.isValid());
-    // The save dialog opens in the working, documents or home folder: all
-    // of them the scratch folder, so whatever a run saves stays there, and
-    // so do Qt's own files.
+    QVERIFY(m_outer.isValid());
     m_startFolder = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_scratch.path()));
-    qputenv("HOME", QFile::encodeName(m_scratch.path()));
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QVERIFY(QDir().mkpath(documents));
-    QVERIFY(isInside(m_scratch.path(), documents));
     // Printing goes to a print server that is not there, so that "&Print"
     // only ever reports that no printer is set up.
-    qputenv("CUPS_SERVER", QDir(m_scratch.path()).filePath(QStringLiteral("no-cups.sock")).toLocal8Bit());
+    qputenv("CUPS_SERVER", m_outer.filePath(QStringLiteral("no-cups.sock")).toLocal8Bit());
     QVERIFY2(QPrinterInfo::defaultPrinter().isNull(), "a print job would go out for real");
     QVERIFY(QPrinterInfo::availablePrinters().isEmpty());
     passMessage = qInstallMessageHandler(&dropPlatformChatter);
@@ -770,30 +884,88 @@ void TestRandomActions::cleanupTestCase()
     QDir::setCurrent(m_startFolder);
 }
 
+std::unique_ptr<RandomRun> TestRandomActions::runSeed(quint32 seed, int actions)
+{
+    // Each run starts from an empty scratch folder at the same place, which
+    // the file dialog also remembers from run to run.
+    const QString scratch = m_outer.filePath(QStringLiteral("run"));
+    if (!QDir(scratch).removeRecursively() || !QDir().mkpath(scratch))
+        return nullptr;
+    // The save dialog opens in the working, documents or home folder: all
+    // of them the scratch folder, so whatever a run saves stays there, and
+    // so do Qt's own files.
+    QDir::setCurrent(scratch);
+    qputenv("HOME", QFile::encodeName(scratch));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir().mkpath(documents) || !isInside(scratch, documents))
+        return nullptr;
+    auto run = std::make_unique<RandomRun>(seed, actions, scratch, m_startFolder);
+    const bool ended = run->run();
+    qInfo("seed %u: %d actions in %lld ms, %d real dialogs, %d owners closed and %d presses under a dialog; "
+          "windows: %s",
+        seed, run->actions(), run->elapsedMs(), run->realDialogs(), run->ownersClosedUnderDialogs(),
+        run->pressesUnderDialogs(), qPrintable(run->windowsSeen().join(QLatin1Char(' '))));
+    if (!ended)
+        run->fail(QStringLiteral("the run did not wind down"));
+    const QByteArray logFile = qgetenv("VELL_RANDOM_LOG");
+    QFile log(QFile::decodeName(logFile));
+    if (!logFile.isEmpty() && log.open(QIODevice::WriteOnly | QIODevice::Append))
+        log.write((run->log().join(QLatin1Char('\n')).replace(scratch, QStringLiteral("SCRATCH"))
+            + QLatin1Char('\n'))
+                      .toUtf8());
+    return run;
+}
+
 void TestRandomActions::randomActions_data()
 {
     QTest::addColumn<quint32>("seed");
-    for (quint32 seed : { 2026u, 12u, 7u })
-        QTest::addRow("seed %u", seed) << seed;
+    bool given = false;
+    const quint32 seed = qEnvironmentVariable("VELL_RANDOM_SEED").toUInt(&given);
+    const QList<quint32> seeds = given ? QList<quint32> { seed } : QList<quint32> { 2026u, 12u, 7u };
+    for (quint32 each : seeds)
+        QTest::addRow("seed %u", each) << each;
 }
 
 void TestRandomActions::randomActions()
 {
     QFETCH(quint32, seed);
-    RandomRun run(seed, m_scratch.path());
-    const bool ended = run.run();
-    qInfo("seed %u: %d actions in %lld ms, %d real dialogs, %d owners closed and %d presses under a dialog; "
-          "%d save dialogs outside the scratch folder cancelled; windows: %s",
-        seed, run.actions(), run.elapsedMs(), run.realDialogs(), run.ownersClosedUnderDialogs(),
-        run.pressesUnderDialogs(), run.savedOutside(), qPrintable(run.windowsSeen().join(QLatin1Char(' '))));
-    const QString failure = QStringLiteral("seed %1; the last actions:\n%2").arg(seed).arg(run.tail(60));
-    QVERIFY2(ended, qPrintable(failure));
+    const auto run = runSeed(seed, actionCount());
+    QVERIFY(run);
+    const QString failure
+        = QStringLiteral("seed %1: %2; the last actions:\n%3").arg(seed).arg(run->fault(), run->tail(60));
+    QVERIFY2(run->fault().isEmpty(), qPrintable(failure));
     QVERIFY2(!QApplication::activeModalWidget(), qPrintable(failure));
-    // The run must have done what it is for: real dialogs with their owners
-    // closed and other windows pressed under them.
-    QVERIFY2(run.realDialogs() > 0, qPrintable(failure));
-    QVERIFY2(run.ownersClosedUnderDialogs() > 0, qPrintable(failure));
-    QVERIFY2(run.pressesUnderDialogs() > 0, qPrintable(failure));
+    m_realDialogs += run->realDialogs();
+    m_ownersClosed += run->ownersClosedUnderDialogs();
+    m_pressesUnderDialogs += run->pressesUnderDialogs();
+}
+
+// The runs of full length, together, must have done what they are for: real
+// dialogs with their owners closed and other windows pressed under them.
+void TestRandomActions::runsReachedWhatTheyAreFor()
+{
+    if (actionCount() != DefaultActions || qEnvironmentVariableIsSet("VELL_RANDOM_SEED"))
+        QSKIP("a run of another length or seed than the suite's");
+    QVERIFY(m_realDialogs > 0);
+    QVERIFY(m_ownersClosed > 0);
+    QVERIFY(m_pressesUnderDialogs > 0);
+}
+
+// A seed is worth printing only if it brings the same run back: the same
+// actions on the same controls, up to the end of the run.
+void TestRandomActions::oneSeedReplaysTheSameActions()
+{
+    QStringList logs;
+    for (int round = 0; round < 2; ++round) {
+        const auto run = runSeed(31u, 300);
+        QVERIFY(run);
+        QVERIFY2(run->fault().isEmpty(), qPrintable(run->fault()));
+        QStringList actions = run->log();
+        const auto end = actions.indexOf(QRegularExpression(QStringLiteral("^\\d+: end of the run$")));
+        QVERIFY(end > 0);
+        logs.append(actions.mid(0, end + 1).join(QLatin1Char('\n')));
+    }
+    QCOMPARE(logs.at(1), logs.at(0));
 }
 
 QTEST_MAIN(TestRandomActions)

@@ -6,6 +6,7 @@
 #include "ReminderPrompt.h"
 #include "SingleInstance.h"
 #include "Startup.h"
+#include "TestSupport.h"
 #include "TestWindow.h"
 #include "Twips.h"
 #include "WebPages.h"
@@ -54,17 +55,9 @@ private:
     QStringList* m_unloads;
 };
 
-QStringList captionsOf(const QList<QAction*>& actions)
-{
-    QStringList captions;
-    for (const QAction* action : actions)
-        captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-    return captions;
-}
-
 QStringList barCaptions(const QMenuBar* bar)
 {
-    return captionsOf(bar->actions());
+    return TestSupport::captionsOf(bar->actions());
 }
 
 } // namespace
@@ -109,18 +102,7 @@ private slots:
 
 private:
     QWidget* control(const QString& name) const { return m_window->findChild<QWidget*>(name); }
-    // False (and why) when there is no such control; the caller's QVERIFY
-    // ends the test there.
-    [[nodiscard]] bool click(const QString& name)
-    {
-        QWidget* widget = control(name);
-        if (!widget) {
-            qWarning("no control %s", qPrintable(name));
-            return false;
-        }
-        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(2, 2));
-        return true;
-    }
+    [[nodiscard]] bool click(const QString& name) { return TestSupport::click(m_window.get(), name); }
     void registerProbes(bool withMenus = false)
     {
         const QString names[] = { "frmMainColorTest", "frmMainEnneagram", "frmMainGraphology" };
@@ -384,9 +366,9 @@ void TestMainWindow::testWindowMenuBars()
     QWidget owner;
     const QList<QAction*> bar
         = buildMenuBar(&owner, *m_window, MenuBarLayout { { { "E&xit", "mnuExit" } }, style });
-    QCOMPARE(captionsOf(bar), QStringList({ "&File", "&Help", "Make Money &Online" }));
+    QCOMPARE(TestSupport::captionsOf(bar), QStringList({ "&File", "&Help", "Make Money &Online" }));
     QVERIFY2(!bar.at(2)->menu(), "Make Money Online is a command on the bar itself");
-    QCOMPARE(captionsOf(bar.at(1)->menu()->actions()), help);
+    QCOMPARE(TestSupport::captionsOf(bar.at(1)->menu()->actions()), help);
 
     for (const char* entry : { "mnuOnlineHelp", "mnuVisitUs", "mnuCheckUpdate", "mnuMakeMoney" })
         owner.findChild<QAction*>(entry)->trigger();

@@ -7,10 +7,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestUpdateReminder : public QObject
 {
@@ -35,6 +42,8 @@ private slots:
     void settingsThatAreNoRegularFileAreLeftAlone_data();
     void settingsThatAreNoRegularFileAreLeftAlone();
     void settingsThroughALinkStayALink();
+    void settingsOfAHomeNamedInOtherBytes_data();
+    void settingsOfAHomeNamedInOtherBytes();
 
 private:
     static QString storedText(const FakeServices& fake)
@@ -285,6 +294,78 @@ void TestUpdateReminder::settingsThroughALinkStayALink()
     QCOMPARE(fake.messages.size(), 1);
     QVERIFY(QFileInfo(fake.services.settingsFile).isSymLink());
     QCOMPARE(readShortDate(storedText(fake), QLocale(), fake.today), fake.today);
+}
+
+namespace {
+
+// The names in a folder, as the bytes they are.
+QList<QByteArray> entriesOf(const QByteArray& folder)
+{
+    QList<QByteArray> names;
+    if (DIR* dir = ::opendir(folder.constData())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            const QByteArray name(entry->d_name);
+            if (name != "." && name != "..")
+                names.append(name);
+        }
+        ::closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+void TestUpdateReminder::settingsOfAHomeNamedInOtherBytes_data()
+{
+    QTest::addColumn<QByteArray>("home");
+    QTest::newRow("Latin-1") << QByteArray("J\xf6rg");
+    QTest::newRow("cut sequence") << QByteArray("caf\xc3");
+    QTest::newRow("stray continuation") << QByteArray("\x80home\xbf");
+    QTest::newRow("UTF-8") << QByteArray("J\xc3\xb6rg");
+}
+
+// The program is started with such a HOME (no XDG_CONFIG_HOME): its first
+// date goes into the settings file under that very folder, and nowhere else.
+void TestUpdateReminder::settingsOfAHomeNamedInOtherBytes()
+{
+    QFETCH(QByteArray, home);
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QByteArray parent = QFile::encodeName(scratch.path());
+    const QByteArray homePath = parent + '/' + home;
+    QVERIFY(::mkdir(homePath.constData(), 0700) == 0);
+    // Qt cannot name these files to remove them: by their bytes.
+    const auto removeHome = qScopeGuard([&] {
+        ::unlink((homePath + "/.config/settings_probe.conf").constData());
+        ::rmdir((homePath + "/.config").constData());
+        ::rmdir(homePath.constData());
+    });
+
+    // The probe inherits this process's environment byte for byte.
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const bool hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    qputenv("HOME", homePath);
+    qunsetenv("XDG_CONFIG_HOME");
+    QProcess probe;
+    probe.start(QStringLiteral(SETTINGS_PROBE), {});
+    const bool finished = probe.waitForFinished(30000);
+    qputenv("HOME", oldHome);
+    if (hadConfig)
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    QVERIFY(finished);
+    QCOMPARE(probe.exitCode(), 0);
+
+    QCOMPARE(entriesOf(parent), QList<QByteArray> { home });
+    QCOMPARE(entriesOf(homePath), QList<QByteArray> { ".config" });
+    QCOMPARE(entriesOf(homePath + "/.config"), QList<QByteArray> { "settings_probe.conf" });
+    QFile settings;
+    const int fd = ::open((homePath + "/.config/settings_probe.conf").constData(), O_RDONLY);
+    QVERIFY(fd >= 0);
+    QVERIFY(settings.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    const QByteArray text = settings.readAll();
+    QVERIFY2(text.startsWith("[Settings]\n"), text.constData());
 }
 
 QTEST_MAIN(TestUpdateReminder)

@@ -25,5 +25,10 @@ FakeServices::FakeServices()
         saveRequests.append(request);
         return saveAnswer;
     };
+    services.makeTicker = [this](QObject* parent) {
+        auto* ticker = new ManualTicker(parent);
+        tickers.append(ticker);
+        return ticker;
+    };
     services.settingsFile = scratch.filePath(QStringLiteral("vell.conf"));
 }

@@ -2,8 +2,10 @@
 
 #include "RandomSource.h"
 #include "Services.h"
+#include "Ticker.h"
 
 #include <QList>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -19,9 +21,36 @@ public:
     int seeds = 0;
 };
 
+// A ticker that ticks only when fire() is called: a countdown runs through
+// at once, and never while a test does not want it to.
+class ManualTicker : public Ticker
+{
+    Q_OBJECT
+
+public:
+    using Ticker::Ticker;
+    void start(int intervalMs) override
+    {
+        m_interval = intervalMs;
+        m_active = true;
+    }
+    void stop() override { m_active = false; }
+    bool isActive() const override { return m_active; }
+    // One tick, as the interval's end would give it; none while stopped.
+    void fire()
+    {
+        if (m_active)
+            emit tick();
+    }
+
+private:
+    bool m_active = false;
+};
+
 // Services whose every outside effect is recorded instead of done: opened
 // addresses, message boxes (answered from a queue), save dialogs (answered
-// with saveAnswer), a settings file in a scratch folder and a fixed today.
+// with saveAnswer), a settings file in a scratch folder, a fixed today and
+// tickers that tick when told to.
 class FakeServices
 {
 public:
@@ -39,6 +68,8 @@ public:
     QList<QMessageBox::StandardButton> answers;
     QList<SaveDialogRequest> saveRequests;
     QString saveAnswer;
+    // Every ticker made, while its owner lives.
+    QList<QPointer<ManualTicker>> tickers;
 
     QTemporaryDir scratch;
 };

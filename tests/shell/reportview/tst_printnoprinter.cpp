@@ -1,8 +1,10 @@
 #include "FakeServices.h"
+#include "ReportPrinter.h"
 #include "ReportView.h"
 
 #include <QPrinterInfo>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 // Printing with no printer at all: CUPS is pointed at a server that does not
@@ -10,6 +12,16 @@
 class TestPrintNoPrinter : public QObject
 {
     Q_OBJECT
+
+    static bool printAndWait(QTextEdit& box, FakeServices& fake)
+    {
+        ReportPrinter printer(box, nullptr, fake.services, box.window());
+        QSignalSpy finished(&printer, &ReportPrinter::finished);
+        printer.print();
+        if (!QTest::qWaitFor([&finished] { return finished.size() == 1; }, 60000))
+            return false;
+        return finished.first().first().toBool();
+    }
 
 private slots:
     void initTestCase()
@@ -27,7 +39,7 @@ private slots:
         box.setTextCursor(cursor);
         FakeServices fake;
 
-        QVERIFY(!printReport(box, fake.services));
+        QVERIFY(!printAndWait(box, fake));
         QVERIFY(!box.textCursor().hasSelection());
         QCOMPARE(fake.messages.size(), 1);
         QCOMPARE(fake.messages.first().icon, QMessageBox::Critical);
@@ -64,7 +76,14 @@ private slots:
         const int where = bar->value();
         FakeServices fake;
 
-        printReport(box, fake.services);
+        // Whatever the outcome, the view is left alone, both when the job
+        // starts and when its outcome comes back.
+        ReportPrinter printer(box, nullptr, fake.services, &box);
+        QSignalSpy finished(&printer, &ReportPrinter::finished);
+        printer.print();
+        QVERIFY(!box.textCursor().hasSelection());
+        QCOMPARE(bar->value(), where);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
 
         QVERIFY(!box.textCursor().hasSelection());
         QCOMPARE(bar->value(), where);

@@ -9,6 +9,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +29,16 @@ private slots:
     void refusedJobIsReported();
 
 private:
+    // Prints through the Print button's path and waits for the outcome.
+    static bool printAndWait(QTextEdit& box, FakeServices& fake)
+    {
+        ReportPrinter printer(box, nullptr, fake.services, box.window());
+        QSignalSpy finished(&printer, &ReportPrinter::finished);
+        printer.print();
+        if (!QTest::qWaitFor([&finished] { return finished.size() == 1; }, 60000))
+            return false;
+        return finished.first().first().toBool();
+    }
     static QString run(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
     {
         QProcess process;
@@ -163,7 +174,7 @@ void TestPrintReport::printsOnTheDefaultQueue()
     selectPart(*box);
     FakeServices fake;
 
-    QVERIFY(printReport(*box, fake.services));
+    QVERIFY(printAndWait(*box, fake));
     QVERIFY(fake.messages.isEmpty());
     QVERIFY(!box->textCursor().hasSelection());
 
@@ -214,7 +225,7 @@ void TestPrintReport::refusedJobIsReported()
     RichTextBox box;
     box.insertRun({ false, 0x000000, QStringLiteral("A report nobody will print.") });
     FakeServices fake;
-    QVERIFY(!printReport(box, fake.services));
+    QVERIFY(!printAndWait(box, fake));
     QCOMPARE(fake.messages.size(), 1);
     QCOMPARE(fake.messages.first().icon, QMessageBox::Critical);
     QVERIFY2(fake.messages.first().text.contains(QStringLiteral("VellRefuse"))
