@@ -1,3 +1,8 @@
+// The main window's interface: its bars, the launcher buttons and panel, the
+// menu bar. The window registry, the fit of the launcher panel and the
+// captions' hover look live in MainWindowRegistry.cpp, LauncherPanelFit.cpp
+// and CaptionHover.
+
 #include "MainWindow.h"
 
 #include "AboutBox.h"
