@@ -1,5 +1,6 @@
 #include "ColorReportWindow.h"
 
+#include "ColorTestWindow.h"
 #include "Look.h"
 #include "ReportView.h"
 #include "ResultSections.h"
@@ -35,6 +36,7 @@ ColorReportWindow::ColorReportWindow(Shell& shell, const QStringList& resultText
     // A plain box: addresses in the report stay text.
     m_box = new RichTextBox(this);
     m_box->setFont(verdana(9.75));
+    m_box->setAccessibleName(tr("Color test report"));
     Twips::place(m_box, 30, 390, 7665, 6135);
 
     QPushButton* save = makeButton(
@@ -80,10 +82,16 @@ void ColorReportWindow::placeBeside(const TestWindow* testWindow)
 
 void ColorReportWindow::save()
 {
-    saveReport(*m_box,
+    const bool saved = saveReport(*m_box,
         SaveDialogRequest {
             this, tr("Save Your Color Test Result"), tr("Rich Text Format | *.rtf"), QStringLiteral("txt") },
         services());
+    if (!saved)
+        return;
+    // The report shows the result of the test window, which may now close
+    // without asking.
+    if (auto* test = shell().testWindow<ColorTestWindow>())
+        test->markResultSaved();
 }
 
 void ColorReportWindow::print()

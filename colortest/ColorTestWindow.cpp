@@ -97,6 +97,7 @@ ColorTestWindow::ColorTestWindow(Shell& shell)
 
     m_back = makeButton(
         this, Context, { "cmdBack", QT_TRANSLATE_NOOP("ColorTestWindow", "Back"), 6240, 5400, 975, 375 });
+    m_back->setAccessibleName(tr("Start the color test again"));
     QPushButton* exitButton = makeButton(
         this, Context, { "cmdExit", QT_TRANSLATE_NOOP("ColorTestWindow", "Exit"), 7335, 5400, 975, 375 });
     QPushButton* calculateButton = makeButton(this, Context,
@@ -159,8 +160,11 @@ void ColorTestWindow::buildWaitingPage(QFrame* page)
             2160, 0, 0, Qt::AlignCenter });
     m_remainSec = makeLabel(page, Context,
         { "lblRemainSec", QT_TRANSLATE_NOOP("ColorTestWindow", "sec"), Navy, false, 4680, 2160 });
-    // The label's name is its text, so a screen reader hears each second.
+    // The label shows every second, but its accessible name changes only
+    // at a few of them: each change is an event that a screen reader
+    // announces wherever the focus is, and one a second would drown all else.
     m_remainSec->setAccessibleDescription(tr("Continue Color Quiz in"));
+    announceSecondsLeft(ColorRankings::CountdownSeconds);
     m_continue = makeButton(page, Context, { "cmdContinue", ContinueText, 3173, 2640, 2055, 375 });
     m_continue->setEnabled(false);
 }
@@ -187,6 +191,11 @@ void ColorTestWindow::displayColor(ColorRankings::Ranking ranking)
 
 void ColorTestWindow::pickPanel(int panel)
 {
+    // The focus stays on the panels still to pick, never slips to a link.
+    if (m_panels.at(panel)->hasFocus()) {
+        if (ColorPanel* next = m_panels.at(panel)->neighbour(1))
+            next->setFocus(Qt::OtherFocusReason);
+    }
     m_panels.at(panel)->hide();
     const ColorRankings::Pick pick = m_rankings.pick(panel);
     if (pick == ColorRankings::Pick::Recorded || pick == ColorRankings::Pick::Ignored)
@@ -213,13 +222,22 @@ void ColorTestWindow::pickPanel(int panel)
     countdownStep();
 }
 
+void ColorTestWindow::announceSecondsLeft(int seconds)
+{
+    const QString name = tr("%1 seconds").arg(seconds);
+    if (m_remainSec->accessibleName() != name)
+        m_remainSec->setAccessibleName(name);
+}
+
 void ColorTestWindow::countdownStep()
 {
     const bool over = m_rankings.countdownStep();
-    setLabelText(m_remainSec, tr("%1 seconds").arg(m_rankings.secondsLeft()));
+    const int secondsLeft = over ? 0 : m_rankings.secondsLeft();
+    setLabelText(m_remainSec, tr("%1 seconds").arg(secondsLeft));
+    if (!m_remainSec->isHidden() && (secondsLeft == 30 || secondsLeft == 10 || secondsLeft == 0))
+        announceSecondsLeft(secondsLeft);
     if (!over)
         return;
-    setLabelText(m_remainSec, tr("0 seconds"));
     m_continue->setEnabled(true);
     m_timer->stop();
     if (!m_waitingPage->isHidden() && (!focusWidget() || focusWidget() == m_waitingPage))
@@ -230,6 +248,7 @@ void ColorTestWindow::pressContinue()
 {
     if (!m_rankings.pressContinue()) {
         displayColor(ColorRankings::Ranking::Second);
+        m_panels.first()->setFocus(Qt::OtherFocusReason);
         return;
     }
     m_resultPage->enableNext();
@@ -242,6 +261,7 @@ void ColorTestWindow::calculate()
 {
     QStringList keys = calculatePairKeys(m_rankings.chosenColors());
     m_resultPage->showResult(ColorTestModule::LookupColorTexts(keys));
+    m_resultSaved = false;
     setBackVisible(true);
     // A report window still open from the previous run follows the new result.
     if (auto* report = shell().testWindow<ColorReportWindow>())
@@ -250,6 +270,9 @@ void ColorTestWindow::calculate()
 
 void ColorTestWindow::restart()
 {
+    if (!mayLoseWork(Loss::StartAgain))
+        return;
+    m_resultSaved = false;
     showPage(m_colorPage);
     m_continueLabel->show();
     m_remainSec->show();
@@ -258,6 +281,7 @@ void ColorTestWindow::restart()
     m_resultPage->clearText();
     m_continue->setText(tr(ContinueText));
     m_continue->setEnabled(false);
+    announceSecondsLeft(ColorRankings::CountdownSeconds);
     m_rankings.restart();
     displayColor(ColorRankings::Ranking::First);
     setBackVisible(false);
@@ -266,8 +290,17 @@ void ColorTestWindow::restart()
 
 void ColorTestWindow::exitTest()
 {
+    if (!mayLoseWork(Loss::Quit))
+        return;
     m_rankings.reset();
     unload();
+}
+
+bool ColorTestWindow::wouldLoseWork() const
+{
+    if (!m_resultPage->isHidden())
+        return !m_resultSaved;
+    return m_rankings.clickCount() > 0 || m_rankings.rankingsDone() > 0;
 }
 
 void ColorTestWindow::unloadHandling()

@@ -27,6 +27,10 @@ public:
     const ColorRankings& rankings() const { return m_rankings; }
     ResultPage* resultPage() const { return m_resultPage; }
 
+    bool wouldLoseWork() const override;
+    // The result on screen was saved: closing or restarting loses nothing.
+    void markResultSaved() { m_resultSaved = true; }
+
 public slots:
     // One step of the countdown: what each tick of Timer1 does.
     void countdownStep();
@@ -45,6 +49,7 @@ private:
     void restart();
     void exitTest();
     void setBackVisible(bool visible);
+    void announceSecondsLeft(int seconds);
     void openReportWindow();
 
     ColorRankings m_rankings;
@@ -61,4 +66,5 @@ private:
     QPushButton* m_back = nullptr;
     QAction* m_menuBack = nullptr;
     QTimer* m_timer = nullptr;
+    bool m_resultSaved = false;
 };

@@ -52,6 +52,10 @@ ResultPage::ResultPage(QWidget* parent)
     m_nextFrame = makeButton(
         this, Context, { "cmdNextFrame", QT_TRANSLATE_NOOP("ResultPage", "&Next"), 7200, 3720, 855, 375 });
 
+    m_backFrame->setAccessibleName(tr("Previous section"));
+    m_nextFrame->setAccessibleName(tr("Next section"));
+    m_box->setAccessibleName(tr("Color test result"));
+
     connect(save, &QPushButton::clicked, this, &ResultPage::saveRequested);
     connect(m_report, &QPushButton::clicked, this, &ResultPage::showComprehensiveReport);
     connect(m_backFrame, &QPushButton::clicked, this, &ResultPage::previousSection);

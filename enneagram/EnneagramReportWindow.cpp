@@ -2,10 +2,12 @@
 
 #include "EnneagramDocuments.h"
 #include "EnneagramLook.h"
+#include "EnneagramResultWindow.h"
 #include "LinkLabel.h"
 #include "MenuBars.h"
 #include "ReportView.h"
 #include "Services.h"
+#include "Shell.h"
 #include "Twips.h"
 #include "WebPages.h"
 
@@ -27,6 +29,7 @@ EnneagramReportWindow::EnneagramReportWindow(Shell& shell, EnneagramModule& modu
         0, 225, 7725, 240);
 
     m_text = new RichTextBox(this);
+    m_text->setAccessibleName(tr("Enneagram report"));
     Twips::place(m_text, 30, 480, 7665, 6135);
     showReport();
     AttachLiveLinks(m_text, this, services());
@@ -51,10 +54,16 @@ EnneagramReportWindow::EnneagramReportWindow(Shell& shell, EnneagramModule& modu
 void EnneagramReportWindow::save()
 {
     // The filter's blanks are part of its wording.
-    saveReport(*m_text,
+    const bool saved = saveReport(*m_text,
         SaveDialogRequest { this, tr("Save Your Enneagram Result ...."), tr("Rich Text Format | *.rtf "),
             QStringLiteral("txt") },
         services());
+    if (!saved)
+        return;
+    // The report is the result's: the result window may now close without
+    // asking.
+    if (auto* result = shell().testWindow<EnneagramResultWindow>())
+        result->markResultSaved();
 }
 
 void EnneagramReportWindow::print()

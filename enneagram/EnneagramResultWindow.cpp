@@ -1,5 +1,6 @@
 #include "EnneagramResultWindow.h"
 
+#include "ChartShape.h"
 #include "EnneagramDocuments.h"
 #include "EnneagramIntroWindow.h"
 #include "EnneagramLook.h"
@@ -34,12 +35,9 @@ constexpr int BarWidth = 345;
 constexpr int LegendTops[] = { 420, 795, 1170, 1545, 1920, 2295, 2670, 3045, 3420 };
 constexpr qreal MinimumContrast = 4.5;
 
-QWidget* filledBox(QWidget* parent, const QString& objectName, const QColor& colour)
+ChartShape* filledBox(QWidget* parent, const QString& objectName, const QColor& colour)
 {
-    auto* box = new QFrame(parent);
-    box->setObjectName(objectName);
-    setBackgroundColor(box, colour);
-    return box;
+    return new ChartShape(objectName, colour, parent);
 }
 
 } // namespace
@@ -69,6 +67,7 @@ EnneagramResultWindow::EnneagramResultWindow(Shell& shell, EnneagramModule& modu
     connect(save, &QPushButton::clicked, this, &EnneagramResultWindow::openReport);
 
     m_text = new RichTextBox(this);
+    m_text->setAccessibleName(tr("Enneagram test result"));
     // The box takes the height the window leaves below the chart, so that it
     // is neither cut off on a small screen nor lost in space on a large one.
     const int textHeight = std::max(375, windowHeightTwips(shell) - TextTop - Margin);
@@ -95,7 +94,8 @@ void EnneagramResultWindow::buildChart()
     // pixels cannot set a bar off the others.
     const int bottom = Twips::toPixels(BarBottom);
     for (int i = 0; i < 9; ++i) {
-        QWidget* bar = filledBox(this, QStringLiteral("lblCurve(%1)").arg(i), typeColour(i + 1));
+        ChartShape* bar = filledBox(this, QStringLiteral("lblCurve(%1)").arg(i), typeColour(i + 1));
+        bar->setPercent(m_module.Result.percent[i]);
         bar->setAccessibleName(
             tr("%1, %2 percent").arg(m_module.TypeNames[i]).arg(m_module.Result.percent[i]));
         const int top = Twips::toPixels(barTopTwips(m_module.Result.percent[i]));
@@ -128,7 +128,7 @@ void EnneagramResultWindow::buildLegend()
 
 void EnneagramResultWindow::startAgain()
 {
-    if (isUnloaded())
+    if (isUnloaded() || !mayLoseWork(Loss::StartAgain))
         return;
     handOverTo(new EnneagramIntroWindow(shell(), m_module));
 }

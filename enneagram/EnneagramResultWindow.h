@@ -22,6 +22,11 @@ public:
     void startAgain();
     void openReport();
 
+    bool wouldLoseWork() const override { return !m_resultSaved; }
+    // The report of this result was saved: closing or starting again loses
+    // nothing.
+    void markResultSaved() { m_resultSaved = true; }
+
     // The colour of each type, for its bar and its legend square.
     static QColor typeColour(int type);
 
@@ -34,4 +39,5 @@ private:
 
     EnneagramModule& m_module;
     RichTextBox* m_text = nullptr;
+    bool m_resultSaved = false;
 };

@@ -88,12 +88,21 @@ void QuestionsWindow::buildAnswers()
     }
     m_answers->button(Questionnaire::Yes)->setChecked(true);
 
-    // Picking an answer by its first letter keeps the focus where it is.
-    const Qt::Key keys[] = { Qt::Key_Y, Qt::Key_N, Qt::Key_M };
+    // Picking an answer by its first letter, or by its number in the order
+    // on screen, keeps the focus where it is. Each answer's tooltip tells
+    // its keys, so the captions stay as they are.
+    const Qt::Key letters[] = { Qt::Key_Y, Qt::Key_N, Qt::Key_M };
+    const Qt::Key digits[] = { Qt::Key_1, Qt::Key_2, Qt::Key_3 };
     for (int i = 0; i < 3; ++i) {
-        auto* shortcut = new QShortcut(QKeySequence(keys[i]), this);
-        shortcut->setObjectName(QStringLiteral("keyAnswer(%1)").arg(i));
-        connect(shortcut, &QShortcut::activated, this, [this, i] { select(i); });
+        const QKeySequence keys[] = { QKeySequence(letters[i]), QKeySequence(digits[i]) };
+        for (int k = 0; k < 2; ++k) {
+            auto* shortcut = new QShortcut(keys[k], this);
+            shortcut->setObjectName(QStringLiteral("keyAnswer(%1)").arg(i + 3 * k));
+            connect(shortcut, &QShortcut::activated, this, [this, i] { select(i); });
+        }
+        m_answers->button(i)->setToolTip(
+            tr("Key %1 or %2")
+                .arg(keys[0].toString(QKeySequence::NativeText), keys[1].toString(QKeySequence::NativeText)));
     }
 }
 
@@ -182,6 +191,11 @@ void QuestionsWindow::back()
         showCurrentQuestion();
         select(*option);
     }
+}
+
+bool QuestionsWindow::wouldLoseWork() const
+{
+    return m_questionnaire.CurrentPosition() > 0;
 }
 
 void QuestionsWindow::finish()

@@ -25,6 +25,7 @@ public:
     QAbstractButton* option(int index) const { return m_options.at(index); }
     QList<PictureBox*> pictures() const { return m_pictures; }
     QPushButton* nextButton() const { return m_next; }
+    QPushButton* backButton() const { return m_back; }
 
 signals:
     void backClicked();
@@ -34,5 +35,6 @@ private:
     int m_feature;
     QList<QAbstractButton*> m_options;
     QList<PictureBox*> m_pictures;
+    QPushButton* m_back = nullptr;
     QPushButton* m_next = nullptr;
 };

@@ -20,6 +20,7 @@ GraphologyResultPage::GraphologyResultPage(QWidget* parent)
 
     // The report's runs set their own colours and weight on the box's font.
     m_report->setFont(verdana(8.25));
+    m_report->setAccessibleName(tr("Graphology result"));
     setControlTextColor(m_report, Qt::black);
     Twips::place(m_report, 225, 360, 9255, 5520);
 

@@ -62,11 +62,13 @@ SubjectDetailsWindow::SubjectDetailsWindow(Shell& shell, const GraphologyContext
     addLabel(this, 0, tr("* Enter First Name:"), 240, 1725);
     m_firstName = new QLineEdit(this);
     m_firstName->setObjectName(QStringLiteral("txtFirstName"));
+    m_firstName->setAccessibleName(tr("First Name"));
     Twips::place(m_firstName, 2160, 1680, 2500, 285);
 
     addLabel(this, 1, tr("* Enter Last Name:"), 240, 2205);
     m_lastName = new QLineEdit(this);
     m_lastName->setObjectName(QStringLiteral("txtLastName"));
+    m_lastName->setAccessibleName(tr("Last Name"));
     Twips::place(m_lastName, 2160, 2160, 2500, 285);
 
     // A name may be as long as the user cares to type: without this the

@@ -10,6 +10,7 @@
 #include "Twips.h"
 #include "WebPages.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
@@ -19,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -126,6 +128,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     connect(findChild<QAction*>(QStringLiteral("mnuExit")), &QAction::triggered, this, &QWidget::close);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::updateMenuBar);
     updateMenuBar();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepInSight(now); });
 }
 
 MainWindow::~MainWindow()
@@ -175,6 +178,7 @@ void MainWindow::buildHeaderBar(QWidget* bar)
         icon->setPixmap(QIcon(QString::fromLatin1(launcher.icon)).pixmap(32, 32));
         Twips::move(icon, launcher.iconLeft, 120);
         icon->resize(32, 32);
+        icon->setAccessibleName(tr("%1 icon").arg(tr(launcher.caption)));
 
         auto* button = new QPushButton(tr(launcher.caption), container);
         button->setObjectName(QStringLiteral("cmdCallMainForm(%1)").arg(i));
@@ -260,15 +264,21 @@ void MainWindow::centreControls()
     for (QWidget* control : std::as_const(m_centred))
         control->move((screenWidth - control->width()) / 2, control->y());
     m_exitButton->move(screenWidth - Twips::toPixels(2000), m_exitButton->y());
+    // On a narrow screen (or a large scale) the promotional labels end short
+    // of Exit rather than lie over it and take its clicks.
+    for (LinkLabel* label : { m_fullBrand, m_coBrand })
+        label->setFixedWidth(std::clamp(m_exitButton->x() - 4 - label->x(), 0, Twips::toPixels(6945)));
 }
 
 void MainWindow::CoBrand_Randomize()
 {
     m_coBrandRandomNumber = 1 + m_services.random->below(6);
-    if (m_coBrandRandomNumber % 2 == 0)
-        m_fullBrand->raise();
-    else
-        m_coBrand->raise();
+    // The other label is hidden, not just covered, so that neither the
+    // keyboard nor a screen reader finds a link nobody can see.
+    const bool fullBrand = m_coBrandRandomNumber % 2 == 0;
+    m_fullBrand->setVisible(fullBrand);
+    m_coBrand->setVisible(!fullBrand);
+    (fullBrand ? m_fullBrand : m_coBrand)->raise();
 }
 
 void MainWindow::setTestFactory(TestKind kind, TestFactory factory)
@@ -284,8 +294,24 @@ void MainWindow::closeTestWindows()
     }
 }
 
+bool MainWindow::mayCloseTestWindows()
+{
+    const QStringList names = testWindowNames();
+    const bool loses = std::any_of(names.cbegin(), names.cend(), [this](const QString& name) {
+        const TestWindow* window = testWindow(name);
+        return window && window->wouldLoseWork();
+    });
+    if (!loses)
+        return true;
+    return m_services.showMessage(this, QMessageBox::Question, tr("Quit and lose your answers?"),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
 void MainWindow::LaunchTest(TestKind kind)
 {
+    if (!mayCloseTestWindows())
+        return;
     closeTestWindows();
     setLauncherPanelVisible(false);
     const auto factory = m_factories.value(kind);
@@ -297,6 +323,8 @@ void MainWindow::LaunchTest(TestKind kind)
 
 void MainWindow::onCaptionClicked(int index)
 {
+    if (!mayCloseTestWindows())
+        return;
     closeTestWindows();
     if (index < 3 || index > 5)
         return;
@@ -346,6 +374,33 @@ void MainWindow::fitLauncherPanel()
         height = std::clamp(room / 2, 0, height);
     }
     m_panelArea->setMaximumHeight(height);
+}
+
+void MainWindow::keepInSight(QWidget* control)
+{
+    if (!control)
+        return;
+    if (m_launcherPanel->isAncestorOf(control)) {
+        m_panelArea->ensureWidgetVisible(control);
+        return;
+    }
+    QWidget* view = m_mdiArea->viewport();
+    if (!view->isAncestorOf(control))
+        return;
+    const QRect shown = view->rect();
+    const QRect place(control->mapTo(view, QPoint(0, 0)), control->size());
+    // The least scrolling that brings the whole control in, its top-left
+    // corner first where it is larger than the view.
+    auto shift = [](int first, int last, int viewFirst, int viewLast) {
+        int by = last > viewLast ? last - viewLast : 0;
+        if (first - by < viewFirst)
+            by = first - viewFirst;
+        return by;
+    };
+    if (const int dy = shift(place.top(), place.bottom(), shown.top(), shown.bottom()))
+        m_mdiArea->verticalScrollBar()->setValue(m_mdiArea->verticalScrollBar()->value() + dy);
+    if (const int dx = shift(place.left(), place.right(), shown.left(), shown.right()))
+        m_mdiArea->horizontalScrollBar()->setValue(m_mdiArea->horizontalScrollBar()->value() + dx);
 }
 
 bool MainWindow::isLauncherPanelVisible() const
@@ -403,7 +458,12 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (!mayCloseTestWindows()) {
+        event->ignore();
+        return;
+    }
     // Every test window runs its own unload handling before the program ends.
+    closeTestWindows();
     m_mdiArea->closeAllSubWindows();
     event->accept();
 }

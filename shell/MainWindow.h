@@ -38,6 +38,9 @@ public:
     // first window of the test.
     void LaunchTest(TestKind kind);
     void closeTestWindows();
+    // True when no open test window would lose work, or the user agreed to
+    // lose it; asks once for all of them.
+    bool mayCloseTestWindows();
 
     // Draws 1 to 6: an even number puts the full-branding label in front,
     // an odd one the co-branding label.
@@ -70,6 +73,9 @@ private:
     void onCaptionClicked(int index);
     void updateMenuBar();
     void fitLauncherPanel();
+    // Scrolls the launcher panel or the test windows' area so that the
+    // control with the focus is on the screen.
+    void keepInSight(QWidget* control);
 
     const Services& m_services;
     QHash<TestKind, TestFactory> m_factories;

@@ -326,8 +326,8 @@ void TestGraphologyWindows::wizardPages()
     // the signature page and the t-bar sub-pages.
     QCOMPARE(f.next(0)->geometry(), twips(8600, 5930, 1000, 400));
     QCOMPARE(f.back(0)->geometry(), twips(7440, 5930, 1000, 400));
-    QCOMPARE(f.next(13)->geometry(), twips(8600, 5400, 1000, 400));
-    QCOMPARE(f.back(13)->geometry(), twips(8600, 5925, 1000, 400));
+    QCOMPARE(f.back(13)->geometry(), twips(8600, 5400, 1000, 400));
+    QCOMPARE(f.next(13)->geometry(), twips(8600, 5925, 1000, 400));
     QCOMPARE(f.next(20)->geometry(), twips(8115, 5930, 1400, 400));
     QCOMPARE(f.back(20)->geometry(), twips(6960, 5930, 1000, 400));
     QCOMPARE(f.next(10)->geometry(), twips(8355, 5250, 1000, 400));
