@@ -1,6 +1,6 @@
 #include "ColorPanel.h"
 
-#include "Palette.h"
+#include "PaletteColor.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -5,10 +5,10 @@
 #include "LinkLabel.h"
 #include "MenuBars.h"
 #include "QuestionsWindow.h"
+#include "ReminderPrompt.h"
 #include "Services.h"
 #include "Shell.h"
 #include "Twips.h"
-#include "UpdateReminder.h"
 #include "WebPages.h"
 
 #include <QAction>

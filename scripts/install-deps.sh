@@ -13,6 +13,8 @@ packages=(
     unrtf cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils xvfb xauth x11-utils
     # the accessibility test: a D-Bus session, the accessibility bus and its Python client
     dbus dbus-daemon at-spi2-core python3-pyatspi
+    # the check that the sample pictures are the drawing tool's output
+    python3
     # packaging checks
     desktop-file-utils appstream dpkg-dev file lintian
 )

@@ -2,9 +2,9 @@
 
 #include "FocusFrameStyle.h"
 #include "MainWindow.h"
+#include "ReminderPrompt.h"
 #include "Services.h"
 #include "SingleInstance.h"
-#include "UpdateReminder.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -9,7 +9,8 @@ that the user can compare them side by side.
 Letters are built from cubic Bezier strokes in "letter units": x grows to the
 right, y grows upwards, the baseline is y = 0 and the x-height is y = 1.  A
 word is laid out glyph by glyph; each glyph is placed through its own affine
-transform (size, width, slant), and the connecting strokes between glyphs are
+transform (size, width, slant; a steep slant partly turns the letter rather
+than shearing it), and the connecting strokes between glyphs are
 computed afterwards in picture space so that per-letter changes (irregular
 slant or size, wider letter spacing) still join up smoothly.  Every letter
 of a word is also given small differences of its own (see Hand), drawn from a
@@ -20,16 +21,22 @@ Only SVG Tiny 1.2 elements are written (path, circle, rect, line, g, title)
 because the pictures are shown through Qt SVG.  No text elements are used:
 fonts differ between machines, and writing is the very thing being shown.
 
+Blocks of running text are written as a hand writes them: each line ends
+where the next word no longer fits, leaving the right edge ragged, and no two
+spaces between words come out quite the same.
+
 The pictures of a feature are listed in the order of its options.  Their
 captions, written into each picture's title, are read from the program's own
 feature table (graphology/Features.cpp), so that they are kept in one place.
 
 The same run draws the four application icons.  The build picks up every SVG
-in the two folders by itself.
+in the two folders by itself, and a test checks that the files in the tree
+are this tool's output, so commit them together with any change made here.
 
 Usage: draw_samples.py [output-root]   (default: the repository root)
 """
 
+import glob
 import math
 import os
 import random
@@ -142,14 +149,29 @@ class Affine:
         return (a * v[0] + c * v[1], b * v[0] + d * v[1])
 
 
-def letter_frame(origin, size, slant=0.0, hscale=1.0, vscale=1.0):
+def letter_frame(origin, size, slant=0.0, hscale=1.0, vscale=1.0, turn=0.0, pivot=(0.5, 0.5)):
     """Map letter units to picture space.
 
     origin: picture point of the letter's (0, 0); size: picture units per
-    x-height; slant: degrees, positive leans the tall strokes to the right."""
-    t = math.tan(math.radians(slant))
+    x-height; slant: degrees, positive leans the tall strokes to the right.
+    turn: the part of the slant that is got by turning the letter about
+    `pivot` (letter units) rather than by shearing it.  A shear alone keeps
+    the tops and feet of a letter level while its sides lean, so at a steep
+    slant round letters become lozenges; a hand that leans that far turns the
+    whole letter, and its ovals stay ovals."""
+    t = math.tan(math.radians(slant - turn))
+    r = math.radians(turn)
+    c, s = math.cos(r), math.sin(r)
+    # widened and heightened first: (hscale*x, vscale*y), letter units, y up;
+    # then turned clockwise about the pivot ...
+    px, py = pivot[0] * hscale, pivot[1] * vscale
+    tx = px - (px * c + py * s)
+    ty = py - (-px * s + py * c)
+    # ... then sheared: x + t*y, y
+    a, cc, e = (c - t * s) * hscale, (s + t * c) * vscale, tx + t * ty
+    b, d, f = -s * hscale, c * vscale, ty
     # y is flipped: letter units grow upwards, picture units downwards
-    return Affine(size * hscale, 0.0, size * vscale * t, -size * vscale, origin[0], origin[1])
+    return Affine(size * a, -size * b, size * cc, -size * d, size * e + origin[0], -size * f + origin[1])
 
 
 class Hand:
@@ -159,14 +181,14 @@ class Hand:
     gentle warp, all drawn from a generator seeded by the instance, so that
     the same word in the same place is written the same way on every run."""
 
-    def __init__(self, origin, size, slant, hscale, vscale, seed):
+    def __init__(self, origin, size, slant, hscale, vscale, seed, turn=0.0, pivot=(0.5, 0.5)):
         rng = random.Random(seed)
         g = lambda sd, lim: max(-lim, min(lim, rng.gauss(0.0, sd)))
         slant += g(2.2, 5.0)
         hscale *= 1 + g(0.04, 0.09)
         vscale *= 1 + g(0.045, 0.1)
         origin = (origin[0] + g(0.025, 0.06) * size, origin[1] - g(0.03, 0.07) * size)
-        self.frame = letter_frame(origin, size, slant, hscale, vscale)
+        self.frame = letter_frame(origin, size, slant, hscale, vscale, turn, pivot)
         self.amp = [g(0.022, 0.045) for _ in range(3)]
         self.freq = [rng.uniform(2.0, 3.4) for _ in range(3)]
         self.phase = [rng.uniform(0, 2 * math.pi) for _ in range(3)]
@@ -318,10 +340,11 @@ class Ink:
     def poly(self, pts, colour=INK, opacity=1.0):
         self.items.append(("poly", list(pts), colour, opacity))
 
-    def variable(self, segs, width_at, colour=INK, opacity=1.0, steps=24, caps=True):
+    def variable(self, segs, width_at, colour=INK, opacity=1.0, steps=24, caps=True, shift_at=None):
         """A filled outline along `segs` whose width varies: width_at(t) for t
         in 0..1 over the whole run.  Used where pen pressure is the point of
-        the picture (tapering, blunt or heavy strokes)."""
+        the picture (tapering, blunt or heavy strokes).  shift_at(t): how far
+        the ink strays to one side of the line, for edges that are not even."""
         pts, norms, ts = [], [], []
         n = len(segs)
         for k, s in enumerate(segs):
@@ -331,6 +354,8 @@ class Ink:
                 tan = unit(bez_tangent(s, t))
                 norms.append((-tan[1], tan[0]))
                 ts.append((k + t) / n)
+        if shift_at:
+            pts = [add(p, mul(nm, shift_at(t))) for p, nm, t in zip(pts, norms, ts)]
         left = [add(p, mul(nm, width_at(t) / 2)) for p, nm, t in zip(pts, norms, ts)]
         right = [sub(p, mul(nm, width_at(t) / 2)) for p, nm, t in zip(pts, norms, ts)]
         self.poly(left + right[::-1], colour, opacity)
@@ -388,13 +413,18 @@ class Word:
 
 
 def layout_word(text, origin, size, slant=0.0, hscale=1.0, vscale=1.0, spacing=0.0,
-                per_letter=None, lead=True, tail=True, bodies=None, seed=None):
+                per_letter=None, lead=True, tail=True, bodies=None, seed=None, turn=0.0,
+                advances=None, lifts=()):
     """Lay out a word with its first glyph's origin at `origin` (picture space).
 
     spacing: extra gap between letters, in x-heights (negative squeezes).
     per_letter: optional function(index) -> dict overriding slant, hscale or
     vscale for that letter, for irregular writing.  bodies: optional
-    {index: segments} replacing a glyph's body (in letter units).  seed: picks
+    {index: segments} replacing a glyph's body (in letter units).  advances:
+    optional list of the distances from each letter's origin to the next one's
+    (x-heights), in place of the glyphs' own with `spacing`.  lifts: indices
+    of letters before which the pen leaves the paper; such a letter starts
+    right at its body.  seed: picks
     this instance's small differences of hand (by default the word itself,
     so pass one wherever a word comes back in the same picture)."""
     w = Word()
@@ -403,15 +433,18 @@ def layout_word(text, origin, size, slant=0.0, hscale=1.0, vscale=1.0, spacing=0
     seed = text if seed is None else seed
     for i, ch in enumerate(text):
         g = GLYPHS[ch]
-        o = dict(slant=slant, hscale=hscale, vscale=vscale)
+        o = dict(slant=slant, hscale=hscale, vscale=vscale, turn=turn)
         if per_letter:
             o.update(per_letter(i))
         frame = Hand((origin[0] + x, origin[1]), size, o["slant"], o["hscale"], o["vscale"],
-                     "%s/%d" % (seed, i))
+                     "%s/%d" % (seed, i), o["turn"], (g["adv"] / 2, 0.5))
         segs = bodies[i] if bodies and i in bodies else g["segs"]
         body = map_segs(segs, frame)
         into = frame.vec(g["into"])
-        if prev_end is None:
+        if i in lifts:
+            if prev_end is not None:
+                w.main.append(flick(prev_end, prev_dir, size))
+        elif prev_end is None:
             if lead and g["lead"]:
                 lp = frame(g["lead"])
                 w.main.append(hermite(lp, sub(body[0][0], lp), body[0][0], into, 0.45))
@@ -433,15 +466,21 @@ def layout_word(text, origin, size, slant=0.0, hscale=1.0, vscale=1.0, spacing=0
             w.bars.append([pen_line(frame((x0, h)), frame((x1, h + .06)), 0.04)])
         prev_end = body[-1][3]
         prev_dir = bez_tangent(body[-1], 1.0)
-        x += ((g["adv"] + LETTER_GAP) * o["hscale"] + spacing) * size
+        if advances:
+            x += advances[i] * size
+        else:
+            x += ((g["adv"] + LETTER_GAP) * o["hscale"] + spacing) * size
     if tail:
-        # a short upward flick: the usual way a word is left
-        d = unit(add(unit(prev_dir), (0.0, -0.35)))
-        end = add(prev_end, mul(d, 0.32 * size))
-        w.main.append(pen_line(prev_end, end, 0.06))
-        prev_end, prev_dir = end, d
+        w.main.append(flick(prev_end, prev_dir, size))
+        prev_end, prev_dir = w.main[-1][3], unit(sub(w.main[-1][3], prev_end))
     w.end, w.end_dir = prev_end, prev_dir
     return w
+
+
+def flick(end, direction, size):
+    """A short upward flick: the usual way the pen leaves the paper."""
+    d = unit(add(unit(direction), (0.0, -0.35)))
+    return pen_line(end, add(end, mul(d, 0.32 * size)), 0.06)
 
 
 def word_extent(text, size, spacing=0.0, hscale=1.0):
@@ -567,13 +606,19 @@ def taper(w0, w1):
     return lambda t: w0 + (w1 - w0) * t
 
 
-def fill_lines(lines, size, pen, start=0, gap=1.0, gaps=None, justify=0.0):
+def natural_gap(k):
+    """How much wider or narrower than intended the k-th space of a block
+    comes out: a hand never spaces its words to the millimetre."""
+    return 1.0 + random.Random("space/%d" % k).uniform(-0.22, 0.28)
+
+
+def fill_lines(lines, size, pen, start=0, gap=1.0, gaps=None):
     """Write the passage into `lines`, a list of (left, right, baseline).
 
     gap: the blank between one word's ink and the next one's, in x-heights;
-    gaps(k) overrides it for the k-th space of the block.  justify: share of
-    a line's leftover room spread into its spaces (1 gives a straight right
-    edge)."""
+    gaps(k) overrides it for the k-th space of the block.  As a writer does,
+    a line is ended where the next word no longer fits and the rest of it is
+    left blank, so the right edge comes out ragged."""
     ink, wi, k = Ink(), start, 0
     for left, right, y in lines:
         words, total = [], 0.0
@@ -584,7 +629,8 @@ def fill_lines(lines, size, pen, start=0, gap=1.0, gaps=None, justify=0.0):
             # one picture of a feature to the next
             w_ink = word_ink(layout_word(wd, (0.0, y), size, seed=wi), pen)
             x0, _y0, x1, _y1 = w_ink.bbox()
-            g = (gaps(k + len(words)) if gaps else gap) * size if words else 0.0
+            n = k + len(words)
+            g = (gaps(n) if gaps else gap * natural_gap(n)) * size if words else 0.0
             need = total + g + (x1 - x0)
             if words and need > right - left:
                 break
@@ -592,11 +638,10 @@ def fill_lines(lines, size, pen, start=0, gap=1.0, gaps=None, justify=0.0):
             total = need
             wi += 1
         k += len(words)
-        extra = (right - left - total) * justify / (len(words) - 1) if len(words) > 1 else 0.0
         x = left
         for n, (w_ink, x0, x1, g) in enumerate(words):
             if n:
-                x += g + extra
+                x += g
             ink.extend(w_ink.moved(x - x0, 0))
             x += x1 - x0
     return ink
@@ -638,7 +683,7 @@ def margins():
         for n, y in enumerate(ys):
             f = n / max(1, len(ys) - 1)
             lines.append((x0 + left(f), x1 - right(f), y))
-        return fill_lines(lines, size, pen, justify=0.9)
+        return fill_lines(lines, size, pen)
 
     const = lambda v: (lambda f: v)
     grow = lambda f: 3.0 + (wide + 6 - 3.0) * f
@@ -661,7 +706,7 @@ SLANT_LINES = ["the little", "hills are", "all tall"]
 SLANT_BASE, SLANT_PITCH = 62, 54
 
 
-def slanted_text(per_letter=None, slant=0.0, spacing=0.06):
+def slanted_text(per_letter=None, slant=0.0, spacing=0.06, turn=0.0):
     size, pen = 13.0, 2.1
     ink = Ink()
     for n, text in enumerate(SLANT_LINES):
@@ -669,33 +714,36 @@ def slanted_text(per_letter=None, slant=0.0, spacing=0.06):
         x = 20.0
         for m, wd in enumerate(text.split()):
             seed = "%s/%d/%d" % (wd, n, m)
-            w = layout_word(wd, (x, y), size, slant=slant, spacing=spacing, seed=seed,
-                            per_letter=(lambda i, seed=seed: per_letter(seed, i)) if per_letter else None)
+            w = layout_word(wd, (x, y), size, slant=slant, spacing=spacing, seed=seed, turn=turn,
+                            per_letter=(lambda i, m=m, n=n: per_letter(n, m, i)) if per_letter else None)
             ink.extend(word_ink(w, pen))
             x += word_extent(wd, size, spacing) + 1.0 * size
     return centre_x(ink)
 
 
-def slant():
-    # letter by letter the slant swings, now to the left, now far to the right;
-    # a letter never leans back against the one before it by so much that
-    # their tall strokes cross
-    swings = [-8, 10, -4, 18, 4, -8, 12, 24, 8, -6, 16, 0, 22, 8, -8, 6, 20, 2]
-    counter = {}
+# Letter by letter, line by line, the lean of an irregular hand: the
+# downstrokes swing between about 20 degrees to the left and 25 to the right.
+# A tall letter that leans left never follows one that leans right, or their
+# tall strokes would cross; after a short letter it may.
+IRREGULAR_SLANTS = [
+    [[-20, 25, -18], [-20, 10, 25, 5, 22, -18]],
+    [[-20, 25, -12, 22, 5], [25, -20, 22]],
+    [[-20, 25, 6], [-20, 25, -12, 25]],
+]
 
-    def irregular(word, i):
-        key = (word, i)
-        if key not in counter:
-            counter[key] = swings[len(counter) % len(swings)]
-        return dict(slant=counter[key])
+
+def slant():
+    def irregular(line, word, i):
+        lean = IRREGULAR_SLANTS[line][word][i]
+        return dict(slant=lean, turn=lean * 0.5)
 
     rules = [rule(SLANT_BASE + SLANT_PITCH * n) for n in range(3)]
     return [
         slanted_text(slant=0),
         slanted_text(slant=-17),
-        slanted_text(slant=-38, spacing=0.14),
+        slanted_text(slant=-38, spacing=0.14, turn=-20),
         slanted_text(slant=17),
-        slanted_text(slant=38, spacing=0.1),
+        slanted_text(slant=38, spacing=0.1, turn=20),
         slanted_text(per_letter=irregular, spacing=0.3),
     ], rules
 
@@ -747,7 +795,7 @@ def size_of_writing():
 def spaced_lines(pitch):
     size, pen = 5.5, 1.3
     ys = baselines(10, 192, pitch, size)
-    return fill_lines([(12, 168, y) for y in ys], size, pen, justify=0.5)
+    return fill_lines([(12, 168, y) for y in ys], size, pen)
 
 
 def line_spacing():
@@ -791,13 +839,36 @@ def word_spacing():
 LETTER_LINES = [("minimum", 88), ("summer", 152)]
 
 
-def letter_spaced(spacing):
+def short_foot(segs, keep=0.1):
+    """A glyph body whose last stroke, the foot that leads on to the next
+    letter, is pulled in towards where it starts."""
+    p0, c1, c2, p3 = segs[-1]
+    pull = lambda p: (p0[0] + (p[0] - p0[0]) * keep, p[1])
+    return segs[:-1] + [(p0, pull(c1), pull(c2), pull(p3))]
+
+
+def ink_span(segs):
+    xs = [bez(sg, k / 8)[0] for sg in segs for k in range(9)]
+    return min(xs), max(xs)
+
+
+def cramped(text, touch=0.18):
+    """Bodies and advances for writing whose letters keep their own widths
+    but are joined so briefly that neighbours nearly touch: every foot is
+    short, and the next letter starts just clear of it."""
+    bodies = {i: short_foot(GLYPHS[ch]["segs"]) for i, ch in enumerate(text)}
+    spans = [ink_span(bodies[i]) for i in range(len(text))]
+    advances = [spans[i][1] - spans[i + 1][0] + touch for i in range(len(text) - 1)] + [0.0]
+    return dict(bodies=bodies, advances=advances)
+
+
+def letter_spaced(spacing=0.0, close=False):
     size, pen = 12.0, 2.1
     ink = Ink()
     for text, y in LETTER_LINES:
         x = 20.0
         for wd in text.split():
-            w = layout_word(wd, (x, y), size, spacing=spacing)
+            w = layout_word(wd, (x, y), size, spacing=spacing, **(cramped(wd) if close else {}))
             ink.extend(word_ink(w, pen))
             x = w.end[0] + 1.2 * size
     return centre_x(ink)
@@ -806,7 +877,7 @@ def letter_spaced(spacing):
 def letter_spacing():
     rules = [rule(y) for _t, y in LETTER_LINES]
     return [
-        letter_spaced(-0.2),
+        letter_spaced(close=True),
         letter_spaced(0.85),
         letter_spaced(0.1),
     ], rules
@@ -836,7 +907,10 @@ def beginning_stroke():
         begun("M -2.3 .95 C -2.2 -.2 -.7 -.35 .14 1.0"),
         begun("M -1.9 .02 L .14 1.0", taper(1.25 * BEGIN_PEN, BEGIN_PEN)),
         begun("M -1.5 -1.1 C -.9 -1.0 -.2 -.3 .14 1.0"),
-        begun("M 1.25 1.3 C 1.05 1.95 .1 1.95 .14 1.0"),
+        # a small curl at the height of the letter, begun over the first
+        # stroke and swung back to the left into it: kept low, so that it
+        # does not make a hooked ascender of the m
+        begun("M .56 .86 C .62 1.2 .12 1.32 -.12 1.14 C -.26 1.02 -.06 .9 .14 .98"),
         begun(),
     ], [rule(BEGIN_BASE)]
 
@@ -901,6 +975,11 @@ def t_word(stem="retraced", height=2.0, bar=0.58, bar_from=-0.5, bar_to=0.62, ba
     ink = Ink()
     if stem == "retraced":
         lead = "M -.55 .1 C -.3 .1 .05 .18 %s .5 L %s %s" % (sx + .04, sx + .04, h)
+    elif stem == "doubled":
+        # the upstroke runs up to the very top close beside the stem, and the
+        # pen comes back down not quite on it, so the stem shows doubled
+        lead = "M -.55 .1 C -.3 .1 %s .18 %s .5 C %s %s %s %s %s %s L %s %s" % (
+            sx - .24, sx - .15, sx - .08, h * .45, sx - .09, h * .7, sx - .12, h - .08, sx, h)
     elif stem == "looped":
         lead = "M -.55 .1 C .1 .15 .72 %s .68 %s C .65 %s .4 %s %s %s" % (
             h * .45, h * .8, h * 1.02, h * 1.03, sx + .01, h)
@@ -924,8 +1003,15 @@ def t_word(stem="retraced", height=2.0, bar=0.58, bar_from=-0.5, bar_to=0.62, ba
             ink.stroke(seg, T_PEN * 0.42, LIGHT_INK)
         elif pressure == "heavy":
             ink.stroke(seg, T_PEN * 2.5)
-        else:  # heavy at the start, thinning away to nothing
-            ink.variable(seg, lambda t: T_PEN * (2.8 - 2.7 * t), caps=True)
+        else:
+            # pressed hard at the start and eased off as the pen runs on: the
+            # bar bows a little and thins unevenly, its edges not quite true
+            mid = lerp(p, q, 0.5)
+            bow = mul(unit((-(q[1] - p[1]), q[0] - p[0])), 0.045 * length(sub(q, p)))
+            seg = smooth_through([p, add(mid, bow), q])
+            ink.variable(seg, lambda t: T_PEN * (0.2 + 1.9 * (1 - t) ** 0.6)
+                         * (1 + 0.11 * math.sin(19 * t + 0.7) + 0.06 * math.sin(47 * t)),
+                         shift_at=lambda t: T_PEN * 0.16 * math.sin(13 * t + 2.0) * (1 - t))
     return ink
 
 
@@ -935,7 +1021,7 @@ def t_pictures(options):
 
 
 def stems():
-    return t_pictures([{}, dict(stem="looped"), dict(stem="rigid")])
+    return t_pictures([dict(stem="doubled"), dict(stem="looped"), dict(stem="rigid")])
 
 
 def stem_height():
@@ -957,7 +1043,8 @@ def length_of_crossing():
                        # held high, so that its low end stays clear of the o
                        dict(bar_angle=-21, bar=0.74),
                        dict(bar_from=-1.1, bar_to=0.14),
-                       dict(bar_from=-0.14, bar_to=1.3),
+                       # raised, so that the long right arm stays clear of the o
+                       dict(bar_from=-0.14, bar_to=1.3, bar=0.7),
                        None])
 
 
@@ -1035,25 +1122,33 @@ def single_letter(body, size, pen, base, x, into=None, lead=None, tail=True):
     return ink
 
 
-E_ARGS = dict(size=62.0, pen=4.4, base=140.0, x=64.0)
-E_EXIT = " C .72 .02 .8 .07 .86 .12"
+E_WORD, E_SIZE, E_PEN, E_BASE = "one", 40.0, 3.8, 130.0
+E_EXIT = " C .66 .02 .74 .06 .8 .1"
+
+
+def e_word(body, lift=False):
+    """The e written inside a word, where its form cannot be taken for
+    another letter: each body starts where the join from the n arrives.
+    lift: the pen leaves the paper before the e and begins it at its top."""
+    w = layout_word(E_WORD, (0.0, E_BASE), E_SIZE, bodies={2: body_of(body)},
+                    lifts=(2,) if lift else ())
+    return centre_x(word_ink(w, E_PEN))
 
 
 def lower_e():
     return [
-        single_letter(
-            "M -.34 .04 C -.12 .08 .22 .3 .42 .58 C .56 .8 .55 1.02 .42 1.02 C .27 1.02 .24 .72 .26 .5"
-            " C .28 .2 .42 .0 .62 .01" + E_EXIT, **E_ARGS),
-        single_letter(
-            "M -.34 .04 C -.1 .08 .34 .26 .72 .52 C .92 .68 .82 1.04 .48 1.03 C .16 1.02 .05 .72 .07 .46"
-            " C .09 .15 .34 .0 .62 .01" + E_EXIT, **E_ARGS),
-        single_letter(
-            "M -.34 .04 C -.1 .08 .26 .42 .44 1.0 C .36 .76 .28 .58 .24 .46"
-            " C .16 .16 .36 .0 .62 .01" + E_EXIT, **E_ARGS),
-        single_letter(
-            "M .72 .88 C .62 1.06 .18 1.04 .2 .8 C .22 .6 .42 .55 .52 .56 C .3 .56 .06 .46 .08 .24"
-            " C .1 .0 .46 -.04 .72 .06 C .78 .08 .82 .1 .86 .13", **E_ARGS),
-    ], [rule(140.0)]
+        # an x-height loop a third the width of the broad one
+        e_word("M .02 .28 C .22 .36 .5 .62 .5 .86 C .5 1.03 .3 1.03 .29 .82 C .28 .6 .3 .2 .45 .06"
+               " C .52 .0 .58 .0 .64 .01" + E_EXIT),
+        e_word("M .02 .28 C .32 .34 .82 .5 .8 .76 C .78 1.06 .28 1.06 .12 .72 C .0 .42 .18 .0 .5 .01"
+               + E_EXIT),
+        # up to the top and back down on the same line: a slit, not a loop;
+        # then round at the foot, as an e is
+        e_word("M .02 .28 C .26 .38 .46 .66 .54 .98 C .46 .76 .32 .56 .18 .44 C .04 .3 .02 .06 .26 .02"
+               " C .36 .0 .46 .0 .55 .01" + E_EXIT),
+        e_word("M .72 .88 C .62 1.06 .18 1.04 .2 .8 C .22 .6 .42 .55 .52 .56 C .3 .56 .06 .46 .08 .24"
+               " C .1 .0 .46 -.04 .72 .06 C .78 .08 .82 .1 .86 .13", lift=True),
+    ], [rule(E_BASE)]
 
 
 def m_body(heights=(1.0, 1.0, 1.0), shape="arch"):
@@ -1084,7 +1179,9 @@ def lower_m():
     args = dict(size=58.0, pen=4.2, base=142.0, x=46.0, into=(.15, 1), lead=(-.3, .1))
     return [
         single_letter(m_body((.7, .95, 1.3)), **args),
-        single_letter(m_body((1.3, 1.05, .7)), **args),
+        # high to low, all within the x-height: a first stroke that rose above
+        # it would turn the lead-in and first stroke into an h
+        single_letter(m_body((.92, 1.0, .56)), **args),
         single_letter(m_body(), **args),
         single_letter(m_body(shape="round"), **args),
         single_letter(m_body(shape="sharp"), **args),
@@ -1110,14 +1207,23 @@ D_BOWL = "M .78 .86 C .62 1.06 .22 1.0 .12 .62 C .04 .3 .2 .0 .42 .02 C .6 .04 .
 D_FOOT = " L .8 .2 C .8 .05 .86 0 .96 .02"
 
 
+def pointed_d(args):
+    """A single stem, up and back down on itself, whose pen eases off towards
+    the top so that it ends in a sharp point, with no loop at all."""
+    ink = single_letter(D_BOWL + " L .8 .5" + D_FOOT, **args)
+    frame = letter_frame((args["x"], args["base"]), args["size"])
+    stem = segs_of("M .8 .9 C .81 1.5 .83 2.0 .86 2.42", frame)[0]
+    ink.variable(stem, lambda t: args["pen"] * (1.0 - 0.9 * t ** 1.6), caps=False)
+    return ink
+
+
 def lower_d():
     # the stem rises from the bowl and comes back down; how it turns at the
     # top (retraced, pointed, looped or split into two strokes) is the trait
     args = dict(size=44.0, pen=4.0, base=168.0, x=60.0)
     return [
         single_letter(D_BOWL + " C .81 1.9 .82 2.9 .82 3.35" + D_FOOT, **args),
-        # up and down strokes apart all the way and meeting in a sharp tip
-        single_letter(D_BOWL + " C .68 1.35 .54 1.8 .96 2.42 C .92 1.9 .87 1.2 .82 .6" + D_FOOT, **args),
+        pointed_d(args),
         single_letter(D_BOWL + " C .72 1.6 .46 2.3 .7 2.32 C .9 2.34 .84 1.8 .82 1.2" + D_FOOT, **args),
         single_letter(D_BOWL + " C .78 1.5 .7 1.9 .62 2.2 M .98 2.2 C .9 1.8 .82 1.3 .8 .5" + D_FOOT,
                       **args),
@@ -1178,12 +1284,11 @@ def gy_word(kind):
             lead_dir = sub(main[0][0], lead) if not joins else prev_dir
             main.insert(0, hermite(lead, lead_dir, main[0][0], frame.vec((.5, 1)), 0.42))
         if kind == "blunt":
-            # pressed harder and harder to the very end, which stops square
-            # and heavy, like a club
+            # pressed firmly all the way and stopped dead: the stroke keeps
+            # its full width to the end, which is cut off square
             cup_segs, drop = main[:-1], main[-1:]
             ink.stroke(cup_segs, GY_PEN)
-            ink.variable(drop, lambda t: GY_PEN * (1 + 1.5 * max(0.0, t - 0.45) ** 1.5 / 0.55 ** 1.5),
-                         caps=False)
+            ink.variable(drop, lambda t: GY_PEN * 1.25, caps=False)
         elif kind == "longdown":
             cup_segs, drop = main[:-1], main[-1:]
             ink.stroke(cup_segs, GY_PEN)
@@ -1231,7 +1336,7 @@ def printed_i(top=0.0, bottom=0.0):
     return ink
 
 
-def cursive_i(loop=0.32, slant=0.0):
+def cursive_i(loop=0.5, slant=0.0):
     """A cursive capital I: begun just right of the stem, the stroke crosses
     it and swings up on the left, turns over at the top and comes down the
     stem, so that the loop closes where it started; then a foot that crosses
@@ -1258,8 +1363,9 @@ def capital_i():
         centre_x(cursive_i(slant=-26)),
         centre_x(cursive_i(slant=26)),
         centre_x(cursive_i()),
-        centre_x(cursive_i(loop=0.85)),
-        centre_x(cursive_i(loop=0.06)),
+        centre_x(cursive_i(loop=1.0)),
+        # collapsed: the up stroke falls in on the stem, the loop all but shut
+        centre_x(cursive_i(loop=0.0)),
     ], [rule(CAP_BASE)]
 
 
@@ -1567,7 +1673,11 @@ def option_captions(source):
 def main(argv):
     here = os.path.dirname(os.path.abspath(__file__))
     root = argv[1] if len(argv) > 1 else os.path.join(here, "..")
-    captions = option_captions(os.path.join(here, "..", "graphology", "Features.cpp"))
+    # wherever under graphology/ the feature table lives
+    tables = sorted(glob.glob(os.path.join(here, "..", "graphology", "**", "Features.cpp"), recursive=True))
+    if not tables:
+        raise SystemExit("no graphology/Features.cpp found")
+    captions = option_captions(tables[0])
     outdir = os.path.join(root, "resources", "graphology", "pictures")
     os.makedirs(outdir, exist_ok=True)
     for page, draw in FEATURES:

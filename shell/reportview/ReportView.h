@@ -5,31 +5,12 @@
 // RTF file, printed on the default printer, and (for the two enneagram boxes
 // only) web addresses shown as live links.
 
-#include <QColor>
-#include <QList>
-#include <QString>
+#include "Runs.h"
+
 #include <QTextEdit>
 
 struct SaveDialogRequest;
 struct Services;
-
-// One run of report text: bold and colour set at the caret, then the text
-// inserted there. "\r\n" in the text is a line break.
-struct Run
-{
-    bool bold = false;
-    QColor color = Qt::black;
-    QString text;
-
-    friend bool operator==(const Run&, const Run&) = default;
-};
-
-using Runs = QList<Run>;
-
-// Appends the run, joined to the last one when both look alike; the runs as
-// a box reads them back.
-void appendMerged(Runs& runs, const Run& run);
-Runs mergedRuns(const Runs& runs);
 
 // The rich-text box of a report window. Reports are read, not edited.
 class RichTextBox : public QTextEdit
@@ -50,7 +31,8 @@ public:
     Runs runs() const;
 };
 
-// The whole content of the box as an RTF document (see RtfWriter.h).
+// The whole content of the box as an RTF document in the box's font (see
+// RtfWriter.h).
 QByteArray toRtf(const QTextEdit& box);
 
 // Asks for a file name (title, one filter entry, default extension) and

@@ -5,29 +5,13 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-void appendMerged(Runs& runs, const Run& run)
-{
-    if (!runs.isEmpty() && runs.last().bold == run.bold && runs.last().color == run.color)
-        runs.last().text += run.text;
-    else
-        runs.append(run);
-}
-
-Runs mergedRuns(const Runs& runs)
-{
-    Runs merged;
-    for (const Run& run : runs)
-        appendMerged(merged, run);
-    return merged;
-}
-
 namespace RunFormat {
 
-QTextCharFormat formatOf(bool bold, const QColor& color)
+QTextCharFormat formatOf(bool bold, Rgb color)
 {
     QTextCharFormat format;
     format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-    format.setForeground(color);
+    format.setForeground(QColor(QRgb(color)));
     return format;
 }
 
@@ -36,10 +20,10 @@ bool isBold(const QTextCharFormat& format)
     return format.fontWeight() >= QFont::DemiBold;
 }
 
-QColor colorOf(const QTextCharFormat& format)
+Rgb colorOf(const QTextCharFormat& format)
 {
     const QBrush brush = format.foreground();
-    return brush.style() == Qt::NoBrush ? QColor(Qt::black) : brush.color();
+    return brush.style() == Qt::NoBrush ? Rgb(0x000000) : Rgb(brush.color().rgb() & 0xFFFFFF);
 }
 
 void insert(QTextCursor& cursor, const Run& run)
@@ -52,7 +36,7 @@ void insert(QTextCursor& cursor, const Run& run)
 Runs runsOf(const QTextDocument& document)
 {
     Runs runs;
-    const auto append = [&runs](bool bold, const QColor& color, const QString& text) {
+    const auto append = [&runs](bool bold, Rgb color, const QString& text) {
         appendMerged(runs, Run { bold, color, text });
     };
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {

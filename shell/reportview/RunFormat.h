@@ -13,12 +13,12 @@ namespace RunFormat {
 
 // The character format of a run: weight and foreground, nothing else, so
 // that the text takes the document's own font.
-QTextCharFormat formatOf(bool bold, const QColor& color);
+QTextCharFormat formatOf(bool bold, Rgb color);
 
 bool isBold(const QTextCharFormat& format);
 
 // The text colour of a fragment; black where none is set.
-QColor colorOf(const QTextCharFormat& format);
+Rgb colorOf(const QTextCharFormat& format);
 
 // Inserts the run at the cursor, which ends after it. "\r\n" starts a new
 // paragraph.

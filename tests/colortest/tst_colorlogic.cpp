@@ -1,7 +1,7 @@
 #include "ColorRankings.h"
 #include "FakeServices.h"
 #include "PairKeys.h"
-#include "Palette.h"
+#include "PaletteColor.h"
 #include "PanelLayout.h"
 #include "ResultSections.h"
 #include "SectionPager.h"
@@ -385,7 +385,7 @@ void TestColorLogic::sectionHeadings()
 void TestColorLogic::sectionIsHeadingAndTwoTextsInMagenta()
 {
     const QStringList texts { "t0", "t1", "t2", "t3", "t4", "t5", "t6", "t7", "t8", "t9" };
-    const QColor magenta(128, 0, 128);
+    const Rgb magenta = rgb(128, 0, 128);
     const auto reached = ResultSections::Reached::ByBack;
     const Runs expected {
         { true, magenta, ResultSections::heading(2, reached) + "\r\n\r\n" },
@@ -399,15 +399,15 @@ void TestColorLogic::sectionIsHeadingAndTwoTextsInMagenta()
 void TestColorLogic::reportHoldsAllSectionsUnderTitles()
 {
     const QStringList texts { "t0", "t1", "t2", "t3", "t4", "t5", "t6", "t7", "t8", "t9" };
-    for (const QColor& titleColor : { QColor(0, 128, 0), QColor(128, 0, 128) }) {
+    for (const Rgb titleColor : { rgb(0, 128, 0), rgb(128, 0, 128) }) {
         const Runs runs = ResultSections::reportRuns(texts, titleColor);
         QCOMPARE(runs.size(), 15);
         for (int section = 1; section <= 5; ++section) {
             const int first = 3 * (section - 1);
             QCOMPARE(
                 runs.at(first), (Run { true, titleColor, ResultSections::reportTitle(section) + "\r\n" }));
-            QCOMPARE(runs.at(first + 1), (Run { false, Qt::black, texts.at(2 * section - 2) + "\r\n\r\n" }));
-            QCOMPARE(runs.at(first + 2), (Run { false, Qt::black, texts.at(2 * section - 1) + "\r\n\r\n" }));
+            QCOMPARE(runs.at(first + 1), (Run { false, 0x000000, texts.at(2 * section - 2) + "\r\n\r\n" }));
+            QCOMPARE(runs.at(first + 2), (Run { false, 0x000000, texts.at(2 * section - 1) + "\r\n\r\n" }));
         }
     }
 }

@@ -99,7 +99,7 @@ void TestColorReport::reportWindowShowsTheWholeResult()
 
     const QStringList texts = m_driver->form()->resultPage()->resultTexts();
     QCOMPARE(texts.size(), 10);
-    QCOMPARE(reportBox()->runs(), mergedRuns(ResultSections::reportRuns(texts, QColor(128, 0, 128))));
+    QCOMPARE(reportBox()->runs(), mergedRuns(ResultSections::reportRuns(texts, rgb(128, 0, 128))));
     const QString plain = reportBox()->toPlainText();
     QVERIFY(
         plain.startsWith(QStringLiteral("Your Desired Objectives: \n") + texts.at(0) + "\n\n" + texts.at(1)));
@@ -156,7 +156,7 @@ void TestColorReport::openReportFollowsANewResult()
     const QStringList after = m_driver->form()->resultPage()->resultTexts();
     QVERIFY(after != before);
     QCOMPARE(report(), window.data());
-    QCOMPARE(reportBox()->runs(), mergedRuns(ResultSections::reportRuns(after, QColor(128, 0, 128))));
+    QCOMPARE(reportBox()->runs(), mergedRuns(ResultSections::reportRuns(after, rgb(128, 0, 128))));
 }
 
 void TestColorReport::closingTheReportBringsTheLauncherBack()

@@ -334,7 +334,7 @@ void TestColorTestWindow::resultShowsTheWorkedExample()
     };
     QCOMPARE(driver.form()->resultPage()->resultTexts(), expected);
 
-    const QColor magenta(128, 0, 128);
+    const Rgb magenta = rgb(128, 0, 128);
     const Runs sectionOne {
         { true, magenta,
             ResultSections::heading(1, ResultSections::Reached::ByCalculateOrNext) + "\r\n\r\n" },
@@ -422,7 +422,7 @@ void TestColorTestWindow::comprehensiveReportLeavesThePageWhereItWas()
     QVERIFY(driver.click("cmdReport"));
     QCOMPARE(frameCaption(driver), QStringLiteral("Comprehensive Report: "));
     const QStringList texts = driver.form()->resultPage()->resultTexts();
-    QCOMPARE(driver.resultBox()->runs(), mergedRuns(ResultSections::reportRuns(texts, QColor(0, 128, 0))));
+    QCOMPARE(driver.resultBox()->runs(), mergedRuns(ResultSections::reportRuns(texts, rgb(0, 128, 0))));
     QCOMPARE(driver.form()->resultPage()->sectionPage(), 3);
     QVERIFY(driver.button("cmdBackFrame")->isEnabled() && driver.button("cmdNextFrame")->isEnabled());
     // Both rankings alike: each section holds the same text twice.

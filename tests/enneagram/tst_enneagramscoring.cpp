@@ -56,15 +56,15 @@ const QString Note = QStringLiteral("The WING PERSONALITY is the personality typ
 
 Run heading(const QString& text)
 {
-    return { true, QColor(0x008080), text };
+    return { true, 0x008080, text };
 }
 Run body(const QString& text)
 {
-    return { false, QColor(Qt::black), text };
+    return { false, 0x000000, text };
 }
 Run note()
 {
-    return { true, QColor(0x000080), Note };
+    return { true, 0x000080, Note };
 }
 
 } // namespace
@@ -302,7 +302,7 @@ void TestEnneagramScoring::documents()
         const int question = 53 - position;
         const Run& asked = runs.at(head.size() + 2 * position);
         const Run& answered = runs.at(head.size() + 2 * position + 1);
-        QCOMPARE(asked, (Run { true, QColor(Qt::black), module.QuestionBank[question] + "\r\n" }));
+        QCOMPARE(asked, (Run { true, 0x000000, module.QuestionBank[question] + "\r\n" }));
         QCOMPARE(answered, body(module.GivenAnswers[position] + "\r\n\r\n"));
     }
     QCOMPARE(runs.at(head.size()).text,

@@ -4,6 +4,7 @@
 #include "EnneagramTest.h"
 #include "FakeServices.h"
 #include "MainWindow.h"
+#include "ReminderPrompt.h"
 #include "ReportView.h"
 #include "TestWindow.h"
 #include "Twips.h"
@@ -62,7 +63,7 @@ QPoint withLinkLine(RichTextBox* box, const QString& address)
 {
     const QString lead = QStringLiteral("Find us at ");
     box->moveCursor(QTextCursor::Start);
-    box->insertRun(Run { false, Qt::black, lead + address + QStringLiteral(" today.\r\n") });
+    box->insertRun(Run { false, 0x000000, lead + address + QStringLiteral(" today.\r\n") });
     box->moveCursor(QTextCursor::Start);
     QTextCursor cursor(box->document());
     cursor.setPosition(int(lead.size()) + 4);
@@ -750,7 +751,7 @@ void TestEnneagramWindows::liveLinks()
     QVERIFY(reachResult([](int) { return 0; }));
     auto* box = control<RichTextBox>("frmResultEnneagram", "RTB");
     box->moveCursor(QTextCursor::Start);
-    box->insertRun(Run { false, Qt::black, "Find us at www.vellforum.example today.\r\n" });
+    box->insertRun(Run { false, 0x000000, "Find us at www.vellforum.example today.\r\n" });
     box->moveCursor(QTextCursor::Start);
 
     const auto pointAt = [box](int position) {

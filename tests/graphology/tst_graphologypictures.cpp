@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QSet>
+#include <cstdlib>
 
 // The sample pictures: one for every option but the two "none" options,
 // each drawn without complaint at the size of its box; the first page's
@@ -18,6 +19,8 @@ class TestGraphologyPictures : public QObject
 private slots:
     void everyOptionHasItsPicture_data();
     void everyOptionHasItsPicture();
+    void picturesOfOneStepTellApart_data();
+    void picturesOfOneStepTellApart();
     void firstPagePreparedWhileNamesAreTyped();
     void picturesDrawnWhenSeen();
 };
@@ -73,6 +76,51 @@ void TestGraphologyPictures::everyOptionHasItsPicture()
             colours.insert(image.pixel(x, y));
     }
     QVERIFY2(colours.size() > 3, qPrintable(QStringLiteral("%1 colours").arg(colours.size())));
+}
+
+void TestGraphologyPictures::picturesOfOneStepTellApart_data()
+{
+    QTest::addColumn<int>("feature");
+    for (int f = 0; f < Features::Count; ++f)
+        QTest::addRow("%s", Features::at(f).page) << f;
+}
+
+// The user picks an option by its picture, so at the size of its box every
+// picture of a step must differ visibly from each of the others: two that
+// come out (nearly) the same, such as an option drawn with another's
+// arguments or a trait the drawing ignores, fail here.
+void TestGraphologyPictures::picturesOfOneStepTellApart()
+{
+    QFETCH(int, feature);
+    const QSize size = Twips::size(1800, 2000);
+    SamplePictures pictures;
+    QList<QImage> drawn;
+    QList<int> options;
+    for (int i = 0; i < Features::optionCount(feature); ++i) {
+        const QPixmap picture = pictures.picture(feature, i, size, 1.0);
+        if (!picture.isNull()) {
+            drawn.append(picture.toImage());
+            options.append(i);
+        }
+    }
+    // The smallest difference a step shows by design, a pale i-dot against
+    // none, changes some twenty pixels; a mark the eye can find at this size
+    // changes a dozen at least.
+    const int least = 12;
+    for (int a = 0; a < drawn.size(); ++a) {
+        for (int b = a + 1; b < drawn.size(); ++b) {
+            int differ = 0;
+            for (int y = 0; y < size.height(); ++y) {
+                for (int x = 0; x < size.width(); ++x)
+                    differ += std::abs(qGray(drawn[a].pixel(x, y)) - qGray(drawn[b].pixel(x, y))) > 48;
+            }
+            QVERIFY2(differ >= least,
+                qPrintable(
+                    QStringLiteral("%1 and %2: %3 pixels differ")
+                        .arg(Features::option(feature, options[a]), Features::option(feature, options[b]))
+                        .arg(differ)));
+        }
+    }
 }
 
 void TestGraphologyPictures::firstPagePreparedWhileNamesAreTyped()

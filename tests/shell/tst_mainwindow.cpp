@@ -3,11 +3,11 @@
 #include "Identity.h"
 #include "MainWindow.h"
 #include "MenuBars.h"
+#include "ReminderPrompt.h"
 #include "SingleInstance.h"
 #include "Startup.h"
 #include "TestWindow.h"
 #include "Twips.h"
-#include "UpdateReminder.h"
 #include "WebPages.h"
 
 #include <QLabel>

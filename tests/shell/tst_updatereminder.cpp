@@ -1,4 +1,5 @@
 #include "FakeServices.h"
+#include "ReminderPrompt.h"
 #include "SpecialFiles.h"
 #include "UpdateReminder.h"
 #include "WebPages.h"

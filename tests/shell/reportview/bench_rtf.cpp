@@ -28,9 +28,9 @@ private:
         Runs runs;
         qsizetype size = 0;
         for (int i = 0; size < 100 * 1024; ++i) {
-            const Run title { true, QColor(255, 0, 255),
+            const Run title { true, rgb(255, 0, 255),
                 QStringLiteral("Section %1: Caf\u00e9 {heading}\r\n").arg(i) };
-            const Run body { false, Qt::black,
+            const Run body { false, 0x000000,
                 QStringLiteral("Body text of the report with an accent \u00e9 and a backslash \\ in it. ")
                         .repeated(3)
                     + QStringLiteral("\r\n\r\n") };

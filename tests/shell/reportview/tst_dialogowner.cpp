@@ -48,7 +48,7 @@ void TestDialogOwner::ownerGoneEndsTheDialogAsCancel()
     QPointer<QWidget> window = new QWidget;
     window->setAttribute(Qt::WA_DeleteOnClose);
     auto* box = new RichTextBox(window);
-    box->insertRun({ false, Qt::black, QStringLiteral("Report text") });
+    box->insertRun({ false, 0x000000, QStringLiteral("Report text") });
     window->show();
 
     // Acts on the dialogs as they come up: asks to replace old.txt when the

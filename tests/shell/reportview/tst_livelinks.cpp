@@ -18,7 +18,7 @@ struct ReportWindow
         auto* layout = new QVBoxLayout(window.get());
         box = new RichTextBox(window.get());
         layout->addWidget(box);
-        box->insertRun({ false, Qt::black, text });
+        box->insertRun({ false, 0x000000, text });
         window->show();
         exposed = QTest::qWaitForWindowExposed(window.get());
     }
@@ -150,8 +150,8 @@ void TestLiveLinks::linksLookLikeLinksWithoutChangingTheReport()
     FakeServices fake;
     ReportWindow report(QStringLiteral("Plain text, then "));
     QVERIFY(report.exposed);
-    report.box->insertRun({ true, QColor(255, 128, 0), QStringLiteral("https://example.com/x") });
-    report.box->insertRun({ false, Qt::black, QStringLiteral(" and the end.") });
+    report.box->insertRun({ true, rgb(255, 128, 0), QStringLiteral("https://example.com/x") });
+    report.box->insertRun({ false, 0x000000, QStringLiteral(" and the end.") });
     const Runs before = report.box->runs();
     const QByteArray rtfBefore = toRtf(*report.box);
     QWidget* viewport = report.box->viewport();
@@ -186,7 +186,7 @@ void TestLiveLinks::addressesWrittenLaterAreFound()
     AttachLiveLinks(report.box, report.window.get(), fake.services);
     QVERIFY(report.box->extraSelections().isEmpty());
 
-    report.box->insertRuns({ { false, Qt::black, QStringLiteral("Forum: www.first.org\r\n") },
+    report.box->insertRuns({ { false, 0x000000, QStringLiteral("Forum: www.first.org\r\n") },
         { true, Qt::red, QStringLiteral("Home: http://second.org/") } });
     QCOMPARE(report.box->extraSelections().size(), 2);
     send(report.box->viewport(), QEvent::MouseButtonPress, Qt::LeftButton,

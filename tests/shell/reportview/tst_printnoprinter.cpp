@@ -21,7 +21,7 @@ private slots:
     void noPrinterIsReported()
     {
         RichTextBox box;
-        box.insertRun({ false, Qt::black, QStringLiteral("Report text") });
+        box.insertRun({ false, 0x000000, QStringLiteral("Report text") });
         QTextCursor cursor = box.textCursor();
         cursor.setPosition(0, QTextCursor::KeepAnchor);
         box.setTextCursor(cursor);
@@ -33,7 +33,7 @@ private slots:
         QCOMPARE(fake.messages.first().icon, QMessageBox::Critical);
         QVERIFY2(fake.messages.first().text.contains(QStringLiteral("no default printer")),
             qPrintable(fake.messages.first().text));
-        QCOMPARE(box.runs(), (Runs { { false, Qt::black, QStringLiteral("Report text") } }));
+        QCOMPARE(box.runs(), (Runs { { false, 0x000000, QStringLiteral("Report text") } }));
     }
 
     void printLeavesTheViewWhereItWas_data()
@@ -49,7 +49,7 @@ private slots:
         RichTextBox box;
         box.resize(300, 200);
         for (int i = 0; i < 200; ++i)
-            box.insertRun({ false, Qt::black, QStringLiteral("Line %1 of a long report\r\n").arg(i) });
+            box.insertRun({ false, 0x000000, QStringLiteral("Line %1 of a long report\r\n").arg(i) });
         if (selection) {
             QTextCursor cursor = box.textCursor();
             cursor.setPosition(100);

@@ -66,10 +66,10 @@ private:
     static void fillLongReport(RichTextBox& box)
     {
         for (int i = 1; i <= 120; ++i)
-            box.insertRuns({ { true, QColor(0, 128, 0), QStringLiteral("Section %1\r\n").arg(i) },
-                { false, Qt::black,
+            box.insertRuns({ { true, rgb(0, 128, 0), QStringLiteral("Section %1\r\n").arg(i) },
+                { false, 0x000000,
                     QStringLiteral("Body of section %1, a line of report text.\r\n\r\n").arg(i) } });
-        box.insertRun({ true, Qt::black, QStringLiteral("The end") });
+        box.insertRun({ true, 0x000000, QStringLiteral("The end") });
     }
     static void selectPart(RichTextBox& box)
     {
@@ -212,7 +212,7 @@ void TestPrintReport::refusedJobIsReported()
     QCOMPARE(QPrinterInfo::defaultPrinterName(), QStringLiteral("VellRefuse"));
 
     RichTextBox box;
-    box.insertRun({ false, Qt::black, QStringLiteral("A report nobody will print.") });
+    box.insertRun({ false, 0x000000, QStringLiteral("A report nobody will print.") });
     FakeServices fake;
     QVERIFY(!printReport(box, fake.services));
     QCOMPARE(fake.messages.size(), 1);

@@ -34,7 +34,7 @@ private slots:
     void silentServerIsReportedWithinSeconds()
     {
         RichTextBox box;
-        box.insertRun({ false, Qt::black, QStringLiteral("Report text") });
+        box.insertRun({ false, 0x000000, QStringLiteral("Report text") });
         FakeServices fake;
         QElapsedTimer clock;
         clock.start();

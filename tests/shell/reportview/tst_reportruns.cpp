@@ -35,10 +35,10 @@ private slots:
 };
 
 namespace {
-const QColor red(255, 0, 0);
-const QColor green(0, 128, 0);
-const QColor magenta(255, 0, 255);
-const QColor black(Qt::black);
+constexpr Rgb red = rgb(255, 0, 0);
+constexpr Rgb green = rgb(0, 128, 0);
+constexpr Rgb magenta = rgb(255, 0, 255);
+constexpr Rgb black = rgb(0, 0, 0);
 } // namespace
 
 void TestReportRuns::runsReadBack_data()

@@ -55,8 +55,8 @@ private:
     static void fillReport(RichTextBox& box, int paragraphs)
     {
         for (int i = 0; i < paragraphs; ++i)
-            box.insertRuns({ { true, QColor(255, 0, 255), QStringLiteral("Heading %1\r\n").arg(i) },
-                { false, Qt::black, QStringLiteral("Body text of the report, caf\u00e9 & more.\r\n") } });
+            box.insertRuns({ { true, rgb(255, 0, 255), QStringLiteral("Heading %1\r\n").arg(i) },
+                { false, 0x000000, QStringLiteral("Body text of the report, caf\u00e9 & more.\r\n") } });
     }
     static QByteArray contentOf(const QString& path)
     {

@@ -16,12 +16,12 @@ public:
     void write(const QString& text) { m_runs.append(Run { m_bold, m_color, text }); }
     void line(const QString& text) { write(text + LineBreak); }
     void setBold(bool bold) { m_bold = bold; }
-    void setColor(const QColor& color) { m_color = color; }
+    void setColor(Rgb color) { m_color = color; }
     Runs runs() const { return m_runs; }
 
 private:
     bool m_bold = false;
-    QColor m_color = ReportColors::Text;
+    Rgb m_color = ReportColors::Text;
     Runs m_runs;
 };
 

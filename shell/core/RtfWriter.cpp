@@ -1,10 +1,6 @@
 #include "RtfWriter.h"
 
-#include "RunFormat.h"
-
-#include <QFontInfo>
-#include <QTextBlock>
-#include <QTextDocument>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -40,8 +36,9 @@ void appendNumber(QByteArray& out, int number)
 
 } // namespace
 
-RtfWriter::RtfWriter(const QFont& font)
-    : m_font(font)
+RtfWriter::RtfWriter(const QString& fontFamily, qreal pointSize)
+    : m_fontFamily(fontFamily)
+    , m_pointSize(pointSize)
 { }
 
 void RtfWriter::appendEscaped(QByteArray& out, QStringView text)
@@ -68,13 +65,10 @@ void RtfWriter::appendEscaped(QByteArray& out, QStringView text)
     }
 }
 
-int RtfWriter::colorIndex(const QColor& color)
+int RtfWriter::colorIndex(Rgb color)
 {
-    const QRgb rgb = color.rgb();
-    for (int i = 0; i < m_colors.size(); ++i) {
-        if (m_colors.at(i).rgb() == rgb)
-            return i + 1;
-    }
+    if (const qsizetype i = m_colors.indexOf(color); i >= 0)
+        return static_cast<int>(i + 1);
     m_colors.append(color);
     return static_cast<int>(m_colors.size());
 }
@@ -97,23 +91,34 @@ void RtfWriter::setFormat(bool bold, int color)
         m_body += ' ';
 }
 
-QByteArray RtfWriter::write(const QTextDocument& document)
+QByteArray RtfWriter::write(const Runs& runs)
 {
     m_colors.clear();
     m_body.clear();
-    m_body.reserve(document.characterCount() * 2 + 256);
+    qsizetype characters = 0;
+    for (const Run& run : runs)
+        characters += run.text.size();
+    m_body.reserve(characters * 2 + 256);
     m_bold = false;
     m_color = 0;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (block != document.begin())
+    const QLatin1String paragraphBreak("\r\n");
+    for (const Run& run : runs) {
+        // A run's format is written only before text of its own, so that a
+        // break ends the paragraph in the format of the text before it.
+        const QStringView text(run.text);
+        qsizetype start = 0;
+        while (start <= text.size()) {
+            qsizetype end = text.indexOf(paragraphBreak, start);
+            if (end < 0)
+                end = text.size();
+            if (end > start) {
+                setFormat(run.bold, colorIndex(run.color));
+                appendEscaped(m_body, text.sliced(start, end - start));
+            }
+            if (end == text.size())
+                break;
             m_body += "\\par\r\n";
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (!fragment.isValid())
-                continue;
-            const QTextCharFormat format = fragment.charFormat();
-            setFormat(RunFormat::isBold(format), colorIndex(RunFormat::colorOf(format)));
-            appendEscaped(m_body, fragment.text());
+            start = end + paragraphBreak.size();
         }
     }
     QByteArray out = header();
@@ -125,20 +130,19 @@ QByteArray RtfWriter::write(const QTextDocument& document)
 QByteArray RtfWriter::header() const
 {
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fnil\\fcharset0 ";
-    appendEscaped(out, m_font.family());
+    appendEscaped(out, m_fontFamily);
     out += ";}}\r\n{\\colortbl ;";
-    for (const QColor& color : m_colors) {
+    for (const Rgb color : m_colors) {
         out += "\\red";
-        appendNumber(out, color.red());
+        appendNumber(out, static_cast<int>((color >> 16) & 0xFF));
         out += "\\green";
-        appendNumber(out, color.green());
+        appendNumber(out, static_cast<int>((color >> 8) & 0xFF));
         out += "\\blue";
-        appendNumber(out, color.blue());
+        appendNumber(out, static_cast<int>(color & 0xFF));
         out += ';';
     }
     out += "}\r\n\\viewkind4\\pard\\plain\\f0\\fs";
-    const qreal points = QFontInfo(m_font).pointSizeF();
-    appendNumber(out, std::max(2, static_cast<int>(std::lround(points * 2))));
+    appendNumber(out, std::max(2, static_cast<int>(std::lround(m_pointSize * 2))));
     out += ' ';
     return out;
 }

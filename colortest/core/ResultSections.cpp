@@ -98,13 +98,13 @@ Runs sectionRuns(const QStringList& resultTexts, int number, Reached reached)
     };
 }
 
-Runs reportRuns(const QStringList& resultTexts, const QColor& titleColor)
+Runs reportRuns(const QStringList& resultTexts, Rgb titleColor)
 {
     Runs runs;
     for (int number = 1; number <= SectionCount; ++number) {
         runs.append({ true, titleColor, reportTitle(number) + LineBreak });
-        runs.append({ false, Qt::black, resultText(resultTexts, 2 * number - 2) + LineBreak + LineBreak });
-        runs.append({ false, Qt::black, resultText(resultTexts, 2 * number - 1) + LineBreak + LineBreak });
+        runs.append({ false, 0x000000, resultText(resultTexts, 2 * number - 2) + LineBreak + LineBreak });
+        runs.append({ false, 0x000000, resultText(resultTexts, 2 * number - 1) + LineBreak + LineBreak });
     }
     return runs;
 }

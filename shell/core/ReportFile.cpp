@@ -1,11 +1,7 @@
 #include "ReportFile.h"
 
-#include "ReportView.h"
-#include "RtfWriter.h"
-#include "Services.h"
-
 #include <QCoreApplication>
-#include <QDir>
+#include <QFile>
 #include <QSaveFile>
 #include <sys/stat.h>
 
@@ -35,11 +31,6 @@ QString notARegularFile(const QString& path)
 
 } // namespace
 
-QByteArray toRtf(const QTextEdit& box)
-{
-    return RtfWriter(box.document()->defaultFont()).write(*box.document());
-}
-
 QString writeFileSafely(const QString& path, const QByteArray& content)
 {
     if (const QString reason = notARegularFile(path); !reason.isEmpty())
@@ -66,18 +57,4 @@ QString writeFileSafely(const QString& path, const QByteArray& content)
     if (!file.commit())
         return file.errorString();
     return {};
-}
-
-bool saveReport(const QTextEdit& box, const SaveDialogRequest& request, const Services& services)
-{
-    const QString path = services.saveFileName(request);
-    if (path.isEmpty())
-        return false;
-    const QString reason = writeFileSafely(path, toRtf(box));
-    if (reason.isEmpty())
-        return true;
-    services.showMessage(box.window(), QMessageBox::Critical,
-        QCoreApplication::translate("ReportView", "The report could not be saved as\n%1\n\n%2")
-            .arg(QDir::toNativeSeparators(path), reason));
-    return false;
 }

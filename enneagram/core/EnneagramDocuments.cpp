@@ -11,22 +11,22 @@ const QString Paragraph = QStringLiteral("\r\n\r\n");
 
 Run heading(const QString& text)
 {
-    return { true, QColor(0x008080), text };
+    return { true, 0x008080, text };
 }
 
 Run body(const QString& text)
 {
-    return { false, Qt::black, text };
+    return { false, 0x000000, text };
 }
 
 Run question(const QString& text)
 {
-    return { true, Qt::black, text };
+    return { true, 0x000000, text };
 }
 
 Run wingNote()
 {
-    return { true, QColor(0x000080),
+    return { true, 0x000080,
         QCoreApplication::translate("Enneagram",
             "The WING PERSONALITY is the personality type that is on either side of the generated "
             "personality and greatly influences the personality of the person.")

@@ -1,9 +1,5 @@
 #include "UpdateReminder.h"
 
-#include "Services.h"
-#include "WebPages.h"
-
-#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
@@ -160,36 +156,39 @@ QString writeShortDate(const QDate& date, const QLocale& locale)
     return QLocale::c().toString(date, fallbackDateFormat());
 }
 
-void UpdateReminder(const Services& services, QWidget* parent)
+ReminderSettings::ReminderSettings(const QString& settingsFile, const QDate& today)
+    : m_today(today)
 {
-    if (!settingsFileUsable(services.settingsFile))
+    if (!settingsFileUsable(settingsFile))
         return;
-    QSettings settings(services.settingsFile, QSettings::IniFormat);
-    settings.beginGroup(QStringLiteral("Settings"));
+    m_settings = std::make_unique<QSettings>(settingsFile, QSettings::IniFormat);
+    m_settings->beginGroup(QStringLiteral("Settings"));
+}
 
+ReminderSettings::~ReminderSettings() = default;
+
+bool ReminderSettings::questionDue()
+{
+    if (!m_settings)
+        return false;
     const QLocale locale;
-    const QDate today = services.today();
-    const QString todayText = ScrambleSetting(writeShortDate(today, locale));
-
-    const QString stored = UnscrambleSetting(settings.value(storedDateName()).toString());
+    const QString stored = UnscrambleSetting(m_settings->value(storedDateName()).toString());
     if (stored.isEmpty()) {
-        settings.setValue(storedDateName(), todayText);
-        return;
+        m_settings->setValue(storedDateName(), ScrambleSetting(writeShortDate(m_today, locale)));
+        return false;
     }
 
-    const QDate last = readShortDate(stored, locale, today);
+    const QDate last = readShortDate(stored, locale, m_today);
     if (!last.isValid())
-        return;
-    const qint64 days = today.daysTo(last);
-    if (days >= -ReminderDays && days <= ReminderDays)
-        return;
+        return false;
+    const qint64 days = m_today.daysTo(last);
+    return days < -ReminderDays || days > ReminderDays;
+}
 
-    const auto answer = services.showMessage(parent, QMessageBox::Information,
-        QCoreApplication::translate("UpdateReminder",
-            "There maybe an update to this software available\rDo you want to check for an update?"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    settings.setValue(storedDateName(), todayText);
-    settings.sync();
-    if (answer == QMessageBox::Yes)
-        services.openWebPage(WebPage::DownloadPage);
+void ReminderSettings::recordQuestion()
+{
+    if (!m_settings)
+        return;
+    m_settings->setValue(storedDateName(), ScrambleSetting(writeShortDate(m_today, QLocale())));
+    m_settings->sync();
 }

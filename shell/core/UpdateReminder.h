@@ -2,10 +2,10 @@
 
 #include <QDate>
 #include <QString>
+#include <memory>
 
 class QLocale;
-class QWidget;
-struct Services;
+class QSettings;
 
 // The update reminder asks, at most every fifteen days, whether to look for a
 // newer version. The date of its last question is the only value the suite
@@ -28,7 +28,26 @@ QString writeShortDate(const QDate& date, const QLocale& locale);
 // "12/13/26" reads as 2026, not 1926.
 QDate readShortDate(const QString& text, const QLocale& locale, const QDate& today);
 
-// The settings are read and written only when the settings file is a
-// regular file (or a link to one) or is not there yet; anything else (a
-// pipe, a device, a folder) leaves the reminder silent.
-void UpdateReminder(const Services& services, QWidget* parent = nullptr);
+// The reminder's entry in the settings file, for one day. The settings are
+// read and written only when the settings file is a regular file (or a link
+// to one) or is not there yet; anything else (a pipe, a device, a folder)
+// leaves the reminder silent.
+class ReminderSettings
+{
+public:
+    ReminderSettings(const QString& settingsFile, const QDate& today);
+    ~ReminderSettings();
+
+    // Whether the question is to be asked today: the last one was asked more
+    // than fourteen days before or after today. Where no date is kept yet,
+    // today is kept and nothing is asked; a date that does not read back
+    // asks nothing.
+    bool questionDue();
+
+    // Keeps today as the day of the last question.
+    void recordQuestion();
+
+private:
+    QDate m_today;
+    std::unique_ptr<QSettings> m_settings;
+};

@@ -1,34 +1,35 @@
 #pragma once
 
-// Writes a text document as RTF: the document's default font, a colour
-// table of the colours used, bold and colour runs, paragraph breaks. Any
+// Writes report runs as RTF: one font, a colour table of the colours used,
+// bold and colour runs, a paragraph break for each "\r\n". Any
 // character survives: what is not plain ASCII goes out as a Unicode escape
 // with a one-byte Windows-1252 fallback for readers that know no Unicode.
 
-#include <QByteArray>
-#include <QColor>
-#include <QFont>
-#include <QList>
+#include "Runs.h"
 
-class QTextDocument;
+#include <QByteArray>
+#include <QList>
+#include <QString>
 
 class RtfWriter
 {
 public:
-    explicit RtfWriter(const QFont& font);
+    // The font's family and its size in points.
+    RtfWriter(const QString& fontFamily, qreal pointSize);
 
-    QByteArray write(const QTextDocument& document);
+    QByteArray write(const Runs& runs);
 
     // The escaped form of text in the body of an RTF document.
     static void appendEscaped(QByteArray& out, QStringView text);
 
 private:
-    int colorIndex(const QColor& color);
+    int colorIndex(Rgb color);
     void setFormat(bool bold, int color);
     QByteArray header() const;
 
-    QFont m_font;
-    QList<QColor> m_colors;
+    QString m_fontFamily;
+    qreal m_pointSize;
+    QList<Rgb> m_colors;
     QByteArray m_body;
     bool m_bold = false;
     int m_color = 0;

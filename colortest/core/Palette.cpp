@@ -47,9 +47,9 @@ int analysisCode(int storedValue)
     return entry ? entry->analysisCode : -1;
 }
 
-QColor color(int storedValue)
+Rgb rgbOf(int storedValue)
 {
-    return QColor(storedValue & 0xFF, (storedValue >> 8) & 0xFF, (storedValue >> 16) & 0xFF);
+    return rgb(storedValue & 0xFF, (storedValue >> 8) & 0xFF, (storedValue >> 16) & 0xFF);
 }
 
 QString appearance(int storedValue)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportView.h"
+#include "Runs.h"
 
 class EnneagramModule;
 

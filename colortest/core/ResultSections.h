@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportView.h"
+#include "Runs.h"
 
 #include <QStringList>
 
@@ -26,9 +26,9 @@ Runs sectionRuns(const QStringList& resultTexts, int section, Reached reached);
 
 // All five sections under their short titles in the title colour, the texts
 // black: green on the result page, magenta in the report window.
-Runs reportRuns(const QStringList& resultTexts, const QColor& titleColor);
+Runs reportRuns(const QStringList& resultTexts, Rgb titleColor);
 
-inline const QColor Magenta { 128, 0, 128 };
-inline const QColor Green { 0, 128, 0 };
+constexpr Rgb Magenta = 0x800080;
+constexpr Rgb Green = 0x008000;
 
 } // namespace ResultSections

@@ -2,7 +2,7 @@
 
 #include "ChoiceStore.h"
 #include "InterpretationCatalogue.h"
-#include "ReportView.h"
+#include "Runs.h"
 
 // The graphology test's tables that outlive its windows: the interpretation
 // catalogue and the store of recorded choices. The program keeps one for its

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QColor>
+#include "Runs.h"
+
 #include <QString>
 #include <array>
 
@@ -29,8 +30,8 @@ int storedValue(int slot);
 // the palette.
 int analysisCode(int storedValue);
 
-// The colour of a stored value.
-QColor color(int storedValue);
+// The colour of a stored value as 0xRRGGBB.
+Rgb rgbOf(int storedValue);
 
 // How the colour of a stored value looks, in words ("dark blue"), translated.
 QString appearance(int storedValue);

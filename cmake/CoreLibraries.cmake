@@ -1,0 +1,50 @@
+# Logic libraries link Qt Core and nothing of Qt's graphical modules, so that
+# every rule of the tests can be built, run and tested without a screen.
+#
+# vell_core_library(<target>) marks a target as such a library;
+# vell_check_core_libraries() then stops the configuration when one of them,
+# directly or through another library of the project, links any Qt module
+# but Core (Gui, Widgets, PrintSupport, Svg, ...).
+
+function(vell_core_library target)
+    set_property(GLOBAL APPEND PROPERTY VELL_CORE_LIBRARIES ${target})
+endfunction()
+
+# The Qt modules the target reaches, through libraries of this project, as
+# "module (via a -> b)" entries in the variable out.
+function(_vell_qt_modules_of target path out)
+    set(found)
+    get_target_property(direct ${target} LINK_LIBRARIES)
+    get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+    foreach(item IN LISTS direct interface)
+        if(NOT item OR item MATCHES "-NOTFOUND$")
+            continue()
+        endif()
+        if(item MATCHES "^Qt6?::(.+)$")
+            list(APPEND found "${CMAKE_MATCH_1} (via ${path})")
+        elseif(TARGET ${item})
+            if(NOT item IN_LIST ARGN)
+                _vell_qt_modules_of(${item} "${path} -> ${item}" nested ${ARGN} ${target})
+                list(APPEND found ${nested})
+            endif()
+        elseif(item MATCHES "Gui|Widgets|PrintSupport|Svg|OpenGL|Quick")
+            # A library given by file name or inside a generator expression.
+            list(APPEND found "${item} (via ${path})")
+        endif()
+    endforeach()
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+function(vell_check_core_libraries)
+    get_property(targets GLOBAL PROPERTY VELL_CORE_LIBRARIES)
+    foreach(target IN LISTS targets)
+        _vell_qt_modules_of(${target} ${target} modules)
+        foreach(module IN LISTS modules)
+            # Platform carries only the compiler settings Qt wants.
+            if(NOT module MATCHES "^(Core|Platform) ")
+                message(FATAL_ERROR "${target} is a logic library and must link only Qt Core, "
+                                    "but it links Qt ${module}.")
+            endif()
+        endforeach()
+    endforeach()
+endfunction()
