@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace EnneagramLook;
 
@@ -61,10 +62,10 @@ EnneagramResultWindow::EnneagramResultWindow(Shell& shell, EnneagramModule& modu
     Twips::place(start, 3997, 3960, 1215, 375);
     connect(start, &QPushButton::clicked, this, &EnneagramResultWindow::startAgain);
 
-    auto* save = new QPushButton(tr("&Save"), this);
-    save->setObjectName(QStringLiteral("cmdSave"));
-    Twips::place(save, 5332, 3960, 1215, 375);
-    connect(save, &QPushButton::clicked, this, &EnneagramResultWindow::openReport);
+    m_save = new QPushButton(tr("&Save"), this);
+    m_save->setObjectName(QStringLiteral("cmdSave"));
+    Twips::place(m_save, 5332, 3960, 1215, 375);
+    connect(m_save, &QPushButton::clicked, this, &EnneagramResultWindow::openReport);
 
     m_text = new RichTextBox(this);
     m_text->setAccessibleName(tr("Enneagram test result"));
@@ -77,8 +78,8 @@ EnneagramResultWindow::EnneagramResultWindow(Shell& shell, EnneagramModule& modu
     AttachLiveLinks(m_text, this, services());
 
     // The way on is the report; starting again would throw the result away.
-    setDefaultButtons({ save });
-    giveFocus(save);
+    setDefaultButtons({ m_save });
+    giveFocus(m_save);
 }
 
 QColor EnneagramResultWindow::typeColour(int type)
@@ -142,6 +143,14 @@ void EnneagramResultWindow::openReport()
         return;
     }
     auto* report = new EnneagramReportWindow(shell(), m_module);
+    // Back from the report, the focus is on the way forward again, not on
+    // the button that would throw the result away.
+    connect(report, &TestWindow::unloaded, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (!isUnloaded())
+                m_save->setFocus(Qt::OtherFocusReason);
+        });
+    });
     report->placeAndShow();
 }
 

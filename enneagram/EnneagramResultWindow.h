@@ -3,6 +3,7 @@
 #include "TestWindow.h"
 
 class EnneagramModule;
+class QPushButton;
 class RichTextBox;
 
 // The result window "frmResultEnneagram": a bar chart of the nine type scores
@@ -39,5 +40,6 @@ private:
 
     EnneagramModule& m_module;
     RichTextBox* m_text = nullptr;
+    QPushButton* m_save = nullptr;
     bool m_resultSaved = false;
 };

@@ -42,6 +42,10 @@
         <source>Rich Text Format | *.rtf</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Color test report</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ColorTestWindow</name>
@@ -118,7 +122,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>0 seconds</source>
+        <source>Start the color test again</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -214,6 +218,10 @@
         <source>Rich Text Format | *.rtf </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Enneagram report</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EnneagramResultWindow</name>
@@ -237,6 +245,10 @@
         <source>%1, %2 percent</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Enneagram test result</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FeaturePage</name>
@@ -250,6 +262,10 @@
     </message>
     <message>
         <source>Next &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, step %2 of %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -934,6 +950,10 @@
         <source>Analyze My Hand Writing Once Again</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Graphology result</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GraphologyWizardWindow</name>
@@ -955,6 +975,10 @@
     </message>
     <message>
         <source>Rich Text Format | *.rtf </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1010,6 +1034,14 @@
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit and lose your answers?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1137,6 +1169,10 @@
         <source>&amp;Next &gt;&gt;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Key %1 or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -1221,6 +1257,18 @@
     </message>
     <message>
         <source>Comprehensive Report: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color test result</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1362,6 +1410,25 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Please Enter Your Last Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TestWindow</name>
+    <message>
+        <source>Quit and lose your answers?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start again and lose this result?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

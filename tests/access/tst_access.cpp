@@ -80,6 +80,7 @@ private slots:
     void colourFocusStaysOnThePanels();
     void countdownIsAnnouncedAtFewSeconds();
     void screenReaderTellsControlsApart();
+    void focusReturnsToSaveAfterTheReport();
     void focusFrameIsPlainlySeen_data();
     void focusFrameIsPlainlySeen();
 
@@ -789,6 +790,16 @@ void TestAccess::screenReaderTellsControlsApart()
     QCOMPARE(reportNames,
         QStringList({ "Color test result", "Color test report", "Enneagram test result", "Enneagram report",
             "Graphology result" }));
+}
+
+void TestAccess::focusReturnsToSaveAfterTheReport()
+{
+    QVERIFY(m_suite->reachEnneagramResult());
+    const QString result = QStringLiteral("frmResultEnneagram");
+    m_suite->window(result)->findChild<QWidget*>(QStringLiteral("cmdStart"))->setFocus();
+    QVERIFY(m_suite->click(result, QStringLiteral("cmdSave")));
+    m_suite->window(QStringLiteral("frmSaveEnneagram"))->unload();
+    QTRY_COMPARE(focusName(*m_suite, result), QStringLiteral("cmdSave"));
 }
 
 void TestAccess::focusFrameIsPlainlySeen_data()
