@@ -16,6 +16,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 using namespace EnneagramLook;
 
@@ -25,10 +26,15 @@ constexpr int WindowWidth = 10545;
 constexpr int TextTop = 4560;
 constexpr int Margin = 120;
 
-// The window reaches down to 2000 twips above the main window's bars.
+constexpr int MinimumTextHeight = 375;
+
+// The window reaches down to 2000 twips above the main window's bars, but
+// never so short that its buttons and a few lines of text fall outside it
+// (a very small screen, or a large scale): the area then scrolls to them.
 int windowHeightTwips(const Shell& shell)
 {
-    return Twips::fromPixels(Twips::screenHeight() - shell.barsHeight()) - 2000;
+    return std::max(Twips::fromPixels(Twips::screenHeight() - shell.barsHeight()) - 2000,
+        TextTop + MinimumTextHeight + Margin);
 }
 
 constexpr int BarLefts[] = { 480, 1350, 2220, 3090, 3960, 4830, 5700, 6600, 7470 };
@@ -71,7 +77,7 @@ EnneagramResultWindow::EnneagramResultWindow(Shell& shell, EnneagramModule& modu
     m_text->setAccessibleName(tr("Enneagram test result"));
     // The box takes the height the window leaves below the chart, so that it
     // is neither cut off on a small screen nor lost in space on a large one.
-    const int textHeight = std::max(375, windowHeightTwips(shell) - TextTop - Margin);
+    const int textHeight = std::max(MinimumTextHeight, windowHeightTwips(shell) - TextTop - Margin);
     Twips::place(m_text, Margin, TextTop, 10275, textHeight);
     m_text->insertRuns(resultDocument(m_module));
     m_text->moveCursor(QTextCursor::Start);

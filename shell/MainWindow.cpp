@@ -128,11 +128,13 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     connect(findChild<QAction*>(QStringLiteral("mnuExit")), &QAction::triggered, this, &QWidget::close);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::updateMenuBar);
     updateMenuBar();
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepInSight(now); });
+    // The keyboard moves the focus anywhere in the program's windows.
+    qApp->installEventFilter(this);
 }
 
 MainWindow::~MainWindow()
 {
+    qApp->removeEventFilter(this);
     // The child windows go with the area; the menu bar no longer follows them.
     disconnect(m_mdiArea, nullptr, this, nullptr);
     delete takeCentralWidget();
@@ -255,6 +257,9 @@ void MainWindow::buildBottomBar(QWidget* bar)
         setBackgroundColor(label, Qt::white);
         Twips::place(label, 60, 0, 6945, 615);
     }
+    // One of the two shows at a time; until the draw, the one made last,
+    // which would lie in front.
+    m_fullBrand->hide();
 }
 
 void MainWindow::centreControls()
@@ -470,6 +475,15 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // A control the keyboard moves the focus to is brought into sight; the
+    // focus the program gives as a window opens leaves the window where it
+    // was placed.
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+            || reason == Qt::ShortcutFocusReason)
+            keepInSight(static_cast<QWidget*>(watched));
+    }
     if (event->type() == QEvent::MouseMove) {
         if (watched == m_launcherPanel) {
             const auto* move = static_cast<QMouseEvent*>(event);

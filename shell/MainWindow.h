@@ -74,7 +74,7 @@ private:
     void updateMenuBar();
     void fitLauncherPanel();
     // Scrolls the launcher panel or the test windows' area so that the
-    // control with the focus is on the screen.
+    // control is on the screen.
     void keepInSight(QWidget* control);
 
     const Services& m_services;

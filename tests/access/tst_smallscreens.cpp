@@ -77,7 +77,7 @@ QList<QPair<QWidget*, QWidget*>> controlsOnForms(SuiteFixture& suite)
     for (QWidget* form : std::as_const(forms)) {
         for (QWidget* control : form->findChildren<QWidget*>()) {
             if (isControl(control))
-                controls.append({ control, form });
+                controls.append(qMakePair(control, form));
         }
     }
     return controls;

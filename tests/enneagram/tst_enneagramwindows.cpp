@@ -627,6 +627,7 @@ void TestEnneagramWindows::resultWindow()
 void TestEnneagramWindows::startAgainStartsClean()
 {
     QVERIFY(reachResult([](int) { return 2; }));
+    m_fake->answers = { QMessageBox::Yes }; // to lose the unsaved result
     QVERIFY(click("frmResultEnneagram", "cmdStart"));
     QVERIFY(!window("frmResultEnneagram"));
     TestWindow* intro = window("frmMainEnneagram");
@@ -651,6 +652,7 @@ void TestEnneagramWindows::openReportFollowsANewResult()
     QVERIFY(reachResult([](int) { return 0; }));
     QVERIFY(click("frmResultEnneagram", "cmdSave"));
     const Runs before = control<RichTextBox>("frmSaveEnneagram", "RTB")->runs();
+    m_fake->answers = { QMessageBox::Yes }; // to lose the unsaved result
     QVERIFY(click("frmResultEnneagram", "cmdStart"));
     QVERIFY(window("frmSaveEnneagram"));
 
@@ -800,6 +802,7 @@ void TestEnneagramWindows::liveLinksInBothWindows()
 
     // Start Again closes the result window; the report stays and so do its
     // links.
+    m_fake->answers = { QMessageBox::Yes }; // to lose the unsaved result
     QVERIFY(click("frmResultEnneagram", "cmdStart"));
     QVERIFY(!window("frmResultEnneagram"));
     QVERIFY(window("frmSaveEnneagram"));

@@ -233,6 +233,9 @@ void TestGraphologyWindows::closing()
     QCOMPARE(f.fake.openedUrls, QList<QUrl> { QUrl(WebPages::address(WebPage::FullBrandingPage)) });
     auto* exit = window->findChild<QAction*>(QStringLiteral("mnuExit"));
     QCOMPARE(exit->text(), QStringLiteral("E&xit"));
+    // Past the first step the wizard holds choices: the user agrees to lose them.
+    if (wizard)
+        f.fake.answers = { QMessageBox::Yes };
 
     if (how == QLatin1String("launcher")) {
         // Launching the test again closes the open window, whichever it
@@ -463,6 +466,7 @@ void TestGraphologyWindows::reportAndRestart()
 
     // Again: a fresh subject-details window, the launcher panel hidden, and
     // a second run whose report holds only its own choices.
+    f.fake.answers = { QMessageBox::Yes }; // to lose the unsaved result
     QVERIFY(f.click(f.control<QAbstractButton>(wizard, QStringLiteral("cmdBackToMain"))));
     QVERIFY(!f.wizard());
     QVERIFY(f.details());
