@@ -108,6 +108,9 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     m_panelArea->setWidget(m_launcherPanel);
     m_panelArea->setMaximumHeight(m_launcherPanel->height());
     m_panelArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // Neither area is a control: the keyboard passes over them to what they hold.
+    m_panelArea->setFocusPolicy(Qt::NoFocus);
+    m_mdiArea->setFocusPolicy(Qt::NoFocus);
     m_mdiArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
 
     layout->addWidget(m_header);

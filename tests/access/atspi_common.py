@@ -118,6 +118,16 @@ def window_of(node):
     return None
 
 
+def describe_place(node):
+    """The roles and names of a node's ancestors, innermost first."""
+    parts = []
+    parent = node.parent
+    while parent is not None and len(parts) < 6:
+        parts.append(f"{parent.getRoleName()} {parent.name!r}")
+        parent = parent.parent
+    return " < ".join(parts)
+
+
 def check_focusable_names(app, where):
     """Every showing control that takes the focus has a name, and no other
     in its window has the same name."""
@@ -133,7 +143,7 @@ def check_focusable_names(app, where):
         if node.getRole() in WINDOW_ROLES:
             continue
         if not name:
-            fail(f"{where}: a focusable {role} without a name")
+            fail(f"{where}: a focusable {role} without a name, in {describe_place(node)}")
         window = window_of(node)
         key = (getattr(window, "path", None) if window is not None else None, name)
         if key in seen:
