@@ -71,7 +71,8 @@ GraphologyWizardWindow::GraphologyWizardWindow(Shell& shell, const GraphologyCon
     m_stepLabel->setFont(verdana(8.25, true));
     m_stepLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setControlTextColor(m_stepLabel, Qt::black);
-    Twips::place(m_stepLabel, 8055, 0, 1700, 240);
+    // On the page's title line, at its right, clear of the link above.
+    Twips::place(m_stepLabel, 7800, 240, 1850, 225);
 
     const struct
     {
@@ -136,6 +137,7 @@ void GraphologyWizardWindow::showStep(int step)
         FeaturePage* current = m_pages.at(step);
         current->show();
         current->raise();
+        m_stepLabel->raise();
         setDefaultButtons({ current->nextButton() });
         giveFocus(current->option(0));
     }
