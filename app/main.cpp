@@ -1,11 +1,9 @@
-#include "ColorTest.h"
-#include "EnneagramTest.h"
-#include "GraphologyTest.h"
 #include "Identity.h"
 #include "MainWindow.h"
 #include "Services.h"
 #include "SingleInstance.h"
 #include "Startup.h"
+#include "Suite.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -19,11 +17,9 @@ int main(int argc, char* argv[])
 
     const Services services = makeRealServices();
     SingleInstance instance(executableBaseName());
-    const auto window = startSuite(services, instance, [](MainWindow& main) {
-        main.setTestFactory(TestKind::Color, createColorTest);
-        main.setTestFactory(TestKind::Enneagram, createEnneagramTest);
-        main.setTestFactory(TestKind::Graphology, createGraphologyTest);
-    });
+    Suite suite;
+    const auto window
+        = startSuite(services, instance, [&suite](MainWindow& main) { suite.registerTests(main); });
     if (!window)
         return 0;
     return app.exec();

@@ -34,10 +34,10 @@ ColorReportWindow::ColorReportWindow(Shell& shell, const QStringList& resultText
         30, 6570, 5250, 1020);
 
     // A plain box: addresses in the report stay text.
-    m_box = new RichTextBox(this);
-    m_box->setFont(verdana(9.75));
-    m_box->setAccessibleName(tr("Color test report"));
-    Twips::place(m_box, 30, 390, 7665, 6135);
+    m_reportBox = new RichTextBox(this);
+    m_reportBox->setFont(verdana(9.75));
+    m_reportBox->setAccessibleName(tr("Color test report"));
+    Twips::place(m_reportBox, 30, 390, 7665, 6135);
 
     QPushButton* save = makeButton(
         this, Context, { "cmdSave", QT_TRANSLATE_NOOP("ColorReportWindow", "&Save"), 5377, 6570, 1125, 345 });
@@ -47,16 +47,16 @@ ColorReportWindow::ColorReportWindow(Shell& shell, const QStringList& resultText
     connect(save, &QPushButton::clicked, this, &ColorReportWindow::save);
     connect(print, &QPushButton::clicked, this, &ColorReportWindow::print);
     setDefaultButtons({ save });
-    giveFocus(m_box);
+    giveFocus(m_reportBox);
 
     showReport(resultTexts);
 }
 
 void ColorReportWindow::showReport(const QStringList& resultTexts)
 {
-    m_box->clear();
-    m_box->insertRuns(ResultSections::reportRuns(resultTexts, ResultSections::Magenta));
-    m_box->verticalScrollBar()->setValue(m_box->verticalScrollBar()->minimum());
+    m_reportBox->clear();
+    m_reportBox->insertRuns(ResultSections::reportRuns(resultTexts, ResultSections::Magenta));
+    m_reportBox->verticalScrollBar()->setValue(m_reportBox->verticalScrollBar()->minimum());
 }
 
 void ColorReportWindow::showEvent(QShowEvent* event)
@@ -67,7 +67,7 @@ void ColorReportWindow::showEvent(QShowEvent* event)
     if (m_shown)
         return;
     m_shown = true;
-    m_box->verticalScrollBar()->setValue(m_box->verticalScrollBar()->minimum());
+    m_reportBox->verticalScrollBar()->setValue(m_reportBox->verticalScrollBar()->minimum());
 }
 
 void ColorReportWindow::placeBeside(const TestWindow* testWindow)
@@ -82,7 +82,7 @@ void ColorReportWindow::placeBeside(const TestWindow* testWindow)
 
 void ColorReportWindow::save()
 {
-    const bool saved = saveReport(*m_box,
+    const bool saved = saveReport(*m_reportBox,
         SaveDialogRequest {
             this, tr("Save Your Color Test Result"), tr("Rich Text Format | *.rtf"), QStringLiteral("txt") },
         services());
@@ -96,5 +96,5 @@ void ColorReportWindow::save()
 
 void ColorReportWindow::print()
 {
-    printReport(*m_box, services(), this);
+    printReport(*m_reportBox, services(), this);
 }

@@ -32,6 +32,6 @@ private:
     void save();
     void print();
 
-    RichTextBox* m_box = nullptr;
+    RichTextBox* m_reportBox = nullptr;
     bool m_shown = false;
 };

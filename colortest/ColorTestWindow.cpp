@@ -45,13 +45,14 @@ constexpr int PanelTops[] = { 1080, 2640 };
 
 } // namespace
 
-TestWindow* createColorTest(Shell& shell)
+TestWindow* createColorTest(Shell& shell, const ColorTestModule& module)
 {
-    return new ColorTestWindow(shell);
+    return new ColorTestWindow(shell, module);
 }
 
-ColorTestWindow::ColorTestWindow(Shell& shell)
+ColorTestWindow::ColorTestWindow(Shell& shell, const ColorTestModule& module)
     : TestWindow(shell, FormName, tr("Vell Color Test"), QSize(8400, 6015), Border::FixedSingleMinimizable)
+    , m_module(module)
     , m_rankings(*shell.services().random)
 {
     paintWhite(this);
@@ -95,38 +96,40 @@ ColorTestWindow::ColorTestWindow(Shell& shell)
     Twips::place(advert, 120, 5340, 6000, 660);
     advert->raise();
 
-    m_back = makeButton(
+    m_backButton = makeButton(
         this, Context, { "cmdBack", QT_TRANSLATE_NOOP("ColorTestWindow", "Back"), 6240, 5400, 975, 375 });
-    m_back->setAccessibleName(tr("Start the color test again"));
+    m_backButton->setAccessibleName(tr("Start the color test again"));
     QPushButton* exitButton = makeButton(
         this, Context, { "cmdExit", QT_TRANSLATE_NOOP("ColorTestWindow", "Exit"), 7335, 5400, 975, 375 });
-    QPushButton* calculateButton = makeButton(this, Context,
-        { "Command1", QT_TRANSLATE_NOOP("ColorTestWindow", "Calculate"), -3000, 5400, 975, 375 });
+    // Never shown, so it takes no room: the countdown's end runs Calculate,
+    // not the user.
+    QPushButton* calculateButton = makeButton(
+        this, Context, { "Command1", QT_TRANSLATE_NOOP("ColorTestWindow", "Calculate"), 0, 0, 0, 0 });
     calculateButton->hide();
 
-    m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_countdownTimer = new QTimer(this);
+    m_countdownTimer->setObjectName(QStringLiteral("Timer1"));
 
     MenuBarLayout menus;
     menus.file = { { tr("&Back"), QStringLiteral("mnuBack") }, { QStringLiteral("-"), QString() },
         { tr("E&xit"), QStringLiteral("mnuExit") } };
     menus.help = HelpMenuStyle::ColorTest;
     setMenuBarActions(buildMenuBar(this, shell, menus));
-    m_menuBack = findChild<QAction*>(QStringLiteral("mnuBack"));
+    m_backAction = findChild<QAction*>(QStringLiteral("mnuBack"));
 
-    connect(m_continue, &QPushButton::clicked, this, &ColorTestWindow::pressContinue);
-    connect(m_back, &QPushButton::clicked, this, &ColorTestWindow::restart);
-    connect(m_menuBack, &QAction::triggered, this, &ColorTestWindow::restart);
+    connect(m_continueButton, &QPushButton::clicked, this, &ColorTestWindow::pressContinue);
+    connect(m_backButton, &QPushButton::clicked, this, &ColorTestWindow::restart);
+    connect(m_backAction, &QAction::triggered, this, &ColorTestWindow::restart);
     connect(exitButton, &QPushButton::clicked, this, &ColorTestWindow::exitTest);
     connect(findChild<QAction*>(QStringLiteral("mnuExit")), &QAction::triggered, this,
         &ColorTestWindow::exitTest);
     connect(calculateButton, &QPushButton::clicked, this, &ColorTestWindow::calculate);
-    connect(m_timer, &QTimer::timeout, this, &ColorTestWindow::countdownStep);
+    connect(m_countdownTimer, &QTimer::timeout, this, &ColorTestWindow::countdownStep);
     connect(m_resultPage, &ResultPage::saveRequested, this, &ColorTestWindow::openReportWindow);
 
     setBackVisible(false);
     displayColor(ColorRankings::Ranking::First);
-    setDefaultButtons(QList<QPushButton*> { m_continue } + m_resultPage->forwardButtons());
+    setDefaultButtons(QList<QPushButton*> { m_continueButton } + m_resultPage->forwardButtons());
     giveFocus(m_panels.first());
 }
 
@@ -153,20 +156,22 @@ void ColorTestWindow::buildColorPage(QFrame* page)
 
 void ColorTestWindow::buildWaitingPage(QFrame* page)
 {
-    m_caption = makeLabel(page, Context, { "lblCaption", RepeatCaption, Maroon, true, 120, 120, 7935, 855 });
-    m_caption1 = makeLabel(page, Context, { "lblCaption1", RepeatCaption1, Purple, true, 120, 1080, 7935 });
+    m_waitReasonLabel
+        = makeLabel(page, Context, { "lblCaption", RepeatCaption, Maroon, true, 120, 120, 7935, 855 });
+    m_repeatAdviceLabel
+        = makeLabel(page, Context, { "lblCaption1", RepeatCaption1, Purple, true, 120, 1080, 7935 });
     m_continueLabel = makeLabel(page, Context,
         { "lblContinue", QT_TRANSLATE_NOOP("ColorTestWindow", "Continue Color Quiz in"), Navy, false, 2610,
             2160, 0, 0, Qt::AlignCenter });
-    m_remainSec = makeLabel(page, Context,
+    m_secondsLabel = makeLabel(page, Context,
         { "lblRemainSec", QT_TRANSLATE_NOOP("ColorTestWindow", "sec"), Navy, false, 4680, 2160 });
     // The label shows every second, but its accessible name changes only
     // at a few of them: each change is an event that a screen reader
     // announces wherever the focus is, and one a second would drown all else.
-    m_remainSec->setAccessibleDescription(tr("Continue Color Quiz in"));
+    m_secondsLabel->setAccessibleDescription(tr("Continue Color Quiz in"));
     announceSecondsLeft(ColorRankings::CountdownSeconds);
-    m_continue = makeButton(page, Context, { "cmdContinue", ContinueText, 3173, 2640, 2055, 375 });
-    m_continue->setEnabled(false);
+    m_continueButton = makeButton(page, Context, { "cmdContinue", ContinueText, 3173, 2640, 2055, 375 });
+    m_continueButton->setEnabled(false);
 }
 
 void ColorTestWindow::showPage(QFrame* page)
@@ -205,19 +210,19 @@ void ColorTestWindow::pickPanel(int panel)
     // once it is enabled.
     m_waitingPage->setFocus();
     if (pick == ColorRankings::Pick::FirstRankingEnded) {
-        m_timer->start(1000);
-        setLabelText(m_remainSec, QString());
-        setLabelText(m_caption, tr(RepeatCaption));
-        setLabelText(m_caption1, tr(RepeatCaption1));
+        m_countdownTimer->start(1000);
+        setLabelText(m_secondsLabel, QString());
+        setLabelText(m_waitReasonLabel, tr(RepeatCaption));
+        setLabelText(m_repeatAdviceLabel, tr(RepeatCaption1));
     } else {
-        m_timer->stop();
-        m_remainSec->hide();
+        m_countdownTimer->stop();
+        m_secondsLabel->hide();
         m_continueLabel->hide();
-        m_continue->setText(tr("Display Result"));
-        setLabelText(m_caption,
+        m_continueButton->setText(tr("Display Result"));
+        setLabelText(m_waitReasonLabel,
             tr(QT_TRANSLATE_NOOP(
                 "ColorTestWindow", "Click on Display Results to see the results of your color test.")));
-        setLabelText(m_caption1, QString());
+        setLabelText(m_repeatAdviceLabel, QString());
     }
     countdownStep();
 }
@@ -225,23 +230,23 @@ void ColorTestWindow::pickPanel(int panel)
 void ColorTestWindow::announceSecondsLeft(int seconds)
 {
     const QString name = tr("%1 seconds").arg(seconds);
-    if (m_remainSec->accessibleName() != name)
-        m_remainSec->setAccessibleName(name);
+    if (m_secondsLabel->accessibleName() != name)
+        m_secondsLabel->setAccessibleName(name);
 }
 
 void ColorTestWindow::countdownStep()
 {
     const bool over = m_rankings.countdownStep();
     const int secondsLeft = over ? 0 : m_rankings.secondsLeft();
-    setLabelText(m_remainSec, tr("%1 seconds").arg(secondsLeft));
-    if (!m_remainSec->isHidden() && (secondsLeft == 30 || secondsLeft == 10 || secondsLeft == 0))
+    setLabelText(m_secondsLabel, tr("%1 seconds").arg(secondsLeft));
+    if (!m_secondsLabel->isHidden() && (secondsLeft == 30 || secondsLeft == 10 || secondsLeft == 0))
         announceSecondsLeft(secondsLeft);
     if (!over)
         return;
-    m_continue->setEnabled(true);
-    m_timer->stop();
+    m_continueButton->setEnabled(true);
+    m_countdownTimer->stop();
     if (!m_waitingPage->isHidden() && (!focusWidget() || focusWidget() == m_waitingPage))
-        m_continue->setFocus();
+        m_continueButton->setFocus();
 }
 
 void ColorTestWindow::pressContinue()
@@ -260,7 +265,7 @@ void ColorTestWindow::pressContinue()
 void ColorTestWindow::calculate()
 {
     QStringList keys = calculatePairKeys(m_rankings.chosenColors());
-    m_resultPage->showResult(ColorTestModule::LookupColorTexts(keys));
+    m_resultPage->showResult(m_module.LookupColorTexts(keys));
     m_resultSaved = false;
     setBackVisible(true);
     // A report window still open from the previous run follows the new result.
@@ -275,12 +280,12 @@ void ColorTestWindow::restart()
     m_resultSaved = false;
     showPage(m_colorPage);
     m_continueLabel->show();
-    m_remainSec->show();
-    setLabelText(m_caption, QString());
-    setLabelText(m_caption1, QString());
+    m_secondsLabel->show();
+    setLabelText(m_waitReasonLabel, QString());
+    setLabelText(m_repeatAdviceLabel, QString());
     m_resultPage->clearText();
-    m_continue->setText(tr(ContinueText));
-    m_continue->setEnabled(false);
+    m_continueButton->setText(tr(ContinueText));
+    m_continueButton->setEnabled(false);
     announceSecondsLeft(ColorRankings::CountdownSeconds);
     m_rankings.restart();
     displayColor(ColorRankings::Ranking::First);
@@ -305,24 +310,23 @@ bool ColorTestWindow::wouldLoseWork() const
 
 void ColorTestWindow::unloadHandling()
 {
-    m_timer->stop();
+    m_countdownTimer->stop();
     m_rankings.reset();
     TestWindow::unloadHandling();
 }
 
 void ColorTestWindow::setBackVisible(bool visible)
 {
-    m_back->setVisible(visible);
-    m_menuBack->setVisible(visible);
+    m_backButton->setVisible(visible);
+    m_backAction->setVisible(visible);
 }
 
 void ColorTestWindow::openReportWindow()
 {
-    if (ColorReportWindow* open = shell().testWindow<ColorReportWindow>()) {
-        open->showWindow();
-        return;
-    }
-    auto* report = new ColorReportWindow(shell(), m_resultPage->resultTexts());
-    report->placeBeside(this);
-    report->showWindow();
+    shell().showOrOpen<ColorReportWindow>([this] {
+        auto* report = new ColorReportWindow(shell(), m_resultPage->resultTexts());
+        report->placeBeside(this);
+        report->showWindow();
+        return report;
+    });
 }

@@ -6,6 +6,7 @@
 #include <QList>
 
 class ColorPanel;
+class ColorTestModule;
 class QAction;
 class QFrame;
 class QLabel;
@@ -22,7 +23,8 @@ class ColorTestWindow : public TestWindow
 public:
     static constexpr QLatin1String FormName { "frmMainColorTest" };
 
-    explicit ColorTestWindow(Shell& shell);
+    // The module holds the result texts and outlives the window.
+    ColorTestWindow(Shell& shell, const ColorTestModule& module);
 
     const ColorRankings& rankings() const { return m_rankings; }
     ResultPage* resultPage() const { return m_resultPage; }
@@ -52,19 +54,20 @@ private:
     void announceSecondsLeft(int seconds);
     void openReportWindow();
 
+    const ColorTestModule& m_module;
     ColorRankings m_rankings;
     QList<QFrame*> m_pages;
     QFrame* m_colorPage = nullptr;
     QFrame* m_waitingPage = nullptr;
     ResultPage* m_resultPage = nullptr;
     QList<ColorPanel*> m_panels;
-    QLabel* m_caption = nullptr;
-    QLabel* m_caption1 = nullptr;
+    QLabel* m_waitReasonLabel = nullptr;
+    QLabel* m_repeatAdviceLabel = nullptr;
     QLabel* m_continueLabel = nullptr;
-    QLabel* m_remainSec = nullptr;
-    QPushButton* m_continue = nullptr;
-    QPushButton* m_back = nullptr;
-    QAction* m_menuBack = nullptr;
-    QTimer* m_timer = nullptr;
+    QLabel* m_secondsLabel = nullptr;
+    QPushButton* m_continueButton = nullptr;
+    QPushButton* m_backButton = nullptr;
+    QAction* m_backAction = nullptr;
+    QTimer* m_countdownTimer = nullptr;
     bool m_resultSaved = false;
 };

@@ -29,37 +29,37 @@ ResultPage::ResultPage(QWidget* parent)
                 "measures."),
             0x0000C0, true, 120, 150, 7935, 765 });
 
-    m_frame = new QGroupBox(QStringLiteral("Frame1"), this);
-    m_frame->setObjectName(QStringLiteral("Frame1"));
+    m_sectionFrame = new QGroupBox(QStringLiteral("Frame1"), this);
+    m_sectionFrame->setObjectName(QStringLiteral("Frame1"));
     QFont captionFont = font();
     captionFont.setBold(true);
-    m_frame->setFont(captionFont);
-    paintWhite(m_frame);
-    Twips::place(m_frame, 120, 960, 7935, 2655);
+    m_sectionFrame->setFont(captionFont);
+    paintWhite(m_sectionFrame);
+    Twips::place(m_sectionFrame, 120, 960, 7935, 2655);
 
-    m_box = new RichTextBox(m_frame);
-    m_box->setFont(verdana(8.25));
-    Twips::place(m_box, 120, 240, 7695, 2295);
+    m_resultBox = new RichTextBox(m_sectionFrame);
+    m_resultBox->setFont(verdana(8.25));
+    Twips::place(m_resultBox, 120, 240, 7695, 2295);
 
     QPushButton* save = makeButton(
         this, Context, { "cmdSave", QT_TRANSLATE_NOOP("ResultPage", "&Save"), 120, 3720, 855, 375 });
-    m_report = makeButton(this, Context,
+    m_reportButton = makeButton(this, Context,
         { "cmdReport", QT_TRANSLATE_NOOP("ResultPage", "&View Comprehensive Report"), 1080, 3720, 3015,
             375 });
-    m_report->setFont(captionFont);
-    m_backFrame = makeButton(
+    m_reportButton->setFont(captionFont);
+    m_backButton = makeButton(
         this, Context, { "cmdBackFrame", QT_TRANSLATE_NOOP("ResultPage", "Ba&ck"), 6240, 3720, 855, 375 });
-    m_nextFrame = makeButton(
+    m_nextButton = makeButton(
         this, Context, { "cmdNextFrame", QT_TRANSLATE_NOOP("ResultPage", "&Next"), 7200, 3720, 855, 375 });
 
-    m_backFrame->setAccessibleName(tr("Previous section"));
-    m_nextFrame->setAccessibleName(tr("Next section"));
-    m_box->setAccessibleName(tr("Color test result"));
+    m_backButton->setAccessibleName(tr("Previous section"));
+    m_nextButton->setAccessibleName(tr("Next section"));
+    m_resultBox->setAccessibleName(tr("Color test result"));
 
     connect(save, &QPushButton::clicked, this, &ResultPage::saveRequested);
-    connect(m_report, &QPushButton::clicked, this, &ResultPage::showComprehensiveReport);
-    connect(m_backFrame, &QPushButton::clicked, this, &ResultPage::previousSection);
-    connect(m_nextFrame, &QPushButton::clicked, this, &ResultPage::nextSection);
+    connect(m_reportButton, &QPushButton::clicked, this, &ResultPage::showComprehensiveReport);
+    connect(m_backButton, &QPushButton::clicked, this, &ResultPage::previousSection);
+    connect(m_nextButton, &QPushButton::clicked, this, &ResultPage::nextSection);
 }
 
 void ResultPage::showResult(const QStringList& resultTexts)
@@ -67,30 +67,30 @@ void ResultPage::showResult(const QStringList& resultTexts)
     m_resultTexts = resultTexts;
     m_pager.start();
     showSection(m_pager.section(), false, false);
-    m_backFrame->setEnabled(false);
+    m_backButton->setEnabled(false);
 }
 
 void ResultPage::enableNext()
 {
-    m_nextFrame->setEnabled(true);
+    m_nextButton->setEnabled(true);
 }
 
 void ResultPage::focusForward()
 {
-    (m_nextFrame->isEnabled() ? m_nextFrame : m_report)->setFocus();
+    (m_nextButton->isEnabled() ? m_nextButton : m_reportButton)->setFocus();
 }
 
 void ResultPage::clearText()
 {
-    m_box->clear();
+    m_resultBox->clear();
 }
 
 void ResultPage::showSection(int section, bool clearFirst, bool byBack)
 {
-    m_frame->setTitle(ResultSections::caption(section));
+    m_sectionFrame->setTitle(ResultSections::caption(section));
     if (clearFirst)
-        m_box->clear();
-    m_box->insertRuns(ResultSections::sectionRuns(m_resultTexts, section,
+        m_resultBox->clear();
+    m_resultBox->insertRuns(ResultSections::sectionRuns(m_resultTexts, section,
         byBack ? ResultSections::Reached::ByBack : ResultSections::Reached::ByCalculateOrNext));
     showFromTop();
 }
@@ -100,10 +100,10 @@ void ResultPage::nextSection()
     if (const int section = m_pager.next()) {
         showSection(section, true, false);
         // A greyed-out Next would hand the focus on down the tab order.
-        if (!m_pager.canGoNext() && m_nextFrame->hasFocus())
-            m_report->setFocus();
-        m_backFrame->setEnabled(m_pager.canGoBack());
-        m_nextFrame->setEnabled(m_pager.canGoNext());
+        if (!m_pager.canGoNext() && m_nextButton->hasFocus())
+            m_reportButton->setFocus();
+        m_backButton->setEnabled(m_pager.canGoBack());
+        m_nextButton->setEnabled(m_pager.canGoNext());
     }
 }
 
@@ -111,16 +111,16 @@ void ResultPage::previousSection()
 {
     if (const int section = m_pager.back()) {
         showSection(section, true, true);
-        m_backFrame->setEnabled(m_pager.canGoBack());
-        m_nextFrame->setEnabled(m_pager.canGoNext());
+        m_backButton->setEnabled(m_pager.canGoBack());
+        m_nextButton->setEnabled(m_pager.canGoNext());
     }
 }
 
 void ResultPage::showComprehensiveReport()
 {
-    m_frame->setTitle(tr("Comprehensive Report: "));
-    m_box->clear();
-    m_box->insertRuns(ResultSections::reportRuns(m_resultTexts, ResultSections::Green));
+    m_sectionFrame->setTitle(tr("Comprehensive Report: "));
+    m_resultBox->clear();
+    m_resultBox->insertRuns(ResultSections::reportRuns(m_resultTexts, ResultSections::Green));
     showFromTop();
 }
 
@@ -135,5 +135,5 @@ void ResultPage::showEvent(QShowEvent* event)
 void ResultPage::showFromTop()
 {
     // The caret stays after the text; the reader starts at the heading.
-    m_box->verticalScrollBar()->setValue(m_box->verticalScrollBar()->minimum());
+    m_resultBox->verticalScrollBar()->setValue(m_resultBox->verticalScrollBar()->minimum());
 }

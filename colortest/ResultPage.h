@@ -26,7 +26,7 @@ public:
     void clearText();
     // The buttons that lead on, the next section before the report; the
     // focus goes to the first that can be pressed.
-    QList<QPushButton*> forwardButtons() const { return { m_nextFrame, m_report }; }
+    QList<QPushButton*> forwardButtons() const { return { m_nextButton, m_reportButton }; }
     void focusForward();
 
     const QStringList& resultTexts() const { return m_resultTexts; }
@@ -48,9 +48,9 @@ private:
 
     QStringList m_resultTexts;
     SectionPager m_pager;
-    QGroupBox* m_frame = nullptr;
-    RichTextBox* m_box = nullptr;
-    QPushButton* m_backFrame = nullptr;
-    QPushButton* m_nextFrame = nullptr;
-    QPushButton* m_report = nullptr;
+    QGroupBox* m_sectionFrame = nullptr;
+    RichTextBox* m_resultBox = nullptr;
+    QPushButton* m_backButton = nullptr;
+    QPushButton* m_nextButton = nullptr;
+    QPushButton* m_reportButton = nullptr;
 };

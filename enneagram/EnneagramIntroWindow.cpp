@@ -67,13 +67,13 @@ void EnneagramIntroWindow::buildIntroduction()
 
 void EnneagramIntroWindow::buildCommands()
 {
-    m_test = new QPushButton(tr("Test Yourself Now"), this);
-    m_test->setObjectName(QStringLiteral("cmdTest"));
-    m_test->setFont(verdana(8.25, true));
-    Twips::place(m_test, 120, 3330, 2535, 615);
-    connect(m_test, &QPushButton::clicked, this, &EnneagramIntroWindow::testYourselfNow);
-    setDefaultButtons({ m_test });
-    giveFocus(m_test);
+    m_startButton = new QPushButton(tr("Test Yourself Now"), this);
+    m_startButton->setObjectName(QStringLiteral("cmdTest"));
+    m_startButton->setFont(verdana(8.25, true));
+    Twips::place(m_startButton, 120, 3330, 2535, 615);
+    connect(m_startButton, &QPushButton::clicked, this, &EnneagramIntroWindow::testYourselfNow);
+    setDefaultButtons({ m_startButton });
+    giveFocus(m_startButton);
 
     QGroupBox* brand = brandFrame(this, QStringLiteral("Frame2"), QStringLiteral("Label2"), services());
     Twips::place(brand, 2835, 3090, 6360, 1320);
@@ -93,14 +93,14 @@ void EnneagramIntroWindow::testYourselfNow()
     if (m_starting || isUnloaded())
         return;
     m_starting = true;
-    m_test->setEnabled(false);
+    m_startButton->setEnabled(false);
     const QPointer<EnneagramIntroWindow> self(this);
     const bool drawn
         = m_module.ShuffleQuestions(*services().random, [] { QCoreApplication::processEvents(); });
     if (!self)
         return;
     m_starting = false;
-    m_test->setEnabled(true);
+    m_startButton->setEnabled(true);
     if (!drawn || isUnloaded() || shell().testWindow<QuestionsWindow>())
         return;
 

@@ -28,6 +28,6 @@ private:
     void buildCommands();
 
     EnneagramModule& m_module;
-    QPushButton* m_test = nullptr;
+    QPushButton* m_startButton = nullptr;
     bool m_starting = false;
 };

@@ -16,10 +16,7 @@ namespace EnneagramLook {
 
 inline const QColor Orange { 0xFF, 0x80, 0x00 };
 inline const QColor FrameBlue { 0x00, 0x00, 0xFF };
-inline const QColor LinkColour { 0x00, 0x00, 0x40 };
-
-// A link to the forum's home page, centred in its place.
-inline const LinkLook ForumLink { .color = LinkColour, .alignment = Qt::AlignCenter };
+inline const QColor LinkColour = ForumLink.color;
 
 // The blue "Full-Brand Options" frame with its advertising link label.
 QGroupBox* brandFrame(

@@ -28,11 +28,11 @@ EnneagramReportWindow::EnneagramReportWindow(Shell& shell, EnneagramModule& modu
                      services(), ForumLink),
         0, 225, 7725, 240);
 
-    m_text = new RichTextBox(this);
-    m_text->setAccessibleName(tr("Enneagram report"));
-    Twips::place(m_text, 30, 480, 7665, 6135);
+    m_reportBox = new RichTextBox(this);
+    m_reportBox->setAccessibleName(tr("Enneagram report"));
+    Twips::place(m_reportBox, 30, 480, 7665, 6135);
     showReport();
-    AttachLiveLinks(m_text, this, services());
+    AttachLiveLinks(m_reportBox, this, services());
 
     auto* save = new QPushButton(tr("&Save"), this);
     save->setObjectName(QStringLiteral("cmdSave"));
@@ -44,7 +44,7 @@ EnneagramReportWindow::EnneagramReportWindow(Shell& shell, EnneagramModule& modu
     Twips::place(print, 6555, 6660, 1125, 345);
     connect(print, &QPushButton::clicked, this, &EnneagramReportWindow::print);
     setDefaultButtons({ save });
-    giveFocus(m_text);
+    giveFocus(m_reportBox);
 
     LinkLabel* advert = makeStyledLink(this, QStringLiteral("Label7"), WebPages::fullBrandingLong(),
         WebPage::FullBrandingPage, services(), { .color = LinkColour });
@@ -54,7 +54,7 @@ EnneagramReportWindow::EnneagramReportWindow(Shell& shell, EnneagramModule& modu
 void EnneagramReportWindow::save()
 {
     // The filter's blanks are part of its wording.
-    const bool saved = saveReport(*m_text,
+    const bool saved = saveReport(*m_reportBox,
         SaveDialogRequest { this, tr("Save Your Enneagram Result ...."), tr("Rich Text Format | *.rtf "),
             QStringLiteral("txt") },
         services());
@@ -68,14 +68,14 @@ void EnneagramReportWindow::save()
 
 void EnneagramReportWindow::print()
 {
-    printReport(*m_text, services(), this);
+    printReport(*m_reportBox, services(), this);
 }
 
 void EnneagramReportWindow::showReport()
 {
-    m_text->clear();
-    m_text->insertRuns(reportDocument(m_module));
-    m_text->moveCursor(QTextCursor::Start);
+    m_reportBox->clear();
+    m_reportBox->insertRuns(reportDocument(m_module));
+    m_reportBox->moveCursor(QTextCursor::Start);
 }
 
 EnneagramReportWindow::~EnneagramReportWindow()

@@ -28,5 +28,5 @@ protected:
 
 private:
     EnneagramModule& m_module;
-    RichTextBox* m_text = nullptr;
+    RichTextBox* m_reportBox = nullptr;
 };

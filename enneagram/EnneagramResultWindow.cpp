@@ -73,15 +73,15 @@ EnneagramResultWindow::EnneagramResultWindow(Shell& shell, EnneagramModule& modu
     Twips::place(m_save, 5332, 3960, 1215, 375);
     connect(m_save, &QPushButton::clicked, this, &EnneagramResultWindow::openReport);
 
-    m_text = new RichTextBox(this);
-    m_text->setAccessibleName(tr("Enneagram test result"));
+    m_resultBox = new RichTextBox(this);
+    m_resultBox->setAccessibleName(tr("Enneagram test result"));
     // The box takes the height the window leaves below the chart, so that it
     // is neither cut off on a small screen nor lost in space on a large one.
     const int textHeight = std::max(MinimumTextHeight, windowHeightTwips(shell) - TextTop - Margin);
-    Twips::place(m_text, Margin, TextTop, 10275, textHeight);
-    m_text->insertRuns(resultDocument(m_module));
-    m_text->moveCursor(QTextCursor::Start);
-    AttachLiveLinks(m_text, this, services());
+    Twips::place(m_resultBox, Margin, TextTop, 10275, textHeight);
+    m_resultBox->insertRuns(resultDocument(m_module));
+    m_resultBox->moveCursor(QTextCursor::Start);
+    AttachLiveLinks(m_resultBox, this, services());
 
     // The way on is the report; starting again would throw the result away.
     setDefaultButtons({ m_save });
@@ -144,20 +144,19 @@ void EnneagramResultWindow::openReport()
 {
     if (isUnloaded())
         return;
-    if (EnneagramReportWindow* open = shell().testWindow<EnneagramReportWindow>()) {
-        open->bringToFront();
-        return;
-    }
-    auto* report = new EnneagramReportWindow(shell(), m_module);
-    // Back from the report, the focus is on the way forward again, not on
-    // the button that would throw the result away.
-    connect(report, &TestWindow::unloaded, this, [this] {
-        QTimer::singleShot(0, this, [this] {
-            if (!isUnloaded())
-                m_save->setFocus(Qt::OtherFocusReason);
+    shell().showOrOpen<EnneagramReportWindow>([this] {
+        auto* report = new EnneagramReportWindow(shell(), m_module);
+        // Back from the report, the focus is on the way forward again, not
+        // on the button that would throw the result away.
+        connect(report, &TestWindow::unloaded, this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                if (!isUnloaded())
+                    m_save->setFocus(Qt::OtherFocusReason);
+            });
         });
+        report->placeAndShow();
+        return report;
     });
-    report->placeAndShow();
 }
 
 EnneagramResultWindow::~EnneagramResultWindow()

@@ -39,7 +39,7 @@ private:
     void buildLegend();
 
     EnneagramModule& m_module;
-    RichTextBox* m_text = nullptr;
+    RichTextBox* m_resultBox = nullptr;
     QPushButton* m_save = nullptr;
     bool m_resultSaved = false;
 };

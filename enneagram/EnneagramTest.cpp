@@ -3,7 +3,7 @@
 #include "EnneagramIntroWindow.h"
 #include "EnneagramModule.h"
 
-TestWindow* createEnneagramTest(Shell& shell)
+TestWindow* createEnneagramTest(Shell& shell, EnneagramModule& module)
 {
-    return new EnneagramIntroWindow(shell, EnneagramModule::program());
+    return new EnneagramIntroWindow(shell, module);
 }

@@ -11,8 +11,10 @@
 // EnneagramIntroWindow (intro) -> QuestionsWindow -> EnneagramResultWindow ->
 // EnneagramReportWindow (report).
 
+class EnneagramModule;
 class Shell;
 class TestWindow;
 
-// The intro window of the test, created but not yet shown.
-TestWindow* createEnneagramTest(Shell& shell);
+// The intro window of the test, created but not yet shown. The module holds
+// the test's tables and outlives its windows.
+TestWindow* createEnneagramTest(Shell& shell, EnneagramModule& module);

@@ -60,22 +60,22 @@ void QuestionsWindow::buildQuestionArea()
                      tr("Remember to answer each question as truthfully as you can."), verdana(8.25, true),
                      Qt::white, Qt::AlignCenter),
         60, 120, 5955, 270);
-    m_counter = makeLabel(
+    m_counterLabel = makeLabel(
         frame, QStringLiteral("lblQNo"), QString(), verdana(8.25, true), Qt::white, Qt::AlignCenter);
-    Twips::place(m_counter, 60, 405, 5955, 255);
+    Twips::place(m_counterLabel, 60, 405, 5955, 255);
 
-    m_question = new QPlainTextEdit(this);
-    m_question->setObjectName(QStringLiteral("txtQuestions"));
-    m_question->setReadOnly(true);
-    m_question->setFont(verdana(9.75, true));
-    m_question->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_question->setFocusPolicy(Qt::ClickFocus);
-    Twips::place(m_question, 0, 1335, 6195, 735);
+    m_questionBox = new QPlainTextEdit(this);
+    m_questionBox->setObjectName(QStringLiteral("txtQuestions"));
+    m_questionBox->setReadOnly(true);
+    m_questionBox->setFont(verdana(9.75, true));
+    m_questionBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_questionBox->setFocusPolicy(Qt::ClickFocus);
+    Twips::place(m_questionBox, 0, 1335, 6195, 735);
 }
 
 void QuestionsWindow::buildAnswers()
 {
-    m_answers = new QButtonGroup(this);
+    m_answerGroup = new QButtonGroup(this);
     const QString captions[] = { tr("Yes"), tr("No"), tr("May Be") };
     const int lefts[] = { 480, 2040, 3600 };
     for (int i = 0; i < 3; ++i) {
@@ -84,9 +84,9 @@ void QuestionsWindow::buildAnswers()
         option->setFont(verdana(8.25, true));
         setTextColor(option, Qt::white);
         Twips::place(option, lefts[i], 2175, 1455, 330);
-        m_answers->addButton(option, i);
+        m_answerGroup->addButton(option, i);
     }
-    m_answers->button(Questionnaire::Yes)->setChecked(true);
+    m_answerGroup->button(Questionnaire::Yes)->setChecked(true);
 
     // Picking an answer by its first letter, or by its number in the order
     // on screen, keeps the focus where it is. Each answer's tooltip tells
@@ -100,7 +100,7 @@ void QuestionsWindow::buildAnswers()
             shortcut->setObjectName(QStringLiteral("keyAnswer(%1)").arg(i + 3 * k));
             connect(shortcut, &QShortcut::activated, this, [this, i] { select(i); });
         }
-        m_answers->button(i)->setToolTip(
+        m_answerGroup->button(i)->setToolTip(
             tr("Key %1 or %2")
                 .arg(keys[0].toString(QKeySequence::NativeText), keys[1].toString(QKeySequence::NativeText)));
     }
@@ -113,11 +113,11 @@ void QuestionsWindow::buildCommands()
     Twips::place(back, 3210, 2595, 1425, 390);
     connect(back, &QPushButton::clicked, this, &QuestionsWindow::back);
 
-    m_next = new QPushButton(tr("&Next >>"), this);
-    m_next->setObjectName(QStringLiteral("cmdNext"));
-    Twips::place(m_next, 4710, 2595, 1425, 390);
-    connect(m_next, &QPushButton::clicked, this, &QuestionsWindow::next);
-    setDefaultButtons({ m_next });
+    m_nextButton = new QPushButton(tr("&Next >>"), this);
+    m_nextButton->setObjectName(QStringLiteral("cmdNext"));
+    Twips::place(m_nextButton, 4710, 2595, 1425, 390);
+    connect(m_nextButton, &QPushButton::clicked, this, &QuestionsWindow::next);
+    setDefaultButtons({ m_nextButton });
 
     QGroupBox* brand = brandFrame(this, QStringLiteral("Frame2"), QStringLiteral("Label7"), services());
     Twips::place(brand, 60, 3060, 6075, 990);
@@ -128,19 +128,19 @@ void QuestionsWindow::showEvent(QShowEvent* event)
 {
     TestWindow::showEvent(event);
     // Space or Enter answer with the selected option from the start.
-    m_next->setFocus();
+    m_nextButton->setFocus();
 }
 
 void QuestionsWindow::showCurrentQuestion()
 {
     const QString question = m_questionnaire.questionText();
-    m_counter->setText(m_questionnaire.counterText());
-    m_question->setFont(questionFont(question));
-    m_question->setPlainText(question);
+    m_counterLabel->setText(m_questionnaire.counterText());
+    m_questionBox->setFont(questionFont(question));
+    m_questionBox->setPlainText(question);
     // A screen reader names the box by the counter and reads the question
     // with the button that answers it.
-    m_question->setAccessibleName(m_questionnaire.counterText());
-    m_next->setAccessibleDescription(question);
+    m_questionBox->setAccessibleName(m_questionnaire.counterText());
+    m_nextButton->setAccessibleDescription(question);
 }
 
 QFont QuestionsWindow::questionFont(const QString& question) const
@@ -148,11 +148,11 @@ QFont QuestionsWindow::questionFont(const QString& question) const
     // The box holds two lines of the designed face. A question that needs
     // more takes a smaller face, down to one that is still easily read, so
     // that it shows in full without scrolling.
-    const int frame = 2 * m_question->frameWidth();
-    const int margin = 2 * qCeil(m_question->document()->documentMargin());
+    const int frame = 2 * m_questionBox->frameWidth();
+    const int margin = 2 * qCeil(m_questionBox->document()->documentMargin());
     const QRect text(0, 0,
-        m_question->width() - frame - margin - m_question->verticalScrollBar()->sizeHint().width(),
-        m_question->height() - frame - margin);
+        m_questionBox->width() - frame - margin - m_questionBox->verticalScrollBar()->sizeHint().width(),
+        m_questionBox->height() - frame - margin);
     for (const qreal size : { 9.75, 9.0, 8.25, 7.5 }) {
         const QFont font = verdana(size, true);
         const QRect needed = QFontMetrics(font).boundingRect(
@@ -165,13 +165,13 @@ QFont QuestionsWindow::questionFont(const QString& question) const
 
 void QuestionsWindow::select(int option)
 {
-    if (QAbstractButton* button = m_answers->button(option))
+    if (QAbstractButton* button = m_answerGroup->button(option))
         button->setChecked(true);
 }
 
 void QuestionsWindow::next()
 {
-    switch (m_questionnaire.next(m_answers->checkedId())) {
+    switch (m_questionnaire.next(m_answerGroup->checkedId())) {
     case Questionnaire::Step::Shown:
         // The answer just given stays selected for the next question.
         showCurrentQuestion();

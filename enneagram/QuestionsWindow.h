@@ -41,8 +41,8 @@ private:
 
     EnneagramModule& m_module;
     Questionnaire m_questionnaire;
-    QLabel* m_counter = nullptr;
-    QPlainTextEdit* m_question = nullptr;
-    QButtonGroup* m_answers = nullptr;
-    QPushButton* m_next = nullptr;
+    QLabel* m_counterLabel = nullptr;
+    QPlainTextEdit* m_questionBox = nullptr;
+    QButtonGroup* m_answerGroup = nullptr;
+    QPushButton* m_nextButton = nullptr;
 };

@@ -94,10 +94,10 @@ FeaturePage::FeaturePage(int feature, SamplePictures& pictures, QWidget* parent)
     const QString back = QStringLiteral("cmd%1Back").arg(page);
     const QString next = QStringLiteral("cmd%1Next").arg(page);
     const bool last = feature == Features::Count - 1;
-    m_back = addButton(this, back, tr("<< Back"), layout.back);
-    connect(m_back, &QPushButton::clicked, this, &FeaturePage::backClicked);
-    m_next = addButton(this, next, last ? tr("View Result") : tr("Next >>"), layout.next);
-    connect(m_next, &QPushButton::clicked, this, &FeaturePage::nextClicked);
+    m_backButton = addButton(this, back, tr("<< Back"), layout.back);
+    connect(m_backButton, &QPushButton::clicked, this, &FeaturePage::backClicked);
+    m_nextButton = addButton(this, next, last ? tr("View Result") : tr("Next >>"), layout.next);
+    connect(m_nextButton, &QPushButton::clicked, this, &FeaturePage::nextClicked);
 }
 
 QList<bool> FeaturePage::selection() const

@@ -24,8 +24,8 @@ public:
 
     QAbstractButton* option(int index) const { return m_options.at(index); }
     QList<PictureBox*> pictures() const { return m_pictures; }
-    QPushButton* nextButton() const { return m_next; }
-    QPushButton* backButton() const { return m_back; }
+    QPushButton* nextButton() const { return m_nextButton; }
+    QPushButton* backButton() const { return m_backButton; }
 
 signals:
     void backClicked();
@@ -35,6 +35,6 @@ private:
     int m_feature;
     QList<QAbstractButton*> m_options;
     QList<PictureBox*> m_pictures;
-    QPushButton* m_back = nullptr;
-    QPushButton* m_next = nullptr;
+    QPushButton* m_backButton = nullptr;
+    QPushButton* m_nextButton = nullptr;
 };

@@ -10,7 +10,7 @@
 
 GraphologyResultPage::GraphologyResultPage(QWidget* parent)
     : QGroupBox(tr("Vell Free Graphology Result"), parent)
-    , m_report(new RichTextBox(this))
+    , m_reportBox(new RichTextBox(this))
 {
     setObjectName(QStringLiteral("fraResult"));
     setFont(verdana(9, true));
@@ -19,17 +19,17 @@ GraphologyResultPage::GraphologyResultPage(QWidget* parent)
     Twips::place(this, frame.left(), frame.top(), frame.width(), frame.height());
 
     // The report's runs set their own colours and weight on the box's font.
-    m_report->setFont(verdana(8.25));
-    m_report->setAccessibleName(tr("Graphology result"));
-    setControlTextColor(m_report, Qt::black);
-    Twips::place(m_report, 225, 360, 9255, 5520);
+    m_reportBox->setFont(verdana(8.25));
+    m_reportBox->setAccessibleName(tr("Graphology result"));
+    setControlTextColor(m_reportBox, Qt::black);
+    Twips::place(m_reportBox, 225, 360, 9255, 5520);
 
-    m_save = new QPushButton(tr("&Save"), this);
-    m_save->setObjectName(QStringLiteral("cmdSave"));
-    m_save->setFont(verdana(8.25));
-    setControlTextColor(m_save, Qt::black);
-    Twips::place(m_save, 225, 6000, 1000, 400);
-    connect(m_save, &QPushButton::clicked, this, &GraphologyResultPage::saveClicked);
+    m_saveButton = new QPushButton(tr("&Save"), this);
+    m_saveButton->setObjectName(QStringLiteral("cmdSave"));
+    m_saveButton->setFont(verdana(8.25));
+    setControlTextColor(m_saveButton, Qt::black);
+    Twips::place(m_saveButton, 225, 6000, 1000, 400);
+    connect(m_saveButton, &QPushButton::clicked, this, &GraphologyResultPage::saveClicked);
 
     auto* restart = new QPushButton(tr("Analyze My Hand Writing Once Again"), this);
     restart->setObjectName(QStringLiteral("cmdBackToMain"));

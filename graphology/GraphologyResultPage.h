@@ -13,14 +13,14 @@ class GraphologyResultPage : public QGroupBox
 public:
     explicit GraphologyResultPage(QWidget* parent);
 
-    RichTextBox* report() const { return m_report; }
-    QPushButton* saveButton() const { return m_save; }
+    RichTextBox* report() const { return m_reportBox; }
+    QPushButton* saveButton() const { return m_saveButton; }
 
 signals:
     void saveClicked();
     void restartClicked();
 
 private:
-    RichTextBox* m_report;
-    QPushButton* m_save = nullptr;
+    RichTextBox* m_reportBox;
+    QPushButton* m_saveButton = nullptr;
 };

@@ -8,8 +8,10 @@
 // outlives the windows; BuildReport turns the store into the report on the
 // wizard's result page, which can be saved as rich text.
 
+#include "GraphologyContext.h"
+
 class Shell;
 class TestWindow;
 
 // The test's first window, loaded but not yet shown.
-TestWindow* createGraphologyTest(Shell& shell);
+TestWindow* createGraphologyTest(Shell& shell, const GraphologyContext& context);

@@ -92,8 +92,6 @@ GraphologyWizardWindow::GraphologyWizardWindow(Shell& shell, const GraphologyCon
         m_stepKeys.append(shortcut);
     }
 
-    // Loading the window fills the catalogue anew and starts at the first step.
-    m_context.tables->LoadInterpretations();
     showStep(0);
 }
 
@@ -101,8 +99,7 @@ void GraphologyWizardWindow::buildLinks()
 {
     LinkLabel* forum = makeStyledLink(this, QStringLiteral("Label14"),
         tr("%1. Click Here To Visit %2 Now.").arg(WebPages::forumSlogan(), WebPages::forumAddress()),
-        WebPage::HomePage, services(),
-        { .color = QColor(0x00, 0x00, 0x40), .alignment = Qt::AlignCenter, .wordWrap = false });
+        WebPage::HomePage, services(), unwrapped(ForumLink));
     Twips::place(forum, 30, 0, 9725, 240);
     shrinkToFit(forum);
 

@@ -21,6 +21,8 @@ class GraphologyWizardWindow : public TestWindow
 public:
     static constexpr QLatin1String FormName { "frmGraphology" };
 
+    // The catalogue of the context's tables is loaded (SubjectDetailsWindow
+    // does that before it opens the wizard).
     GraphologyWizardWindow(Shell& shell, const GraphologyContext& context);
 
     // The current step: a feature index, or WizardSteps::result().

@@ -1,6 +1,7 @@
 #include "SubjectDetailsWindow.h"
 
 #include "GraphologyLook.h"
+#include "GraphologyModule.h"
 #include "GraphologyWizardWindow.h"
 #include "LinkLabel.h"
 #include "Look.h"
@@ -60,21 +61,21 @@ SubjectDetailsWindow::SubjectDetailsWindow(Shell& shell, const GraphologyContext
     Twips::place(notice, 165, 720, 4515, 735);
 
     addLabel(this, 0, tr("* Enter First Name:"), 240, 1725);
-    m_firstName = new QLineEdit(this);
-    m_firstName->setObjectName(QStringLiteral("txtFirstName"));
-    m_firstName->setAccessibleName(tr("First Name"));
-    Twips::place(m_firstName, 2160, 1680, 2500, 285);
+    m_firstNameBox = new QLineEdit(this);
+    m_firstNameBox->setObjectName(QStringLiteral("txtFirstName"));
+    m_firstNameBox->setAccessibleName(tr("First Name"));
+    Twips::place(m_firstNameBox, 2160, 1680, 2500, 285);
 
     addLabel(this, 1, tr("* Enter Last Name:"), 240, 2205);
-    m_lastName = new QLineEdit(this);
-    m_lastName->setObjectName(QStringLiteral("txtLastName"));
-    m_lastName->setAccessibleName(tr("Last Name"));
-    Twips::place(m_lastName, 2160, 2160, 2500, 285);
+    m_lastNameBox = new QLineEdit(this);
+    m_lastNameBox->setObjectName(QStringLiteral("txtLastName"));
+    m_lastNameBox->setAccessibleName(tr("Last Name"));
+    Twips::place(m_lastNameBox, 2160, 2160, 2500, 285);
 
     // A name may be as long as the user cares to type: without this the
     // boxes would cut it at 32767 characters, and a long run of spaces
     // before the letters would then pass for a blank name.
-    for (QLineEdit* name : { m_firstName, m_lastName })
+    for (QLineEdit* name : { m_firstNameBox, m_lastNameBox })
         name->setMaxLength(std::numeric_limits<int>::max());
 
     // The two sex buttons are one group by sharing this parent; neither is
@@ -94,11 +95,11 @@ SubjectDetailsWindow::SubjectDetailsWindow(Shell& shell, const GraphologyContext
     connect(go, &QPushButton::clicked, this, &SubjectDetailsWindow::goToGraphology);
     setDefaultButtons({ go });
 
-    setTabOrder(m_firstName, m_lastName);
-    setTabOrder(m_lastName, male);
+    setTabOrder(m_firstNameBox, m_lastNameBox);
+    setTabOrder(m_lastNameBox, male);
     setTabOrder(male, female);
     setTabOrder(female, go);
-    m_firstName->setFocus();
+    m_firstNameBox->setFocus();
 
     // While the names are typed, the wizard's first pictures are drawn.
     const QSize picture = pageLayout(0).picture;
@@ -108,8 +109,7 @@ SubjectDetailsWindow::SubjectDetailsWindow(Shell& shell, const GraphologyContext
 void SubjectDetailsWindow::buildLinks()
 {
     LinkLabel* slogan = makeStyledLink(this, QStringLiteral("Label14"), WebPages::forumSlogan(),
-        WebPage::HomePage, services(),
-        { .color = QColor(0x00, 0x00, 0x40), .alignment = Qt::AlignCenter, .underline = false });
+        WebPage::HomePage, services(), withoutUnderline(ForumLink));
     Twips::place(slogan, 60, 30, 4710, 420);
     shrinkToFit(slogan);
 
@@ -128,16 +128,16 @@ bool SubjectDetailsWindow::ValidateSubjectDetails()
     // The window may be gone when the message box returns (closed under it
     // through the accessibility interface): then touch nothing of it.
     const QPointer<SubjectDetailsWindow> self(this);
-    if (isBlank(m_firstName->text())) {
+    if (isBlank(m_firstNameBox->text())) {
         services().showMessage(this, QMessageBox::Critical, tr("Please Enter Your First Name"));
         if (self)
-            m_firstName->setFocus();
+            m_firstNameBox->setFocus();
         return false;
     }
-    if (isBlank(m_lastName->text())) {
+    if (isBlank(m_lastNameBox->text())) {
         services().showMessage(this, QMessageBox::Critical, tr("Please Enter Your Last Name"));
         if (self)
-            m_lastName->setFocus();
+            m_lastNameBox->setFocus();
         return false;
     }
     return true;
@@ -147,5 +147,15 @@ void SubjectDetailsWindow::goToGraphology()
 {
     if (!ValidateSubjectDetails())
         return;
+    // The wizard starts with the catalogue filled anew. Without its texts
+    // the report would say nothing: the test does not start, and the user is
+    // told why.
+    QString error;
+    if (!m_context.tables->LoadInterpretations(&error)) {
+        services().showMessage(this, QMessageBox::Critical,
+            tr("The handwriting interpretations could not be read, so the test cannot start.\n\n%1")
+                .arg(error));
+        return;
+    }
     handOverTo(new GraphologyWizardWindow(shell(), m_context));
 }

@@ -26,6 +26,6 @@ private:
     void goToGraphology();
 
     GraphologyContext m_context;
-    QLineEdit* m_firstName = nullptr;
-    QLineEdit* m_lastName = nullptr;
+    QLineEdit* m_firstNameBox = nullptr;
+    QLineEdit* m_lastNameBox = nullptr;
 };

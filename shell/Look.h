@@ -59,6 +59,22 @@ struct LinkLook
 // wrapped from the top left.
 inline const LinkLook BlueLink { .color = QColor(0x0000FF), .alignment = Qt::AlignLeft | Qt::AlignTop };
 
+// The dark blue link to the forum's home page, centred in its place.
+inline const LinkLook ForumLink { .color = QColor(0x000040), .alignment = Qt::AlignCenter };
+
+// A look with one thing changed, for a link that must keep to one line or
+// stands without its underline.
+inline LinkLook unwrapped(LinkLook look)
+{
+    look.wordWrap = false;
+    return look;
+}
+inline LinkLook withoutUnderline(LinkLook look)
+{
+    look.underline = false;
+    return look;
+}
+
 // A link label that opens one of the maker's pages, in the given look.
 LinkLabel* makeStyledLink(QWidget* parent, const QString& objectName, const QString& text, WebPage page,
     const Services& services, const LinkLook& look);

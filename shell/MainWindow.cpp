@@ -2,9 +2,12 @@
 
 #include "AboutBox.h"
 #include "AppInfo.h"
+#include "CaptionHover.h"
+#include "EnterKey.h"
 #include "LinkLabel.h"
 #include "Look.h"
 #include "MenuBars.h"
+#include "OwnedDialog.h"
 #include "Services.h"
 #include "TestWindow.h"
 #include "Twips.h"
@@ -17,7 +20,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -86,7 +88,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     layout->setSpacing(0);
 
     const QColor windowColour = palette().color(QPalette::Window);
-    m_header = makeBar(QStringLiteral("Picture1"), 1560, windowColour, client);
+    m_headerBar = makeBar(QStringLiteral("Picture1"), 1560, windowColour, client);
     m_launcherPanel = makeBar(QStringLiteral("picMain"), 8415, windowColour, client);
     m_bottomBar = makeBar(QStringLiteral("Picture2"), 600, Qt::white, client);
     m_mdiArea = new QMdiArea(client);
@@ -108,18 +110,18 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     m_panelArea->setWidget(m_launcherPanel);
     m_panelArea->setMaximumHeight(m_launcherPanel->height());
     m_panelArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_mdiArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     // Neither area is a control: the keyboard passes over them to what they hold.
     m_panelArea->setFocusPolicy(Qt::NoFocus);
     m_mdiArea->setFocusPolicy(Qt::NoFocus);
-    m_mdiArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
 
-    layout->addWidget(m_header);
+    layout->addWidget(m_headerBar);
     layout->addWidget(m_panelArea);
     layout->addWidget(m_mdiArea, 1);
     layout->addWidget(m_bottomBar);
     setCentralWidget(client);
 
-    buildHeaderBar(m_header);
+    buildHeaderBar(m_headerBar);
     buildLauncherPanel(m_launcherPanel);
     buildBottomBar(m_bottomBar);
     centreControls();
@@ -155,8 +157,8 @@ void MainWindow::buildHeaderBar(QWidget* bar)
     Twips::place(heading, 750, 0, 5160, 435);
     heading->adjustSize();
 
-    LinkLabel* url = makeStyledLink(bar, QStringLiteral("lblURL"), WebPages::forumInvitation(),
-        WebPage::HomePage, m_services, { .color = QColor(0x000040), .alignment = Qt::AlignCenter });
+    LinkLabel* url = makeStyledLink(
+        bar, QStringLiteral("lblURL"), WebPages::forumInvitation(), WebPage::HomePage, m_services, ForumLink);
     Twips::place(url, 570, 450, 5520, 465);
 
     auto* container = new QWidget(bar);
@@ -198,8 +200,7 @@ void MainWindow::buildHeaderBar(QWidget* bar)
 
 void MainWindow::buildLauncherPanel(QWidget* panel)
 {
-    panel->setMouseTracking(true);
-    panel->installEventFilter(this);
+    m_captionHover = new CaptionHover(panel, this);
 
     const CaptionRow rows[] = {
         { 0, QT_TR_NOOP("Welcome to Vell Vevivizared Ovor Ideve"), 600, 12, 0xFF0000 },
@@ -217,8 +218,7 @@ void MainWindow::buildLauncherPanel(QWidget* panel)
         label->setObjectName(QStringLiteral("lblCaptions(%1)").arg(row.index));
         label->setFont(verdana(row.pointSize, true));
         setTextColor(label, QColor(row.color));
-        label->setMouseTracking(true);
-        label->installEventFilter(this);
+        m_captionHover->addCaption(row.index, label);
         const bool isTestName = row.index >= 3 && row.index <= 5;
         if (!isTestName) {
             label->setCursor(Qt::ArrowCursor);
@@ -236,7 +236,6 @@ void MainWindow::buildLauncherPanel(QWidget* panel)
             label->adjustSize();
         }
         connect(label, &LinkLabel::clicked, this, [this, index = row.index] { onCaptionClicked(index); });
-        m_captions.insert(row.index, label);
         m_centred.append(label);
     }
 }
@@ -249,20 +248,20 @@ void MainWindow::buildBottomBar(QWidget* bar)
     Twips::place(m_exitButton, 0, 90, 1200, 400);
     connect(m_exitButton, &QPushButton::clicked, this, &QWidget::close);
 
-    m_fullBrand = makeStyledLink(bar, QStringLiteral("lblFullBrand"), WebPages::fullBrandingLong(),
+    m_fullBrandLink = makeStyledLink(bar, QStringLiteral("lblFullBrand"), WebPages::fullBrandingLong(),
         WebPage::FullBrandingPage, m_services, BlueLink);
-    m_coBrand = makeStyledLink(bar, QStringLiteral("lblCobrand"),
+    m_coBrandLink = makeStyledLink(bar, QStringLiteral("lblCobrand"),
         tr("Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
            "your site's name &  link here. See \"Help\" for details.    Click Here for more info on "
            "co-branding."),
         WebPage::CoBrandingPage, m_services, BlueLink);
-    for (LinkLabel* label : { m_fullBrand, m_coBrand }) {
+    for (LinkLabel* label : { m_fullBrandLink, m_coBrandLink }) {
         setBackgroundColor(label, Qt::white);
         Twips::place(label, 60, 0, 6945, 615);
     }
     // One of the two shows at a time; until the draw, the one made last,
     // which would lie in front.
-    m_fullBrand->hide();
+    m_fullBrandLink->hide();
 }
 
 void MainWindow::centreControls()
@@ -274,7 +273,7 @@ void MainWindow::centreControls()
     m_exitButton->move(screenWidth - Twips::toPixels(2000), m_exitButton->y());
     // On a narrow screen (or a large scale) the promotional labels end short
     // of Exit rather than lie over it and take its clicks.
-    for (LinkLabel* label : { m_fullBrand, m_coBrand })
+    for (LinkLabel* label : { m_fullBrandLink, m_coBrandLink })
         label->setFixedWidth(std::clamp(m_exitButton->x() - 4 - label->x(), 0, Twips::toPixels(6945)));
 }
 
@@ -284,104 +283,63 @@ void MainWindow::CoBrand_Randomize()
     // The other label is hidden, not just covered, so that neither the
     // keyboard nor a screen reader finds a link nobody can see.
     const bool fullBrand = m_coBrandRandomNumber % 2 == 0;
-    m_fullBrand->setVisible(fullBrand);
-    m_coBrand->setVisible(!fullBrand);
-    (fullBrand ? m_fullBrand : m_coBrand)->raise();
+    m_fullBrandLink->setVisible(fullBrand);
+    m_coBrandLink->setVisible(!fullBrand);
+    (fullBrand ? m_fullBrandLink : m_coBrandLink)->raise();
 }
 
-void MainWindow::setTestFactory(TestKind kind, TestFactory factory)
+void MainWindow::showAboutBox(QWidget* over)
 {
-    m_factories.insert(kind, std::move(factory));
+    // On the heap: the window it belongs to can be closed while the box is
+    // open (a screen reader presses buttons that the box does not block),
+    // and takes the box along.
+    execOwned(new AboutBox(m_services, over ? over : this));
 }
 
-void MainWindow::closeTestWindows()
+void MainWindow::updateMenuBar()
 {
-    for (const QString& name : testWindowNames()) {
-        if (TestWindow* window = testWindow(name))
-            window->unload();
+    QList<QAction*> actions = m_menuBarActions;
+    if (QMdiSubWindow* active = m_mdiArea->activeSubWindow()) {
+        auto* window = qobject_cast<TestWindow*>(active->widget());
+        if (window && !window->isUnloaded() && !window->menuBarActions().isEmpty())
+            actions = window->menuBarActions();
     }
-}
-
-bool MainWindow::mayCloseTestWindows()
-{
-    const QStringList names = testWindowNames();
-    const bool loses = std::any_of(names.cbegin(), names.cend(), [this](const QString& name) {
-        const TestWindow* window = testWindow(name);
-        return window && window->wouldLoseWork();
-    });
-    if (!loses)
-        return true;
-    return m_services.showMessage(this, QMessageBox::Question, tr("Quit and lose your answers?"),
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        == QMessageBox::Yes;
-}
-
-void MainWindow::LaunchTest(TestKind kind)
-{
-    if (!mayCloseTestWindows())
+    if (menuBar()->actions() == actions)
         return;
+    menuBar()->clear();
+    menuBar()->addActions(actions);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!pressFocusedButton(this, event))
+        QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!mayCloseTestWindows()) {
+        event->ignore();
+        return;
+    }
+    // Every test window runs its own unload handling before the program ends.
     closeTestWindows();
-    setLauncherPanelVisible(false);
-    const auto factory = m_factories.value(kind);
-    if (!factory)
-        return;
-    if (TestWindow* window = factory(*this))
-        window->placeAndShow();
+    m_mdiArea->closeAllSubWindows();
+    event->accept();
 }
 
-void MainWindow::onCaptionClicked(int index)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!mayCloseTestWindows())
-        return;
-    closeTestWindows();
-    if (index < 3 || index > 5)
-        return;
-    const auto factory = m_factories.value(static_cast<TestKind>(index - 3));
-    if (factory) {
-        if (TestWindow* window = factory(*this))
-            window->placeAndShow();
+    // A control the keyboard moves the focus to is brought into sight; the
+    // focus the program gives as a window opens leaves the window where it
+    // was placed.
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+            || reason == Qt::ShortcutFocusReason)
+            keepInSight(static_cast<QWidget*>(watched));
     }
-    setLauncherPanelVisible(false);
-}
-
-QMdiSubWindow* MainWindow::adopt(TestWindow* window, Qt::WindowFlags flags)
-{
-    QMdiSubWindow* frame = m_mdiArea->addSubWindow(window, flags);
-    connect(window, &TestWindow::unloaded, this, &MainWindow::updateMenuBar);
-    connect(window, &TestWindow::unloaded, this, &MainWindow::fitLauncherPanel);
-    return frame;
-}
-
-TestWindow* MainWindow::testWindow(const QString& objectName) const
-{
-    const auto windows = m_mdiArea->findChildren<TestWindow*>(objectName);
-    for (TestWindow* window : windows) {
-        if (!window->isUnloaded())
-            return window;
-    }
-    return nullptr;
-}
-
-void MainWindow::setLauncherPanelVisible(bool visible)
-{
-    m_launcherPanel->setVisible(visible);
-    m_panelArea->setVisible(visible);
-    fitLauncherPanel();
-}
-
-void MainWindow::fitLauncherPanel()
-{
-    // A test window that stays open while the panel is back (a report
-    // window was closed) keeps at least half the room between the bars.
-    int height = m_launcherPanel->height();
-    const QStringList names = testWindowNames();
-    const bool testWindowOpen = std::any_of(
-        names.cbegin(), names.cend(), [this](const QString& name) { return testWindow(name) != nullptr; });
-    if (testWindowOpen) {
-        const int room = centralWidget()->height() - m_header->height() - m_bottomBar->height();
-        height = std::clamp(room / 2, 0, height);
-    }
-    m_panelArea->setMaximumHeight(height);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::keepInSight(QWidget* control)
@@ -409,104 +367,4 @@ void MainWindow::keepInSight(QWidget* control)
         m_mdiArea->verticalScrollBar()->setValue(m_mdiArea->verticalScrollBar()->value() + dy);
     if (const int dx = shift(place.left(), place.right(), shown.left(), shown.right()))
         m_mdiArea->horizontalScrollBar()->setValue(m_mdiArea->horizontalScrollBar()->value() + dx);
-}
-
-bool MainWindow::isLauncherPanelVisible() const
-{
-    return !m_launcherPanel->isHidden();
-}
-
-int MainWindow::barsHeight() const
-{
-    return m_header->height() + m_bottomBar->height();
-}
-
-void MainWindow::showAboutBox(QWidget* over)
-{
-    // On the heap: the window it belongs to can be closed while the box is
-    // open (a screen reader presses buttons that the box does not block),
-    // and takes the box along.
-    const QPointer<AboutBox> box = new AboutBox(m_services, over ? over : this);
-    box->exec();
-    delete box;
-}
-
-void MainWindow::updateMenuBar()
-{
-    QList<QAction*> actions = m_menuBarActions;
-    if (QMdiSubWindow* active = m_mdiArea->activeSubWindow()) {
-        auto* window = qobject_cast<TestWindow*>(active->widget());
-        if (window && !window->isUnloaded() && !window->menuBarActions().isEmpty())
-            actions = window->menuBarActions();
-    }
-    if (menuBar()->actions() == actions)
-        return;
-    menuBar()->clear();
-    menuBar()->addActions(actions);
-}
-
-void MainWindow::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
-    fitLauncherPanel();
-}
-
-void MainWindow::keyPressEvent(QKeyEvent* event)
-{
-    // Enter presses the button with the focus, as Space does.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    auto* button = qobject_cast<QPushButton*>(focusWidget());
-    if (enter && !(event->modifiers() & ~Qt::KeypadModifier) && button && button->isEnabled()
-        && isAncestorOf(button)) {
-        button->animateClick();
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
-}
-
-void MainWindow::closeEvent(QCloseEvent* event)
-{
-    if (!mayCloseTestWindows()) {
-        event->ignore();
-        return;
-    }
-    // Every test window runs its own unload handling before the program ends.
-    closeTestWindows();
-    m_mdiArea->closeAllSubWindows();
-    event->accept();
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    // A control the keyboard moves the focus to is brought into sight; the
-    // focus the program gives as a window opens leaves the window where it
-    // was placed.
-    if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
-            || reason == Qt::ShortcutFocusReason)
-            keepInSight(static_cast<QWidget*>(watched));
-    }
-    if (event->type() == QEvent::MouseMove) {
-        if (watched == m_launcherPanel) {
-            const auto* move = static_cast<QMouseEvent*>(event);
-            if (!m_launcherPanel->childAt(move->position().toPoint())) {
-                for (int i = 0; i <= 5; ++i) {
-                    if (QLabel* label = m_captions.value(i)) {
-                        QFont font = label->font();
-                        font.setUnderline(false);
-                        label->setFont(font);
-                    }
-                }
-            }
-        } else if (auto* label = qobject_cast<QLabel*>(watched)) {
-            const int index = m_captions.key(label, -1);
-            if (index >= 3 && index <= 8) {
-                QFont font = label->font();
-                font.setUnderline(true);
-                label->setFont(font);
-            }
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <functional>
 
+class CaptionHover;
 class LinkLabel;
 class QLabel;
 class QMdiArea;
@@ -38,6 +39,8 @@ public:
     // first window of the test.
     void LaunchTest(TestKind kind);
     void closeTestWindows();
+    // The open test windows, in the order the launcher closes them.
+    QList<TestWindow*> openTestWindows() const;
     // True when no open test window would lose work, or the user agreed to
     // lose it; asks once for all of them.
     bool mayCloseTestWindows();
@@ -71,6 +74,7 @@ private:
     void buildBottomBar(QWidget* bar);
     void centreControls();
     void onCaptionClicked(int index);
+    void openFirstWindow(TestKind kind);
     void updateMenuBar();
     void fitLauncherPanel();
     // Scrolls the launcher panel or the test windows' area so that the
@@ -80,15 +84,15 @@ private:
     const Services& m_services;
     QHash<TestKind, TestFactory> m_factories;
     QMdiArea* m_mdiArea = nullptr;
-    QWidget* m_header = nullptr;
+    QWidget* m_headerBar = nullptr;
     QWidget* m_launcherPanel = nullptr;
     QScrollArea* m_panelArea = nullptr;
     QWidget* m_bottomBar = nullptr;
     QList<QWidget*> m_centred;
-    QHash<int, QLabel*> m_captions;
+    CaptionHover* m_captionHover = nullptr;
     QPushButton* m_exitButton = nullptr;
-    LinkLabel* m_fullBrand = nullptr;
-    LinkLabel* m_coBrand = nullptr;
+    LinkLabel* m_fullBrandLink = nullptr;
+    LinkLabel* m_coBrandLink = nullptr;
     QList<QAction*> m_menuBarActions;
     int m_coBrandRandomNumber = 0;
 };

@@ -1,5 +1,6 @@
 #include "SaveDialog.h"
 
+#include "OwnedDialog.h"
 #include "Services.h"
 
 #include <QCoreApplication>
@@ -142,10 +143,9 @@ QString qtNameFilter(const QString& filter)
 QString runSaveDialog(const SaveDialogRequest& request)
 {
     keepDialogHistoryPrivate();
-    // On the heap as a child of the requesting window: when that window is
-    // destroyed while the dialog is open, the dialog goes with it and the
-    // save ends as cancelled.
-    const QPointer<SaveFileDialog> dialog = new SaveFileDialog(request.parent, request.title);
+    // A child of the requesting window: when that window is destroyed while
+    // the dialog is open, the save ends as cancelled.
+    auto* dialog = new SaveFileDialog(request.parent, request.title);
     dialog->setObjectName(QStringLiteral("SaveDialog"));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setOption(QFileDialog::DontConfirmOverwrite); // asked in accept()
@@ -154,11 +154,9 @@ QString runSaveDialog(const SaveDialogRequest& request)
     dialog->setNameFilter(qtNameFilter(request.filter));
     dialog->setDefaultSuffix(request.defaultExtension);
     dialog->setDirectory(startFolder());
-    const int result = dialog->exec();
-    if (!dialog)
-        return {};
-    const QString path = result == QDialog::Accepted ? dialog->chosen() : QString();
-    delete dialog;
+    const QString path = execOwned(dialog, [](SaveFileDialog& done, int result) {
+        return result == QDialog::Accepted ? done.chosen() : QString();
+    }).value_or(QString());
     if (!path.isEmpty())
         lastFolder() = QFileInfo(path).absolutePath();
     return path;

@@ -1,6 +1,7 @@
 #include "Services.h"
 
 #include "AppInfo.h"
+#include "OwnedDialog.h"
 #include "SaveDialog.h"
 #include "WebPages.h"
 
@@ -45,8 +46,7 @@ QString executableBaseName()
 QMessageBox::StandardButton runMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
     const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    // Never on the stack: a parent destroyed under exec() would delete it.
-    const QPointer<QMessageBox> box = new QMessageBox(icon, title, text, buttons, parent);
+    auto* box = new QMessageBox(icon, title, text, buttons, parent);
     box->setDefaultButton(defaultButton);
     // A window manager cuts a caption wider than its box: a row as wide as
     // the title in a somewhat larger face, plus room for the title bar's
@@ -59,11 +59,9 @@ QMessageBox::StandardButton runMessageBox(QWidget* parent, QMessageBox::Icon ico
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
             0, 1, grid->columnCount());
     }
-    const int answer = box->exec();
-    if (!box)
-        return QMessageBox::NoButton;
-    delete box;
-    return static_cast<QMessageBox::StandardButton>(answer);
+    return execOwned(box, [](QMessageBox&, int answer) {
+        return static_cast<QMessageBox::StandardButton>(answer);
+    }).value_or(QMessageBox::NoButton);
 }
 
 Services makeRealServices()

@@ -32,6 +32,17 @@ public:
         return qobject_cast<Window*>(testWindow(QString(Window::FormName)));
     }
 
+    // A window that exists once, such as a test's report: the open one is
+    // shown and brought to the front; else open() makes and shows a new one.
+    template<typename Window, typename Open> Window* showOrOpen(Open open)
+    {
+        if (Window* shown = testWindow<Window>()) {
+            shown->showWindow();
+            return shown;
+        }
+        return open();
+    }
+
     // The launcher panel is hidden while a test window is open; most test
     // windows show it again when they unload, and a handler that hands over
     // to the next window hides it again afterwards.

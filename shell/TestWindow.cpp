@@ -1,5 +1,6 @@
 #include "TestWindow.h"
 
+#include "EnterKey.h"
 #include "Services.h"
 #include "Shell.h"
 #include "Twips.h"
@@ -198,16 +199,13 @@ void TestWindow::keyPressEvent(QKeyEvent* event)
         closeAsking();
         return;
     }
-    if (event->modifiers() & ~Qt::KeypadModifier
-        || (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)) {
+    if (!isEnterKey(event)) {
         QWidget::keyPressEvent(event);
         return;
     }
     // Enter presses the button with the focus, else the default button.
-    if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); focused && focused->isEnabled()) {
-        focused->animateClick();
+    if (pressFocusedButton(this, event))
         return;
-    }
     for (const QPointer<QPushButton>& button : std::as_const(m_defaultButtons)) {
         if (button && button->isVisibleTo(this) && button->isEnabled()) {
             button->animateClick();
@@ -215,12 +213,4 @@ void TestWindow::keyPressEvent(QKeyEvent* event)
         }
     }
     QWidget::keyPressEvent(event);
-}
-
-QStringList testWindowNames()
-{
-    return { QStringLiteral("frmGraphology"), QStringLiteral("frmMainColorTest"),
-        QStringLiteral("frmMainEnneagram"), QStringLiteral("frmMainGraphology"),
-        QStringLiteral("frmQuestions"), QStringLiteral("frmResultEnneagram"),
-        QStringLiteral("frmSaveColorTest"), QStringLiteral("frmSaveEnneagram") };
 }

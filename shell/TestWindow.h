@@ -107,6 +107,3 @@ private:
     bool m_closingWithoutAsking = false;
     bool m_unloaded = false;
 };
-
-// Every test window that the launcher closes, in the order it closes them.
-QStringList testWindowNames();

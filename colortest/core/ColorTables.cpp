@@ -36,19 +36,6 @@ ColorTable fail(QString* error, const QString& reason)
     return {};
 }
 
-ColorTable load(ColorTableId id)
-{
-    const QString path = ColorTables::resourcePath(id);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("Colour test texts: cannot read %s", qPrintable(path));
-    QString error;
-    ColorTable table = ColorTables::parse(id, file.readAll(), &error);
-    if (!error.isEmpty())
-        qFatal("Colour test texts: %s: %s", qPrintable(path), qPrintable(error));
-    return table;
-}
-
 } // namespace
 
 namespace ColorTables {
@@ -119,12 +106,17 @@ ColorTable parse(ColorTableId id, const QByteArray& json, QString* error)
     return table;
 }
 
-const ColorTable& table(ColorTableId id)
+ColorTable load(ColorTableId id)
 {
-    static const std::array<ColorTable, TableCount> tables { load(ColorTableId::DesiredObjectives),
-        load(ColorTableId::ExistingSituation), load(ColorTableId::UnderRestraint),
-        load(ColorTableId::Rejected), load(ColorTableId::ActualProblem) };
-    return tables.at(static_cast<std::size_t>(id));
+    const QString path = resourcePath(id);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("Colour test texts: cannot read %s", qPrintable(path));
+    QString error;
+    ColorTable table = parse(id, file.readAll(), &error);
+    if (!error.isEmpty())
+        qFatal("Colour test texts: %s: %s", qPrintable(path), qPrintable(error));
+    return table;
 }
 
 } // namespace ColorTables

@@ -53,8 +53,8 @@ QString keyAt(ColorTableId table, int index);
 // returns an empty table and says why in *error.
 ColorTable parse(ColorTableId table, const QByteArray& json, QString* error);
 
-// The table, loaded from the resources on first use. Data that fails the
-// check stops the program with the reason: the texts are part of it.
-const ColorTable& table(ColorTableId table);
+// The table, read from the resources. Data that fails the check stops the
+// program with the reason: the texts are part of it.
+ColorTable load(ColorTableId table);
 
 } // namespace ColorTables

@@ -1,25 +1,32 @@
 #include "ColorTestModule.h"
 
-namespace ColorTestModule {
+ColorTestModule::ColorTestModule()
+{
+    for (const ColorTableId id : ColorTables::AllTables)
+        m_tables.at(static_cast<std::size_t>(id)) = ColorTables::load(id);
+}
 
-ColorTableId tableForSlot(int slot)
+ColorTableId ColorTestModule::tableForSlot(int slot)
 {
     return ColorTables::AllTables.at(static_cast<std::size_t>(slot / 2));
 }
 
-QStringList LookupColorTexts(QStringList& pairKeys)
+const ColorTable& ColorTestModule::table(ColorTableId id) const
+{
+    return m_tables.at(static_cast<std::size_t>(id));
+}
+
+QStringList ColorTestModule::LookupColorTexts(QStringList& pairKeys) const
 {
     constexpr int SlotCount = 2 * ColorTables::TableCount;
     for (int slot = 0; slot < SlotCount && slot < pairKeys.size(); ++slot) {
-        const ColorTable& table = ColorTables::table(tableForSlot(slot));
+        const ColorTable& texts = table(tableForSlot(slot));
         for (int index = 0; index < ColorTable::EntryCount; ++index) {
-            if (table.keys.at(index).compare(pairKeys.at(slot), Qt::CaseInsensitive) == 0) {
-                pairKeys[slot] = table.texts.at(index);
+            if (texts.keys.at(index).compare(pairKeys.at(slot), Qt::CaseInsensitive) == 0) {
+                pairKeys[slot] = texts.texts.at(index);
                 break;
             }
         }
     }
     return pairKeys;
 }
-
-} // namespace ColorTestModule

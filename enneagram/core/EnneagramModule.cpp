@@ -95,12 +95,6 @@ QString EnneagramModule::questionAt(int position) const
     return question >= 0 && question < QuestionCount ? QuestionBank[question] : QString();
 }
 
-EnneagramModule& EnneagramModule::program()
-{
-    static EnneagramModule module;
-    return module;
-}
-
 bool ArrayIsAllocated(std::span<const qint16> table)
 {
     return !table.empty();

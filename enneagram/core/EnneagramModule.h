@@ -52,9 +52,6 @@ public:
 
     QString questionAt(int position) const;
 
-    // The program's one instance, which outlives the test's windows.
-    static EnneagramModule& program();
-
 private:
     bool m_shuffling = false;
 };

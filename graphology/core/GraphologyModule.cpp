@@ -2,9 +2,17 @@
 
 #include "GraphologyReport.h"
 
+GraphologyModule::GraphologyModule()
+    : GraphologyModule(interpretationsResource())
+{ }
+
+GraphologyModule::GraphologyModule(const QByteArray& interpretations)
+    : m_interpretations(interpretations)
+{ }
+
 bool GraphologyModule::LoadInterpretations(QString* error)
 {
-    return m_catalogue.load(interpretationsResource(), error);
+    return m_catalogue.load(m_interpretations, error);
 }
 
 bool GraphologyModule::RecordChoice(int feature, const QList<bool>& selected)
@@ -15,10 +23,4 @@ bool GraphologyModule::RecordChoice(int feature, const QList<bool>& selected)
 Runs GraphologyModule::BuildReport() const
 {
     return ::BuildReport(m_choices);
-}
-
-GraphologyModule& GraphologyModule::program()
-{
-    static GraphologyModule tables;
-    return tables;
 }

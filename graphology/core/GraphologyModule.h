@@ -6,13 +6,18 @@
 
 // The graphology test's tables that outlive its windows: the interpretation
 // catalogue and the store of recorded choices. The program keeps one for its
-// whole run (program()); windows are handed theirs, so a test can use its own.
+// whole run and hands it to the windows; a test makes its own.
 class GraphologyModule
 {
 public:
-    // Fills the catalogue anew from the program's texts, checked for one
-    // text per option of every feature. Loading again gives the same texts.
-    bool LoadInterpretations(QString* error = nullptr);
+    // With the interpretations the program carries, or with those given.
+    GraphologyModule();
+    explicit GraphologyModule(const QByteArray& interpretations);
+
+    // Fills the catalogue anew from the module's texts, checked for one text
+    // per option of every feature. Loading again gives the same texts. On
+    // failure the catalogue is empty and error says why.
+    [[nodiscard]] bool LoadInterpretations(QString* error = nullptr);
 
     // Records a wizard step from the selection state of its options.
     bool RecordChoice(int feature, const QList<bool>& selected);
@@ -22,9 +27,8 @@ public:
     const InterpretationCatalogue& catalogue() const { return m_catalogue; }
     const ChoiceStore& choices() const { return m_choices; }
 
-    static GraphologyModule& program();
-
 private:
+    QByteArray m_interpretations;
     InterpretationCatalogue m_catalogue;
     ChoiceStore m_choices;
 };

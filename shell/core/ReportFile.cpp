@@ -1,9 +1,9 @@
 #include "ReportFile.h"
 
+#include "PathKind.h"
+
 #include <QCoreApplication>
-#include <QFile>
 #include <QSaveFile>
-#include <sys/stat.h>
 
 namespace {
 
@@ -13,19 +13,24 @@ namespace {
 // or nothing is there yet.
 QString notARegularFile(const QString& path)
 {
-    struct stat status
-    {
-    };
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode))
+    switch (pathKind(path)) {
+    case PathKind::Nothing:
+    case PathKind::RegularFile:
+    case PathKind::BrokenLink:
+    case PathKind::Unreachable:
+        // Where nothing can be looked at, the save itself says why it fails.
         return {};
-    if (S_ISDIR(status.st_mode))
+    case PathKind::Folder:
         return QCoreApplication::translate("ReportView", "It is a folder, not a file.");
-    if (S_ISFIFO(status.st_mode))
+    case PathKind::Pipe:
         return QCoreApplication::translate("ReportView", "It is a named pipe, not a regular file.");
-    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+    case PathKind::Device:
         return QCoreApplication::translate("ReportView", "It is a device, not a regular file.");
-    if (S_ISSOCK(status.st_mode))
+    case PathKind::Socket:
         return QCoreApplication::translate("ReportView", "It is a socket, not a regular file.");
+    case PathKind::OtherKind:
+        break;
+    }
     return QCoreApplication::translate("ReportView", "It is not a regular file.");
 }
 

@@ -1,12 +1,11 @@
 #include "UpdateReminder.h"
 
-#include <QFile>
+#include "PathKind.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSettings>
 #include <algorithm>
-#include <cerrno>
-#include <sys/stat.h>
 
 namespace {
 
@@ -109,19 +108,11 @@ QDate readDigitsInFieldOrder(const QString& text, const QString& format, const Q
 }
 
 // Whether the settings file can be read and written without harm: a regular
-// file, a link to one, or nothing yet. Reading a named pipe would block for
-// good, and a write through a link to a device would put a file in the
-// device's place.
+// file, a link to one, or nothing yet; a link that leads nowhere is not.
 bool settingsFileUsable(const QString& path)
 {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat status
-    {
-    };
-    if (::stat(name.constData(), &status) == 0)
-        return S_ISREG(status.st_mode);
-    // Nothing there is fine; a link that leads nowhere is not.
-    return errno == ENOENT && ::lstat(name.constData(), &status) != 0;
+    const PathKind kind = pathKind(path);
+    return kind == PathKind::RegularFile || kind == PathKind::Nothing;
 }
 
 } // namespace

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "ColorTest.h"
 #include "ColorTestWindow.h"
 #include "EnneagramModule.h"
-#include "EnneagramTest.h"
 #include "FakeServices.h"
 #include "FeaturePage.h"
-#include "GraphologyTest.h"
 #include "GraphologyWizardWindow.h"
 #include "MainWindow.h"
+#include "Suite.h"
 #include "TestWindow.h"
 #include "WizardSteps.h"
 
@@ -33,9 +31,7 @@ public:
         fake.random->values.clear();
         for (int i = 0; i < 54; ++i)
             fake.random->values.append(((i * 7) % 54 + 0.5) / 54.0);
-        main.setTestFactory(TestKind::Color, createColorTest);
-        main.setTestFactory(TestKind::Enneagram, createEnneagramTest);
-        main.setTestFactory(TestKind::Graphology, createGraphologyTest);
+        suite.registerTests(main);
         main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
         main.showMaximized();
     }
@@ -134,5 +130,6 @@ public:
     }
 
     FakeServices fake;
+    Suite suite;
     MainWindow main;
 };

@@ -38,7 +38,7 @@ int main(int argc, char* argv[])
         ok &= shoot(suite, path("-main-window.png"));
         ok &= suite.reachQuestions();
         // The longest question, which takes a smaller face to fit its box.
-        const EnneagramModule& module = EnneagramModule::program();
+        const EnneagramModule& module = suite.suite.enneagram;
         int longest = 0;
         for (int p = 0; p < EnneagramModule::QuestionCount; ++p) {
             if (module.QuestionBank[module.QuestionOrder[p]].size()

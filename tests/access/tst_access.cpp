@@ -127,7 +127,7 @@ void TestAccess::enterGoesTheWayForward_data()
                                               << "optAnswer(1)" << Step([](SuiteFixture& s) {
                                                      return questionCounter(s)
                                                          == QLatin1String("Question No. 2 of 54")
-                                                         && EnneagramModule::program().GivenAnswers[0]
+                                                         && s.suite.enneagram.GivenAnswers[0]
                                                          == QLatin1String("No");
                                                  })
                                               << "optAnswer(1)";
@@ -365,7 +365,7 @@ void TestAccess::accessibleNames()
     QAccessibleInterface* questionAccess = QAccessible::queryAccessibleInterface(question);
     QCOMPARE(questionAccess->text(QAccessible::Name), QStringLiteral("Question No. 1 of 54"));
     const QString firstQuestion
-        = EnneagramModule::program().QuestionBank[EnneagramModule::program().QuestionOrder[0]];
+        = m_suite->suite.enneagram.QuestionBank[m_suite->suite.enneagram.QuestionOrder[0]];
     QCOMPARE(questionAccess->textInterface()->text(0, questionAccess->textInterface()->characterCount()),
         firstQuestion);
     QCOMPARE(QAccessible::queryAccessibleInterface(
@@ -379,7 +379,7 @@ void TestAccess::accessibleNames()
 
     // The bars of the chart.
     QVERIFY(m_suite->reachEnneagramResult());
-    const EnneagramModule& module = EnneagramModule::program();
+    const EnneagramModule& module = m_suite->suite.enneagram;
     for (int i = 0; i < 9; ++i) {
         QWidget* bar
             = m_suite->control(QStringLiteral("frmResultEnneagram"), QStringLiteral("lblCurve(%1)").arg(i));
@@ -760,7 +760,7 @@ void TestAccess::screenReaderTellsControlsApart()
     // The chart: bars read as values, the other shapes are left out.
     QVERIFY(m_suite->reachEnneagramResult());
     const QString result = QStringLiteral("frmResultEnneagram");
-    const EnneagramModule& module = EnneagramModule::program();
+    const EnneagramModule& module = m_suite->suite.enneagram;
     for (int i = 0; i < 9; ++i) {
         QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(
             m_suite->control(result, QStringLiteral("lblCurve(%1)").arg(i)));

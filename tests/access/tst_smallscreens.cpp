@@ -181,10 +181,8 @@ void TestSmallScreens::everyControlCanBeReached()
     QMdiArea* area = suite.main.mdiArea();
     QVERIFY(screen.contains(globalRect(area->viewport())));
     int controls = 0;
-    for (const QString& name : testWindowNames()) {
-        TestWindow* window = suite.window(name);
-        if (!window)
-            continue;
+    for (TestWindow* window : suite.main.openTestWindows()) {
+        const QString name = window->objectName();
         QVERIFY2(window->isVisible(), qPrintable(name));
         for (QWidget* control : window->findChildren<QWidget*>()) {
             const bool used = qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control);

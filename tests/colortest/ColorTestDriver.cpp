@@ -18,7 +18,8 @@ ColorTestDriver::ColorTestDriver()
     // Two arrangements that differ: 7 6 5 4 3 2 1 0, then 0 1 2 ... 7.
     m_fake->random->values = { 0.875, 0.75, 0.625, 0.5, 0.375, 0.25, 0.125, 0.0, 0.0, 0.125, 0.25, 0.375, 0.5,
         0.625, 0.75, 0.875 };
-    m_main->setTestFactory(TestKind::Color, &createColorTest);
+    m_main->setTestFactory(
+        TestKind::Color, [this](Shell& shell) { return createColorTest(shell, m_module); });
     m_main->resize(1280, 900);
     m_main->show();
     // The visibility checks of the tests fail if the window never shows.
@@ -35,7 +36,7 @@ void ColorTestDriver::launch()
 
 ColorTestWindow* ColorTestDriver::form() const
 {
-    return qobject_cast<ColorTestWindow*>(m_main->testWindow(QStringLiteral("frmMainColorTest")));
+    return m_main->testWindow<ColorTestWindow>();
 }
 
 QWidget* ColorTestDriver::control(const QString& name) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ColorTestModule.h"
 #include "ColorTestWindow.h"
 #include "FakeServices.h"
 #include "MainWindow.h"
@@ -50,6 +51,7 @@ public:
 
 private:
     std::unique_ptr<FakeServices> m_fake;
+    ColorTestModule m_module;
     std::unique_ptr<MainWindow> m_main;
 };
 

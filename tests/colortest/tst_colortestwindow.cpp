@@ -34,7 +34,7 @@ const QString RepeatCaption1 = QStringLiteral(
 
 QString textOf(ColorTableId table, int a, int b)
 {
-    return ColorTables::table(table).texts.at(ColorTables::entryIndex(a, b));
+    return ColorTables::load(table).texts.at(ColorTables::entryIndex(a, b));
 }
 
 QList<int> half(const ColorTestDriver& driver, int first)

@@ -141,6 +141,7 @@ private:
     [[nodiscard]] bool reach(const QString& windowName);
 
     std::unique_ptr<FakeServices> m_fake;
+    std::unique_ptr<EnneagramModule> m_module;
     std::unique_ptr<MainWindow> m_window;
 };
 
@@ -148,8 +149,10 @@ void TestEnneagramWindows::init()
 {
     m_fake = std::make_unique<FakeServices>();
     m_fake->random->values = orderDraws();
+    m_module = std::make_unique<EnneagramModule>();
     m_window = std::make_unique<MainWindow>(m_fake->services);
-    m_window->setTestFactory(TestKind::Enneagram, createEnneagramTest);
+    m_window->setTestFactory(
+        TestKind::Enneagram, [this](Shell& shell) { return createEnneagramTest(shell, *m_module); });
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
@@ -183,7 +186,7 @@ bool TestEnneagramWindows::startQuestionnaire()
 
 bool TestEnneagramWindows::answerAll(const std::function<int(int question)>& option)
 {
-    const EnneagramModule& module = EnneagramModule::program();
+    const EnneagramModule& module = *m_module;
     for (int position = 0; position < 54; ++position) {
         const QByteArray name
             = QStringLiteral("optAnswer(%1)").arg(option(module.QuestionOrder[position])).toLatin1();
@@ -382,7 +385,7 @@ void TestEnneagramWindows::testYourselfNow()
     QCOMPARE(questions->subWindow()->pos(),
         QPoint((Twips::screenWidth() - questions->subWindow()->width()) / 2, 0));
 
-    const EnneagramModule& module = EnneagramModule::program();
+    const EnneagramModule& module = *m_module;
     for (int p = 0; p < 54; ++p)
         QCOMPARE(int(module.QuestionOrder[p]), ((p * 7) % 54 + 1) % 54);
     QCOMPARE(counter(), QStringLiteral("Question No. 1 of 54"));
@@ -431,7 +434,7 @@ void TestEnneagramWindows::interruptedShuffle()
     bool interrupted = false;
     random->interruption = [&] {
         interrupted = true;
-        QVERIFY(EnneagramModule::program().isShuffling());
+        QVERIFY(m_module->isShuffling());
         if (interruption == 0) {
             QVERIFY(!control("frmMainEnneagram", "cmdTest")->isEnabled());
             QVERIFY(click("frmMainEnneagram", "cmdTest"));
@@ -449,7 +452,7 @@ void TestEnneagramWindows::interruptedShuffle()
     };
     QVERIFY(click("frmMainEnneagram", "cmdTest"));
     QVERIFY(interrupted);
-    QVERIFY(!EnneagramModule::program().isShuffling());
+    QVERIFY(!m_module->isShuffling());
 
     const QList<QMdiSubWindow*> open = m_window->mdiArea()->subWindowList();
     const auto questionnaires = std::count_if(open.begin(), open.end(), [](QMdiSubWindow* frame) {
@@ -478,7 +481,7 @@ void TestEnneagramWindows::interruptedShuffle()
 void TestEnneagramWindows::selectionCarriesOverAndBackShowsTheRecord()
 {
     QVERIFY(startQuestionnaire());
-    const EnneagramModule& module = EnneagramModule::program();
+    const EnneagramModule& module = *m_module;
     QVERIFY(click("frmQuestions", "optAnswer(2)"));
     QVERIFY(click("frmQuestions", "cmdNext"));
     // The answer just given stays selected for the next question.
@@ -537,8 +540,8 @@ void TestEnneagramWindows::keyboardOnly()
     press(Qt::Key_B, Qt::AltModifier);
     QTRY_COMPARE(counter(), QStringLiteral("Question No. 1 of 54"));
     QCOMPARE(checkedOption(), 1);
-    QCOMPARE(EnneagramModule::program().GivenAnswers[0], QStringLiteral("No"));
-    QCOMPARE(EnneagramModule::program().GivenAnswers[1], QStringLiteral("Yes"));
+    QCOMPARE(m_module->GivenAnswers[0], QStringLiteral("No"));
+    QCOMPARE(m_module->GivenAnswers[1], QStringLiteral("Yes"));
     QVERIFY(questions->isAncestorOf(QApplication::focusWidget()));
 }
 
@@ -547,11 +550,11 @@ void TestEnneagramWindows::finishing()
     QVERIFY(startQuestionnaire());
     QVERIFY(answerAll([](int question) { return question % 3; }));
     QCOMPARE(counter(), QStringLiteral("Question No. 54 of 54"));
-    QCOMPARE(control<QPlainTextEdit>("frmQuestions", "txtQuestions")->toPlainText(),
-        EnneagramModule::program().questionAt(53));
+    QCOMPARE(
+        control<QPlainTextEdit>("frmQuestions", "txtQuestions")->toPlainText(), m_module->questionAt(53));
     QVERIFY(!window("frmResultEnneagram"));
     for (int p = 0; p < 54; ++p)
-        QVERIFY(!EnneagramModule::program().GivenAnswers[p].isEmpty());
+        QVERIFY(!m_module->GivenAnswers[p].isEmpty());
 
     QVERIFY(click("frmQuestions", "cmdNext"));
     QVERIFY(!window("frmQuestions"));
@@ -572,7 +575,7 @@ void TestEnneagramWindows::resultWindow()
 {
     QFETCH(bool, expected);
     QFETCH(int, barHeight);
-    const EnneagramModule& module = EnneagramModule::program();
+    const EnneagramModule& module = *m_module;
     QVERIFY(reachResult([&module, expected](int question) {
         const bool yes = module.AnswerKey[question] == QLatin1String("Yes");
         return yes == expected ? 0 : 1;
@@ -639,9 +642,9 @@ void TestEnneagramWindows::startAgainStartsClean()
     QVERIFY(click("frmMainEnneagram", "cmdTest"));
     QCOMPARE(counter(), QStringLiteral("Question No. 1 of 54"));
     QCOMPARE(checkedOption(), 0);
-    for (const QString& answer : EnneagramModule::program().GivenAnswers)
+    for (const QString& answer : m_module->GivenAnswers)
         QVERIFY(answer.isEmpty());
-    for (double score : EnneagramModule::program().TypeScores)
+    for (double score : m_module->TypeScores)
         QCOMPARE(score, 0.0);
 }
 
@@ -664,7 +667,7 @@ void TestEnneagramWindows::openReportFollowsANewResult()
 
     auto* box = control<RichTextBox>("frmSaveEnneagram", "RTB");
     QVERIFY(box->runs() != before);
-    QCOMPARE(box->runs(), mergedRuns(reportDocument(EnneagramModule::program())));
+    QCOMPARE(box->runs(), mergedRuns(reportDocument(*m_module)));
 }
 
 void TestEnneagramWindows::reportWindow()
@@ -679,7 +682,7 @@ void TestEnneagramWindows::reportWindow()
 
     auto* box = control<RichTextBox>("frmSaveEnneagram", "RTB");
     QCOMPARE(box->geometry(), Twips::rect(30, 480, 7665, 6135));
-    QCOMPARE(box->runs(), mergedRuns(reportDocument(EnneagramModule::program())));
+    QCOMPARE(box->runs(), mergedRuns(reportDocument(*m_module)));
     QCOMPARE(control<QPushButton>("frmSaveEnneagram", "cmdSave")->text(), QStringLiteral("&Save"));
     QCOMPARE(control<QPushButton>("frmSaveEnneagram", "cmdPrint")->text(), QStringLiteral("&Print"));
     QCOMPARE(control("frmSaveEnneagram", "cmdSave")->geometry(), Twips::rect(5400, 6660, 1125, 345));

@@ -26,8 +26,11 @@ class GraphologyFixture
 {
 public:
     // Pictures from the folder; an empty one leaves the boxes empty.
-    explicit GraphologyFixture(const QString& pictureFolder = QStringLiteral(":/pictures"))
-        : pictures(std::make_shared<SamplePictures>(pictureFolder))
+    // Interpretations as given, by default those the program carries.
+    explicit GraphologyFixture(const QString& pictureFolder = QStringLiteral(":/pictures"),
+        const QByteArray& interpretations = interpretationsResource())
+        : tables(interpretations)
+        , pictures(std::make_shared<SamplePictures>(pictureFolder))
         , window(fake.services)
     {
         window.setTestFactory(TestKind::Graphology, [this](Shell& shell) {
@@ -37,14 +40,8 @@ public:
         window.show();
     }
 
-    SubjectDetailsWindow* details() const
-    {
-        return qobject_cast<SubjectDetailsWindow*>(window.testWindow(QStringLiteral("frmMainGraphology")));
-    }
-    GraphologyWizardWindow* wizard() const
-    {
-        return qobject_cast<GraphologyWizardWindow*>(window.testWindow(QStringLiteral("frmGraphology")));
-    }
+    SubjectDetailsWindow* details() const { return window.testWindow<SubjectDetailsWindow>(); }
+    GraphologyWizardWindow* wizard() const { return window.testWindow<GraphologyWizardWindow>(); }
 
     template<class T> static T* control(QWidget* in, const QString& name)
     {

@@ -23,6 +23,8 @@ private slots:
     void subjectDetails();
     void validation_data();
     void validation();
+    void unreadableInterpretations_data();
+    void unreadableInterpretations();
     void closing_data();
     void closing();
 
@@ -190,6 +192,44 @@ void TestGraphologyWindows::validation()
     QCOMPARE(f.control<QLineEdit>(details, QStringLiteral("txtFirstName"))->text(), first);
     QCOMPARE(f.control<QLineEdit>(details, QStringLiteral("txtLastName"))->text(), last);
     QTRY_VERIFY(f.control<QLineEdit>(details, focus)->hasFocus());
+}
+
+void TestGraphologyWindows::unreadableInterpretations_data()
+{
+    QTest::addColumn<QByteArray>("interpretations");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("none") << QByteArray() << "illegal value";
+    QTest::newRow("not JSON") << QByteArray("{\"features\": [") << "";
+    QTest::newRow("one feature") << QByteArray(R"({"features":[{"page":"fraBaseLine","texts":["a"]}]})")
+                                 << "1 features instead of 21";
+}
+
+void TestGraphologyWindows::unreadableInterpretations()
+{
+    QFETCH(QByteArray, interpretations);
+    QFETCH(QString, reason);
+
+    GraphologyFixture f(QStringLiteral(":/pictures"), interpretations);
+    f.window.LaunchTest(TestKind::Graphology);
+    QPointer<SubjectDetailsWindow> details = f.details();
+    QVERIFY(f.fillNames(QStringLiteral("Ann"), QStringLiteral("Smith")));
+    QVERIFY(f.click(f.control<QAbstractButton>(details, QStringLiteral("cmdGoToGraphology"))));
+
+    // Told why, and the test has not started: the details stay as typed.
+    QCOMPARE(f.fake.messages.size(), 1);
+    const MessageRequest& message = f.fake.messages.first();
+    QCOMPARE(message.icon, QMessageBox::Critical);
+    const QStringList parts = message.text.split(QStringLiteral("\n\n"));
+    QCOMPARE(parts.size(), 2);
+    QCOMPARE(parts.at(0),
+        QStringLiteral("The handwriting interpretations could not be read, so the test cannot start."));
+    QVERIFY2(!parts.at(1).isEmpty(), "the reason is missing");
+    if (!reason.isEmpty())
+        QCOMPARE(parts.at(1), reason);
+    QVERIFY(!f.wizard());
+    QCOMPARE(f.details(), details.data());
+    QCOMPARE(f.control<QLineEdit>(details, QStringLiteral("txtFirstName"))->text(), QStringLiteral("Ann"));
+    QVERIFY(f.tables.catalogue().isEmpty());
 }
 
 void TestGraphologyWindows::closing_data()

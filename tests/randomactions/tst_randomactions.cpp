@@ -1,11 +1,10 @@
-#include "ColorTest.h"
-#include "EnneagramTest.h"
+#include "ColorTestWindow.h"
 #include "FakeServices.h"
-#include "GraphologyTest.h"
 #include "LinkLabel.h"
 #include "MainWindow.h"
 #include "SaveDialog.h"
 #include "Services.h"
+#include "Suite.h"
 #include "TestWindow.h"
 
 #include <QAbstractButton>
@@ -195,6 +194,7 @@ private:
     bool m_calm = true;
     QEventLoop* m_loop = nullptr;
     FakeServices m_fake;
+    Suite m_suite;
     std::unique_ptr<MainWindow> m_main;
     QTimer m_watchdog;
     QElapsedTimer m_clock;
@@ -295,9 +295,7 @@ QString RandomRun::answerSave(const SaveDialogRequest& request)
 bool RandomRun::run()
 {
     m_main = std::make_unique<MainWindow>(m_fake.services);
-    m_main->setTestFactory(TestKind::Color, &createColorTest);
-    m_main->setTestFactory(TestKind::Enneagram, &createEnneagramTest);
-    m_main->setTestFactory(TestKind::Graphology, &createGraphologyTest);
+    m_suite.registerTests(*m_main);
     m_main->resize(1280, 900);
     m_main->show();
     m_main->activateWindow();
@@ -390,10 +388,8 @@ void RandomRun::recordWindows()
 {
     if (!m_main)
         return;
-    for (const QString& name : testWindowNames()) {
-        if (m_main->testWindow(name))
-            m_windowsSeen.insert(name);
-    }
+    for (const TestWindow* window : m_main->openTestWindows())
+        m_windowsSeen.insert(window->objectName());
     if (QWidget* modal = QApplication::activeModalWidget())
         m_windowsSeen.insert(QString::fromLatin1(modal->metaObject()->className()));
 }
@@ -537,7 +533,7 @@ void RandomRun::closeTestWindow()
 void RandomRun::advanceCountdown()
 {
     // Only while it counts down, as its timer would.
-    TestWindow* window = m_main->testWindow(QStringLiteral("frmMainColorTest"));
+    TestWindow* window = m_main->testWindow<ColorTestWindow>();
     auto* timer = window ? window->findChild<QTimer*>(QStringLiteral("Timer1")) : nullptr;
     if (!timer || !timer->isActive())
         return;

@@ -310,8 +310,7 @@ void TestMainWindow::captionClicks()
 
     QCOMPARE(m_unloads, QStringList { "frmMainColorTest" });
     if (opens.isEmpty()) {
-        for (const QString& name : testWindowNames())
-            QVERIFY(!m_window->testWindow(name));
+        QVERIFY(m_window->openTestWindows().isEmpty());
         QVERIFY(m_window->isLauncherPanelVisible());
     } else {
         QVERIFY(m_window->testWindow(opens));

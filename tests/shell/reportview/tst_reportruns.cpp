@@ -10,7 +10,8 @@ namespace QTest {
 template<> char* toString(const Run& run)
 {
     return qstrdup(QStringLiteral("{%1, %2, \"%3\"}")
-                       .arg(run.bold ? QStringLiteral("bold") : QStringLiteral("plain"), run.color.name(),
+                       .arg(run.bold ? QStringLiteral("bold") : QStringLiteral("plain"),
+                           QStringLiteral("#%1").arg(run.color, 6, 16, QLatin1Char('0')),
                            QString(run.text).replace(QLatin1String("\r\n"), QLatin1String("\\r\\n")))
                        .toUtf8()
                        .constData());
