@@ -69,10 +69,8 @@ QList<QPair<QWidget*, QWidget*>> controlsOnForms(SuiteFixture& suite)
     QList<QWidget*> forms;
     for (const char* bar : { "Picture1", "Picture2" })
         forms.append(suite.main.findChild<QWidget*>(QString::fromLatin1(bar)));
-    for (const QString& name : testWindowNames()) {
-        if (TestWindow* window = suite.window(name))
-            forms.append(window);
-    }
+    for (TestWindow* window : suite.main.openTestWindows())
+        forms.append(window);
     QList<QPair<QWidget*, QWidget*>> controls;
     for (QWidget* form : std::as_const(forms)) {
         for (QWidget* control : form->findChildren<QWidget*>()) {
