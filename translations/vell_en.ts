@@ -1420,6 +1420,12 @@ Do you want to replace it?</source>
         <source>Last Name</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The handwriting interpretations could not be read, so the test cannot start.
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TestWindow</name>
