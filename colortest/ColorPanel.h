@@ -16,6 +16,10 @@ public:
     // Paints the panel in the colour of a stored value and names it.
     void setStoredColor(int storedValue);
     QColor color() const { return m_color; }
+    // The next panel still shown beside this one, going round in the order
+    // they were made (step 1) or backwards (step -1); none when it is the
+    // last one shown.
+    ColorPanel* neighbour(int step) const;
 
     QSize sizeHint() const override;
 

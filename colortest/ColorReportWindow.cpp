@@ -1,5 +1,6 @@
 #include "ColorReportWindow.h"
 
+#include "ColorTestWindow.h"
 #include "Look.h"
 #include "ReportPrinter.h"
 #include "ReportView.h"
@@ -41,6 +42,7 @@ ColorReportWindow::ColorReportWindow(Shell& shell, const QStringList& resultText
     // A plain box: addresses in the report stay text.
     m_reportBox = new RichTextBox(this);
     m_reportBox->setFont(reportFont());
+    m_reportBox->setAccessibleName(tr("Color test report"));
     Twips::place(m_reportBox, 30, 390, 7665, 6135);
 
     QPushButton* save = makeButton(
@@ -100,8 +102,14 @@ void ColorReportWindow::placeBeside(const TestWindow* testWindow)
 
 void ColorReportWindow::save()
 {
-    saveReport(*m_reportBox,
+    const bool saved = saveReport(*m_reportBox,
         SaveDialogRequest {
             this, tr("Save Your Color Test Result"), tr("Rich Text Format | *.rtf"), QStringLiteral("txt") },
         services());
+    if (!saved)
+        return;
+    // The report shows the result of the test window, which may now close
+    // without asking.
+    if (auto* test = shell().testWindow<ColorTestWindow>())
+        test->markResultSaved();
 }

@@ -102,6 +102,7 @@ ColorTestWindow::ColorTestWindow(Shell& shell, const ColorTestModule& module)
 
     m_backButton = makeButton(
         this, Context, { "cmdBack", QT_TRANSLATE_NOOP("ColorTestWindow", "Back"), 6240, 5400, 975, 375 });
+    m_backButton->setAccessibleName(tr("Start the color test again"));
     QPushButton* exitButton = makeButton(
         this, Context, { "cmdExit", QT_TRANSLATE_NOOP("ColorTestWindow", "Exit"), 7335, 5400, 975, 375 });
     // Never shown, so it takes no room: the countdown's end runs Calculate,
@@ -173,8 +174,11 @@ void ColorTestWindow::buildWaitingPage(QFrame* page)
             2160, 0, 0, Qt::AlignCenter });
     m_secondsLabel = makeLabel(page, Context,
         { "lblRemainSec", QT_TRANSLATE_NOOP("ColorTestWindow", "sec"), Navy, false, 4680, 2160 });
-    // The label's name is its text, so a screen reader hears each second.
+    // The label shows every second, but its accessible name changes only
+    // at a few of them: each change is an event that a screen reader
+    // announces wherever the focus is, and one a second would drown all else.
     m_secondsLabel->setAccessibleDescription(tr("Continue Color Quiz in"));
+    announceSecondsLeft(ColorRankings::CountdownSeconds);
     m_continueButton = makeButton(page, Context, { "cmdContinue", ContinueText, 3173, 2640, 2055, 375 });
     m_continueButton->setEnabled(false);
 }
@@ -201,6 +205,11 @@ void ColorTestWindow::displayColor(ColorRankings::Ranking ranking)
 
 void ColorTestWindow::pickPanel(int panel)
 {
+    // The focus stays on the panels still to pick, never slips to a link.
+    if (m_panels.at(panel)->hasFocus()) {
+        if (ColorPanel* next = m_panels.at(panel)->neighbour(1))
+            next->setFocus(Qt::OtherFocusReason);
+    }
     m_panels.at(panel)->hide();
     const ColorRankings::Pick pick = m_rankings.pick(panel);
     if (pick == ColorRankings::Pick::Recorded || pick == ColorRankings::Pick::Ignored)
@@ -263,13 +272,22 @@ void ColorTestWindow::loadHandling()
         dropDraft(TestWindow::services(), ColorKeeping::TestKey);
 }
 
+void ColorTestWindow::announceSecondsLeft(int seconds)
+{
+    const QString name = tr("%1 seconds").arg(seconds);
+    if (m_secondsLabel->accessibleName() != name)
+        m_secondsLabel->setAccessibleName(name);
+}
+
 void ColorTestWindow::countdownStep()
 {
     const bool over = m_rankings.countdownStep();
-    setLabelText(m_secondsLabel, tr("%1 seconds").arg(m_rankings.secondsLeft()));
+    const int secondsLeft = over ? 0 : m_rankings.secondsLeft();
+    setLabelText(m_secondsLabel, tr("%1 seconds").arg(secondsLeft));
+    if (!m_secondsLabel->isHidden() && (secondsLeft == 30 || secondsLeft == 10 || secondsLeft == 0))
+        announceSecondsLeft(secondsLeft);
     if (!over)
         return;
-    setLabelText(m_secondsLabel, tr("0 seconds"));
     m_continueButton->setEnabled(true);
     m_countdownTimer->stop();
     if (!m_waitingPage->isHidden() && (!focusWidget() || focusWidget() == m_waitingPage))
@@ -280,6 +298,7 @@ void ColorTestWindow::pressContinue()
 {
     if (!m_rankings.pressContinue()) {
         displayColor(ColorRankings::Ranking::Second);
+        m_panels.first()->setFocus(Qt::OtherFocusReason);
         return;
     }
     m_resultPage->enableNext();
@@ -294,6 +313,7 @@ void ColorTestWindow::calculate()
     m_pairKeys = keys;
     m_resultPage->showResult(m_module.LookupColorTexts(keys));
     m_keepBox->resultReady();
+    m_resultSaved = false;
     setBackVisible(true);
     // A report window still open from the previous run follows the new result.
     if (auto* report = shell().testWindow<ColorReportWindow>())
@@ -302,6 +322,9 @@ void ColorTestWindow::calculate()
 
 void ColorTestWindow::restart()
 {
+    if (!mayLoseWork(Loss::StartAgain))
+        return;
+    m_resultSaved = false;
     showPage(m_colorPage);
     m_continueLabel->show();
     m_secondsLabel->show();
@@ -312,6 +335,7 @@ void ColorTestWindow::restart()
     m_started = QDateTime::currentDateTimeUtc();
     m_continueButton->setText(tr(ContinueText));
     m_continueButton->setEnabled(false);
+    announceSecondsLeft(ColorRankings::CountdownSeconds);
     m_rankings.restart();
     displayColor(ColorRankings::Ranking::First);
     setBackVisible(false);
@@ -320,8 +344,18 @@ void ColorTestWindow::restart()
 
 void ColorTestWindow::exitTest()
 {
+    if (!mayLoseWork(Loss::Quit))
+        return;
     m_rankings.reset();
     unload();
+}
+
+bool ColorTestWindow::wouldLoseWork() const
+{
+    // A result saved or kept is not lost by closing.
+    if (!m_resultPage->isHidden())
+        return !m_resultSaved && m_keepBox->keptId() == 0;
+    return m_rankings.clickCount() > 0 || m_rankings.rankingsDone() > 0;
 }
 
 void ColorTestWindow::unloadHandling()

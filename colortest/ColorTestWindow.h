@@ -32,6 +32,10 @@ public:
     ResultPage* resultPage() const { return m_resultPage; }
     KeepResultBox* keepBox() const { return m_keepBox; }
 
+    bool wouldLoseWork() const override;
+    // The result on screen was saved: closing or restarting loses nothing.
+    void markResultSaved() { m_resultSaved = true; }
+
 public slots:
     // One step of the countdown: what each tick of Timer1 does.
     void countdownStep();
@@ -52,6 +56,7 @@ private:
     void restart();
     void exitTest();
     void setBackVisible(bool visible);
+    void announceSecondsLeft(int seconds);
     void openReportWindow();
 
     const ColorTestModule& m_module;
@@ -72,4 +77,5 @@ private:
     KeepResultBox* m_keepBox = nullptr;
     QStringList m_pairKeys;
     QDateTime m_started = QDateTime::currentDateTimeUtc();
+    bool m_resultSaved = false;
 };

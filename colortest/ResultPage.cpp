@@ -52,6 +52,10 @@ ResultPage::ResultPage(QWidget* parent)
     m_nextButton = makeButton(
         this, Context, { "cmdNextFrame", QT_TRANSLATE_NOOP("ResultPage", "&Next"), 7200, 3720, 855, 375 });
 
+    m_backButton->setAccessibleName(tr("Previous section"));
+    m_nextButton->setAccessibleName(tr("Next section"));
+    m_resultBox->setAccessibleName(tr("Color test result"));
+
     connect(save, &QPushButton::clicked, this, &ResultPage::saveRequested);
     connect(m_reportButton, &QPushButton::clicked, this, &ResultPage::showComprehensiveReport);
     connect(m_backButton, &QPushButton::clicked, this, &ResultPage::previousSection);

@@ -2,11 +2,13 @@
 
 #include "EnneagramDocuments.h"
 #include "EnneagramLook.h"
+#include "EnneagramResultWindow.h"
 #include "LinkLabel.h"
 #include "MenuBars.h"
 #include "ReportPrinter.h"
 #include "ReportView.h"
 #include "Services.h"
+#include "Shell.h"
 #include "Twips.h"
 #include "WebPages.h"
 
@@ -28,6 +30,7 @@ EnneagramReportWindow::EnneagramReportWindow(Shell& shell, EnneagramModule& modu
         0, 225, 7725, 240);
 
     m_reportBox = new RichTextBox(this);
+    m_reportBox->setAccessibleName(tr("Enneagram report"));
     Twips::place(m_reportBox, 30, 480, 7665, 6135);
     showReport();
     AttachLiveLinks(m_reportBox, this, services());
@@ -52,10 +55,16 @@ EnneagramReportWindow::EnneagramReportWindow(Shell& shell, EnneagramModule& modu
 void EnneagramReportWindow::save()
 {
     // The filter's blanks are part of its wording.
-    saveReport(*m_reportBox,
+    const bool saved = saveReport(*m_reportBox,
         SaveDialogRequest { this, tr("Save Your Enneagram Result ...."), tr("Rich Text Format | *.rtf "),
             QStringLiteral("txt") },
         services());
+    if (!saved)
+        return;
+    // The report is the result's: the result window may now close without
+    // asking.
+    if (auto* result = shell().testWindow<EnneagramResultWindow>())
+        result->markResultSaved();
 }
 
 void EnneagramReportWindow::showReport()

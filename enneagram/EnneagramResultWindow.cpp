@@ -1,5 +1,6 @@
 #include "EnneagramResultWindow.h"
 
+#include "ChartShape.h"
 #include "EnneagramDocuments.h"
 #include "EnneagramIntroWindow.h"
 #include "EnneagramKeeping.h"
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QTimer>
+#include <algorithm>
 
 using namespace EnneagramLook;
 
@@ -25,10 +28,15 @@ constexpr int WindowWidth = 10545;
 constexpr int TextTop = 4560;
 constexpr int Margin = 120;
 
-// The window reaches down to 2000 twips above the main window's bars.
+constexpr int MinimumTextHeight = 375;
+
+// The window reaches down to 2000 twips above the main window's bars, but
+// never so short that its buttons and a few lines of text fall outside it
+// (a very small screen, or a large scale): the area then scrolls to them.
 int windowHeightTwips(const Shell& shell)
 {
-    return Twips::fromPixels(Twips::screenHeight() - shell.barsHeight()) - 2000;
+    return std::max(Twips::fromPixels(Twips::screenHeight() - shell.barsHeight()) - 2000,
+        TextTop + MinimumTextHeight + Margin);
 }
 
 constexpr int BarLefts[] = { 480, 1350, 2220, 3090, 3960, 4830, 5700, 6600, 7470 };
@@ -36,12 +44,9 @@ constexpr int BarWidth = 345;
 constexpr int LegendTops[] = { 420, 795, 1170, 1545, 1920, 2295, 2670, 3045, 3420 };
 constexpr qreal MinimumContrast = 4.5;
 
-QWidget* filledBox(QWidget* parent, const QString& objectName, const QColor& colour)
+ChartShape* filledBox(QWidget* parent, const QString& objectName, const QColor& colour)
 {
-    auto* box = new QFrame(parent);
-    box->setObjectName(objectName);
-    setBackgroundColor(box, colour);
-    return box;
+    return new ChartShape(objectName, colour, parent);
 }
 
 } // namespace
@@ -65,15 +70,16 @@ EnneagramResultWindow::EnneagramResultWindow(Shell& shell, EnneagramModule& modu
     Twips::place(start, 3997, 3960, 1215, 375);
     connect(start, &QPushButton::clicked, this, &EnneagramResultWindow::startAgain);
 
-    auto* save = new QPushButton(tr("&Save"), this);
-    save->setObjectName(QStringLiteral("cmdSave"));
-    Twips::place(save, 5332, 3960, 1215, 375);
-    connect(save, &QPushButton::clicked, this, &EnneagramResultWindow::openReport);
+    m_save = new QPushButton(tr("&Save"), this);
+    m_save->setObjectName(QStringLiteral("cmdSave"));
+    Twips::place(m_save, 5332, 3960, 1215, 375);
+    connect(m_save, &QPushButton::clicked, this, &EnneagramResultWindow::openReport);
 
     m_resultBox = new RichTextBox(this);
+    m_resultBox->setAccessibleName(tr("Enneagram test result"));
     // The box takes the height the window leaves below the chart, so that it
     // is neither cut off on a small screen nor lost in space on a large one.
-    const int textHeight = std::max(375, windowHeightTwips(shell) - TextTop - Margin);
+    const int textHeight = std::max(MinimumTextHeight, windowHeightTwips(shell) - TextTop - Margin);
     Twips::place(m_resultBox, Margin, TextTop, 10275, textHeight);
     m_resultBox->insertRuns(resultDocument(m_module));
     m_resultBox->moveCursor(QTextCursor::Start);
@@ -86,8 +92,8 @@ EnneagramResultWindow::EnneagramResultWindow(Shell& shell, EnneagramModule& modu
     m_keep->resultReady();
 
     // The way on is the report; starting again would throw the result away.
-    setDefaultButtons({ save });
-    giveFocus(save);
+    setDefaultButtons({ m_save });
+    giveFocus(m_save);
 }
 
 QColor EnneagramResultWindow::typeColour(int type)
@@ -103,7 +109,8 @@ void EnneagramResultWindow::buildChart()
     // pixels cannot set a bar off the others.
     const int bottom = Twips::toPixels(BarBottom);
     for (int i = 0; i < 9; ++i) {
-        QWidget* bar = filledBox(this, QStringLiteral("lblCurve(%1)").arg(i), typeColour(i + 1));
+        ChartShape* bar = filledBox(this, QStringLiteral("lblCurve(%1)").arg(i), typeColour(i + 1));
+        bar->setPercent(m_module.Result.percent[i]);
         bar->setAccessibleName(
             tr("%1, %2 percent").arg(m_module.TypeNames[i]).arg(m_module.Result.percent[i]));
         const int top = Twips::toPixels(barTopTwips(m_module.Result.percent[i]));
@@ -136,7 +143,7 @@ void EnneagramResultWindow::buildLegend()
 
 void EnneagramResultWindow::startAgain()
 {
-    if (isUnloaded())
+    if (isUnloaded() || !mayLoseWork(Loss::StartAgain))
         return;
     handOverTo(new EnneagramIntroWindow(shell(), m_module));
 }
@@ -147,6 +154,14 @@ void EnneagramResultWindow::openReport()
         return;
     shell().showOrOpen<EnneagramReportWindow>([this] {
         auto* report = new EnneagramReportWindow(shell(), m_module);
+        // Back from the report, the focus is on the way forward again, not
+        // on the button that would throw the result away.
+        connect(report, &TestWindow::unloaded, this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                if (!isUnloaded())
+                    m_save->setFocus(Qt::OtherFocusReason);
+            });
+        });
         report->placeAndShow();
         return report;
     });
@@ -163,4 +178,9 @@ void EnneagramResultWindow::unloadHandling()
 {
     DetachLiveLinks(this);
     TestWindow::unloadHandling();
+}
+
+bool EnneagramResultWindow::wouldLoseWork() const
+{
+    return !m_resultSaved && m_keep->keptId() == 0;
 }

@@ -4,6 +4,7 @@
 
 class EnneagramModule;
 class KeepResultBox;
+class QPushButton;
 class RichTextBox;
 
 // The result window "frmResultEnneagram": a bar chart of the nine type scores
@@ -23,6 +24,11 @@ public:
     void startAgain();
     void openReport();
 
+    bool wouldLoseWork() const override;
+    // The report of this result was saved: closing or starting again loses
+    // nothing.
+    void markResultSaved() { m_resultSaved = true; }
+
     // The colour of each type, for its bar and its legend square.
     static QColor typeColour(int type);
 
@@ -36,4 +42,6 @@ private:
     EnneagramModule& m_module;
     RichTextBox* m_resultBox = nullptr;
     KeepResultBox* m_keep = nullptr;
+    QPushButton* m_save = nullptr;
+    bool m_resultSaved = false;
 };

@@ -90,12 +90,21 @@ void QuestionsWindow::buildAnswers()
     }
     m_answerGroup->button(Questionnaire::Yes)->setChecked(true);
 
-    // Picking an answer by its first letter keeps the focus where it is.
-    const Qt::Key keys[] = { Qt::Key_Y, Qt::Key_N, Qt::Key_M };
+    // Picking an answer by its first letter, or by its number in the order
+    // on screen, keeps the focus where it is. Each answer's tooltip tells
+    // its keys, so the captions stay as they are.
+    const Qt::Key letters[] = { Qt::Key_Y, Qt::Key_N, Qt::Key_M };
+    const Qt::Key digits[] = { Qt::Key_1, Qt::Key_2, Qt::Key_3 };
     for (int i = 0; i < 3; ++i) {
-        auto* shortcut = new QShortcut(QKeySequence(keys[i]), this);
-        shortcut->setObjectName(QStringLiteral("keyAnswer(%1)").arg(i));
-        connect(shortcut, &QShortcut::activated, this, [this, i] { select(i); });
+        const QKeySequence keys[] = { QKeySequence(letters[i]), QKeySequence(digits[i]) };
+        for (int k = 0; k < 2; ++k) {
+            auto* shortcut = new QShortcut(keys[k], this);
+            shortcut->setObjectName(QStringLiteral("keyAnswer(%1)").arg(i + 3 * k));
+            connect(shortcut, &QShortcut::activated, this, [this, i] { select(i); });
+        }
+        m_answerGroup->button(i)->setToolTip(
+            tr("Key %1 or %2")
+                .arg(keys[0].toString(QKeySequence::NativeText), keys[1].toString(QKeySequence::NativeText)));
     }
 }
 
@@ -202,6 +211,12 @@ void QuestionsWindow::back()
         select(*option);
         keepPlace();
     }
+}
+
+bool QuestionsWindow::wouldLoseWork() const
+{
+    // While results are kept, every answer is kept as it is given.
+    return m_questionnaire.CurrentPosition() > 0 && !keepingIsOn(services());
 }
 
 void QuestionsWindow::finish()

@@ -11,7 +11,7 @@ class QPushButton;
 
 // The questionnaire window "frmQuestions": one question at a time in the
 // drawn order, three answers, Back and Next. It can be answered from the
-// keyboard alone: Y, N and M pick an answer, Alt+B and Alt+N step.
+// keyboard alone: Y, N and M or 1, 2 and 3 pick an answer, Alt+B and Alt+N step.
 class QuestionsWindow : public TestWindow
 {
     Q_OBJECT
@@ -26,6 +26,9 @@ public:
     // Shows the question at that position of a restored questionnaire, with
     // the answer last given selected.
     void resumeAt(int position);
+
+    // Answers given so far would be lost.
+    bool wouldLoseWork() const override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -46,6 +46,9 @@ FeaturePage::FeaturePage(int feature, SamplePictures& pictures, QWidget* parent)
 
     setObjectName(QStringLiteral("fra") + page);
     setTitle(literalCaption(Features::caption(feature)));
+    // A screen reader hears where the page stands in the wizard.
+    setAccessibleName(
+        tr("%1, step %2 of %3").arg(Features::caption(feature)).arg(feature + 1).arg(Features::Count));
     setFont(verdana(row.tBar ? 8.25 : 9, true));
     setControlTextColor(this, row.tBar ? GraphologyLook::SubPageCaption : GraphologyLook::PageCaption);
     place(this, layout.frame);
@@ -91,8 +94,8 @@ FeaturePage::FeaturePage(int feature, SamplePictures& pictures, QWidget* parent)
     const QString back = QStringLiteral("cmd%1Back").arg(page);
     const QString next = QStringLiteral("cmd%1Next").arg(page);
     const bool last = feature == Features::Count - 1;
-    connect(addButton(this, back, tr("<< Back"), layout.back), &QPushButton::clicked, this,
-        &FeaturePage::backClicked);
+    m_backButton = addButton(this, back, tr("<< Back"), layout.back);
+    connect(m_backButton, &QPushButton::clicked, this, &FeaturePage::backClicked);
     m_nextButton = addButton(this, next, last ? tr("View Result") : tr("Next >>"), layout.next);
     connect(m_nextButton, &QPushButton::clicked, this, &FeaturePage::nextClicked);
 }

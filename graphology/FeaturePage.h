@@ -27,6 +27,7 @@ public:
     QAbstractButton* option(int index) const { return m_options.at(index); }
     QList<PictureBox*> pictures() const { return m_pictures; }
     QPushButton* nextButton() const { return m_nextButton; }
+    QPushButton* backButton() const { return m_backButton; }
 
 signals:
     void backClicked();
@@ -36,5 +37,6 @@ private:
     int m_feature;
     QList<QAbstractButton*> m_options;
     QList<PictureBox*> m_pictures;
+    QPushButton* m_backButton = nullptr;
     QPushButton* m_nextButton = nullptr;
 };

@@ -21,6 +21,7 @@ GraphologyResultPage::GraphologyResultPage(QWidget* parent)
 
     // The report's runs set their own colours and weight on the box's font.
     m_reportBox->setFont(verdana(8.25));
+    m_reportBox->setAccessibleName(tr("Graphology result"));
     setControlTextColor(m_reportBox, Qt::black);
     Twips::place(m_reportBox, 225, 360, 9255, 5520);
 

@@ -25,13 +25,16 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
 
 GraphologyWizardWindow::GraphologyWizardWindow(Shell& shell, const GraphologyContext& context)
     : TestWindow(shell, FormName, tr("Vell Graphology"), QSize(9780, 7515), Border::FixedSingleMinimizable)
     , m_context(context)
 {
     setMenuBarActions(buildMenuBar(this, shell, { { { tr("E&xit"), QStringLiteral("mnuExit") } } }));
-    connect(findChild<QAction*>(QStringLiteral("mnuExit")), &QAction::triggered, this, &TestWindow::unload);
+    connect(
+        findChild<QAction*>(QStringLiteral("mnuExit")), &QAction::triggered, this, &TestWindow::closeAsking);
     buildLinks();
 
     const QRect frame = pageFrame();
@@ -59,7 +62,10 @@ GraphologyWizardWindow::GraphologyWizardWindow(Shell& shell, const GraphologyCon
 
     m_result = new GraphologyResultPage(this);
     connect(m_result, &GraphologyResultPage::saveClicked, this, &GraphologyWizardWindow::save);
-    connect(m_result, &GraphologyResultPage::restartClicked, this, &GraphologyWizardWindow::restart);
+    connect(m_result, &GraphologyResultPage::restartClicked, this, [this] {
+        if (mayLoseWork(Loss::StartAgain))
+            restart();
+    });
     m_result->setKeepBox(new KeepResultBox(services(), m_result, [this] {
         QList<QList<bool>> selections;
         for (const FeaturePage* page : std::as_const(m_pages))
@@ -67,6 +73,33 @@ GraphologyWizardWindow::GraphologyWizardWindow(Shell& shell, const GraphologyCon
         return GraphologyKeeping::keptResult(
             m_subject, selections, m_context.tables->choices(), m_result->report()->toHtml(), m_started);
     }));
+
+    // Where the reader stands, on every step but the result.
+    m_stepLabel = new QLabel(this);
+    m_stepLabel->setObjectName(QStringLiteral("lblStep"));
+    m_stepLabel->setFont(verdana(8.25, true));
+    m_stepLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setControlTextColor(m_stepLabel, Qt::black);
+    // On the page's title line, at its right, clear of the link above.
+    Twips::place(m_stepLabel, 7800, 240, 1850, 225);
+
+    const struct
+    {
+        QKeySequence key;
+        bool forward;
+    } stepKeys[] = {
+        { QKeySequence(Qt::ALT | Qt::Key_N), true },
+        { QKeySequence(Qt::Key_PageDown), true },
+        { QKeySequence(Qt::ALT | Qt::Key_B), false },
+        { QKeySequence(Qt::Key_PageUp), false },
+    };
+    for (const auto& stepKey : stepKeys) {
+        auto* shortcut = new QShortcut(stepKey.key, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this,
+            [this, forward = stepKey.forward] { pressStepButton(forward); });
+        m_stepKeys.append(shortcut);
+    }
 
     showStep(0);
 }
@@ -96,6 +129,11 @@ void GraphologyWizardWindow::showStep(int step)
     }
     m_tBarPage->setVisible(tBar);
     m_result->setVisible(result);
+    m_stepLabel->setVisible(!result);
+    m_stepLabel->setText(tr("Step %1 of %2").arg(step + 1).arg(Features::Count));
+    // On the result page the paging keys scroll the report.
+    for (QShortcut* shortcut : std::as_const(m_stepKeys))
+        shortcut->setEnabled(!result);
     // Enter goes on to the next step; the focus starts at the page's first
     // option, the report's text on the result page.
     if (result) {
@@ -105,6 +143,7 @@ void GraphologyWizardWindow::showStep(int step)
         FeaturePage* current = m_pages.at(step);
         current->show();
         current->raise();
+        m_stepLabel->raise();
         setDefaultButtons({ current->nextButton() });
         giveFocus(current->option(0));
     }
@@ -124,6 +163,7 @@ void GraphologyWizardWindow::next(int feature)
         // the report's top, as in the other report boxes.
         m_result->report()->insertRuns(m_context.tables->BuildReport());
         m_result->report()->moveCursor(QTextCursor::Start);
+        m_resultSaved = false;
     }
     showStep(step);
     if (step == WizardSteps::result()) {
@@ -132,6 +172,16 @@ void GraphologyWizardWindow::next(int feature)
     } else {
         keepPlace();
     }
+}
+
+void GraphologyWizardWindow::pressStepButton(bool forward)
+{
+    if (m_step == WizardSteps::result())
+        return;
+    const FeaturePage* page = m_pages.at(m_step);
+    QPushButton* button = forward ? page->nextButton() : page->backButton();
+    if (button->isVisible() && button->isEnabled())
+        button->click();
 }
 
 void GraphologyWizardWindow::back(int feature)
@@ -145,11 +195,21 @@ void GraphologyWizardWindow::back(int feature)
     }
 }
 
+bool GraphologyWizardWindow::wouldLoseWork() const
+{
+    if (m_step == WizardSteps::result())
+        return !m_resultSaved && m_result->keepBox()->keptId() == 0;
+    // While results are kept, every step is kept as it is taken.
+    return m_step > 0 && !keepingIsOn(services());
+}
+
 void GraphologyWizardWindow::save()
 {
-    saveReport(*m_result->report(),
-        SaveDialogRequest { this, AppInfo::title(), tr("Rich Text Format | *.rtf "), QStringLiteral("doc") },
-        services());
+    if (saveReport(*m_result->report(),
+            SaveDialogRequest {
+                this, AppInfo::title(), tr("Rich Text Format | *.rtf "), QStringLiteral("doc") },
+            services()))
+        m_resultSaved = true;
 }
 
 void GraphologyWizardWindow::restart()

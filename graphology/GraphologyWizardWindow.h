@@ -8,6 +8,8 @@
 
 class FeaturePage;
 class QGroupBox;
+class QLabel;
+class QShortcut;
 class GraphologyResultPage;
 
 // The wizard window "frmGraphology": one page per handwriting feature, the
@@ -36,11 +38,17 @@ public:
     static QList<int> optionCounts();
     FeaturePage* page(int feature) const { return m_pages.at(feature); }
 
+    // Choices made past the first step, or a result nobody saved.
+    bool wouldLoseWork() const override;
+
 private:
     void buildLinks();
     void showStep(int step);
     void next(int feature);
     void back(int feature);
+    // Alt+N or Page Down, Alt+B or Page Up: the current page's Next or Back,
+    // with the checks of a click.
+    void pressStepButton(bool forward);
     void save();
     // Hands over to a fresh subject-details window.
     void restart();
@@ -50,8 +58,11 @@ private:
     QList<FeaturePage*> m_pages;
     QGroupBox* m_tBarPage = nullptr;
     GraphologyResultPage* m_result = nullptr;
+    QLabel* m_stepLabel = nullptr;
+    QList<QShortcut*> m_stepKeys;
     int m_step = 0;
     GraphologySubject m_subject;
     QList<int> m_recorded;
     QDateTime m_started = QDateTime::currentDateTimeUtc();
+    bool m_resultSaved = false;
 };

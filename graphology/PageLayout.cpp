@@ -64,9 +64,10 @@ PageLayout pageLayout(int feature)
         layout.back = { 6960, 5930, 1000, 400 };
         layout.next = { 8115, 5930, 1400, 400 };
     } else if (Features::optionCount(feature) == 9) {
-        // A second row of four reaches under the usual place of Back.
-        layout.next = { 8600, 5400, 1000, 400 };
-        layout.back = { 8600, 5925, 1000, 400 };
+        // A second row of four reaches under the usual place of Back: the
+        // two stand one above the other, Back first, as they read elsewhere.
+        layout.back = { 8600, 5400, 1000, 400 };
+        layout.next = { 8600, 5925, 1000, 400 };
     }
     return layout;
 }

@@ -66,11 +66,13 @@ SubjectDetailsWindow::SubjectDetailsWindow(Shell& shell, const GraphologyContext
     addLabel(this, 0, tr("* Enter First Name:"), 240, 1725);
     m_firstNameBox = new QLineEdit(this);
     m_firstNameBox->setObjectName(QStringLiteral("txtFirstName"));
+    m_firstNameBox->setAccessibleName(tr("First Name"));
     Twips::place(m_firstNameBox, 2160, 1680, 2500, 285);
 
     addLabel(this, 1, tr("* Enter Last Name:"), 240, 2205);
     m_lastNameBox = new QLineEdit(this);
     m_lastNameBox->setObjectName(QStringLiteral("txtLastName"));
+    m_lastNameBox->setAccessibleName(tr("Last Name"));
     Twips::place(m_lastNameBox, 2160, 2160, 2500, 285);
 
     // A name may be as long as the user cares to type: without this the

@@ -84,6 +84,8 @@ AboutBox::AboutBox(const Services& services, QWidget* parent)
     ok->setDefault(true);
     ok->setAutoDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    // The box opens with the focus on the way out, not on a link.
+    ok->setFocus();
     // Escape rejects a QDialog, which closes it just as OK does.
 }
 

@@ -116,6 +116,11 @@ void KeepResultBox::updateDescription()
     setAccessibleDescription(state);
 }
 
+bool keepingIsOn(const Services& services)
+{
+    return services.keeping && services.keeping->isOn();
+}
+
 void keepDraft(const Services& services, QWidget* parent, const QString& test, const QJsonObject& state)
 {
     ResultKeeping* keeping = services.keeping.get();

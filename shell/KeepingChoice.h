@@ -23,6 +23,10 @@ bool chooseKeeping(const Services& services, QWidget* parent, bool on);
 // 0 when it was not kept.
 qint64 keepResult(const Services& services, QWidget* parent, const KeptResult& result);
 
+// Whether results are kept: then an unfinished test is kept as it goes, and
+// closing its window loses nothing.
+bool keepingIsOn(const Services& services);
+
 // An unfinished test, kept after every step while keeping is on, so that its
 // next start can offer to continue; dropped when it finishes. While keeping
 // is off these do nothing and find nothing.

@@ -19,6 +19,7 @@
 #include "Twips.h"
 #include "WebPages.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
@@ -27,7 +28,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -114,6 +117,9 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     m_panelArea->setMaximumHeight(m_launcherPanel->height());
     m_panelArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_mdiArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    // Neither area is a control: the keyboard passes over them to what they hold.
+    m_panelArea->setFocusPolicy(Qt::NoFocus);
+    m_mdiArea->setFocusPolicy(Qt::NoFocus);
 
     layout->addWidget(m_headerBar);
     layout->addWidget(m_panelArea);
@@ -133,10 +139,13 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     connect(findChild<QAction*>(QStringLiteral("mnuExit")), &QAction::triggered, this, &QWidget::close);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &MainWindow::updateMenuBar);
     updateMenuBar();
+    // The keyboard moves the focus anywhere in the program's windows.
+    qApp->installEventFilter(this);
 }
 
 MainWindow::~MainWindow()
 {
+    qApp->removeEventFilter(this);
     // The child windows go with the area; the menu bar no longer follows them.
     disconnect(m_mdiArea, nullptr, this, nullptr);
     delete takeCentralWidget();
@@ -182,6 +191,7 @@ void MainWindow::buildHeaderBar(QWidget* bar)
         icon->setPixmap(QIcon(QString::fromLatin1(launcher.icon)).pixmap(32, 32));
         Twips::move(icon, launcher.iconLeft, 120);
         icon->resize(32, 32);
+        icon->setAccessibleName(tr("%1 icon").arg(tr(launcher.caption)));
 
         auto* button = new QPushButton(tr(launcher.caption), container);
         button->setObjectName(QStringLiteral("cmdCallMainForm(%1)").arg(i));
@@ -255,6 +265,9 @@ void MainWindow::buildBottomBar(QWidget* bar)
         setBackgroundColor(label, Qt::white);
         Twips::place(label, 60, 0, 6945, 615);
     }
+    // One of the two shows at a time; until the draw, the one made last,
+    // which would lie in front.
+    m_fullBrandLink->hide();
 }
 
 void MainWindow::centreControls()
@@ -264,15 +277,21 @@ void MainWindow::centreControls()
     for (QWidget* control : std::as_const(m_centred))
         control->move((screenWidth - control->width()) / 2, control->y());
     m_exitButton->move(screenWidth - Twips::toPixels(2000), m_exitButton->y());
+    // On a narrow screen (or a large scale) the promotional labels end short
+    // of Exit rather than lie over it and take its clicks.
+    for (LinkLabel* label : { m_fullBrandLink, m_coBrandLink })
+        label->setFixedWidth(std::clamp(m_exitButton->x() - 4 - label->x(), 0, Twips::toPixels(6945)));
 }
 
 void MainWindow::CoBrand_Randomize()
 {
     m_coBrandRandomNumber = 1 + m_services.random->below(6);
-    if (m_coBrandRandomNumber % 2 == 0)
-        m_fullBrandLink->raise();
-    else
-        m_coBrandLink->raise();
+    // The other label is hidden, not just covered, so that neither the
+    // keyboard nor a screen reader finds a link nobody can see.
+    const bool fullBrand = m_coBrandRandomNumber % 2 == 0;
+    m_fullBrandLink->setVisible(fullBrand);
+    m_coBrandLink->setVisible(!fullBrand);
+    (fullBrand ? m_fullBrandLink : m_coBrandLink)->raise();
 }
 
 void MainWindow::showAboutBox(QWidget* over)
@@ -318,7 +337,53 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (!mayCloseTestWindows()) {
+        event->ignore();
+        return;
+    }
     // Every test window runs its own unload handling before the program ends.
+    closeTestWindows();
     m_mdiArea->closeAllSubWindows();
     event->accept();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A control the keyboard moves the focus to is brought into sight; the
+    // focus the program gives as a window opens leaves the window where it
+    // was placed.
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+            || reason == Qt::ShortcutFocusReason)
+            keepInSight(static_cast<QWidget*>(watched));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::keepInSight(QWidget* control)
+{
+    if (!control)
+        return;
+    if (m_launcherPanel->isAncestorOf(control)) {
+        m_panelArea->ensureWidgetVisible(control);
+        return;
+    }
+    QWidget* view = m_mdiArea->viewport();
+    if (!view->isAncestorOf(control))
+        return;
+    const QRect shown = view->rect();
+    const QRect place(control->mapTo(view, QPoint(0, 0)), control->size());
+    // The least scrolling that brings the whole control in, its top-left
+    // corner first where it is larger than the view.
+    auto shift = [](int first, int last, int viewFirst, int viewLast) {
+        int by = last > viewLast ? last - viewLast : 0;
+        if (first - by < viewFirst)
+            by = first - viewFirst;
+        return by;
+    };
+    if (const int dy = shift(place.top(), place.bottom(), shown.top(), shown.bottom()))
+        m_mdiArea->verticalScrollBar()->setValue(m_mdiArea->verticalScrollBar()->value() + dy);
+    if (const int dx = shift(place.left(), place.right(), shown.left(), shown.right()))
+        m_mdiArea->horizontalScrollBar()->setValue(m_mdiArea->horizontalScrollBar()->value() + dx);
 }

@@ -41,6 +41,9 @@ public:
     void closeTestWindows();
     // The open test windows, in the order the launcher closes them.
     QList<TestWindow*> openTestWindows() const;
+    // True when no open test window would lose work, or the user agreed to
+    // lose it; asks once for all of them.
+    bool mayCloseTestWindows();
 
     // Draws 1 to 6: an even number puts the full-branding label in front,
     // an odd one the co-branding label.
@@ -64,6 +67,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildHeaderBar(QWidget* bar);
@@ -74,6 +78,9 @@ private:
     void openFirstWindow(TestKind kind);
     void updateMenuBar();
     void fitLauncherPanel();
+    // Scrolls the launcher panel or the test windows' area so that the
+    // control is on the screen.
+    void keepInSight(QWidget* control);
 
     const Services& m_services;
     QHash<TestKind, TestFactory> m_factories;

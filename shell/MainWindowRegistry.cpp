@@ -3,6 +3,7 @@
 // another.
 
 #include "MainWindow.h"
+#include "Services.h"
 #include "TestWindow.h"
 
 #include <QMdiArea>
@@ -49,8 +50,22 @@ void MainWindow::openFirstWindow(TestKind kind)
         window->placeAndShow();
 }
 
+bool MainWindow::mayCloseTestWindows()
+{
+    const QList<TestWindow*> open = openTestWindows();
+    const bool loses = std::any_of(
+        open.cbegin(), open.cend(), [](const TestWindow* window) { return window->wouldLoseWork(); });
+    if (!loses)
+        return true;
+    return m_services.showMessage(this, QMessageBox::Question, tr("Quit and lose your answers?"),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
 void MainWindow::LaunchTest(TestKind kind)
 {
+    if (!mayCloseTestWindows())
+        return;
     closeTestWindows();
     setLauncherPanelVisible(false);
     openFirstWindow(kind);
@@ -60,6 +75,8 @@ void MainWindow::onCaptionClicked(int index)
 {
     // Every caption closes the test windows; only the three test names open
     // a test, and they hide the panel after the window shows, not before.
+    if (!mayCloseTestWindows())
+        return;
     closeTestWindows();
     if (index < 3 || index > 5)
         return;

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QPointer>
 #include <QStandardPaths>
 #include <fcntl.h>
@@ -53,6 +55,17 @@ QMessageBox::StandardButton runMessageBox(QWidget* parent, QMessageBox::Icon ico
 {
     auto* box = new QMessageBox(icon, title, text, buttons, parent);
     box->setDefaultButton(defaultButton);
+    // A window manager cuts a caption wider than its box: a row as wide as
+    // the title in a somewhat larger face, plus room for the title bar's
+    // buttons, keeps it whole.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        QFont titleFont = box->font();
+        titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+        const QFontMetrics metrics(titleFont);
+        const int width = metrics.horizontalAdvance(title) + 6 * metrics.height();
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
+            0, 1, grid->columnCount());
+    }
     for (auto it = buttonTexts.cbegin(); it != buttonTexts.cend(); ++it) {
         if (QAbstractButton* button = box->button(it.key()))
             button->setText(it.value());

@@ -1,10 +1,12 @@
 #include "Startup.h"
 
+#include "FocusFrameStyle.h"
 #include "MainWindow.h"
 #include "ReminderPrompt.h"
 #include "Services.h"
 #include "SingleInstance.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
@@ -37,6 +39,9 @@ std::unique_ptr<MainWindow> startSuite(
         return nullptr;
     }
 
+    // The platform's look with a focus frame that is plainly seen.
+    if (!qobject_cast<FocusFrameStyle*>(QApplication::style()))
+        QApplication::setStyle(new FocusFrameStyle(QApplication::style()->name()));
     services.random->seedFromClock();
     UpdateReminder(services);
 

@@ -1,6 +1,7 @@
 #include "TestWindow.h"
 
 #include "EnterKey.h"
+#include "Services.h"
 #include "Shell.h"
 #include "Twips.h"
 
@@ -106,10 +107,34 @@ void TestWindow::unload()
 {
     if (m_unloaded)
         return;
+    m_closingWithoutAsking = true;
     if (m_subWindow)
         m_subWindow->close();
     else
         close();
+}
+
+bool TestWindow::closeAsking()
+{
+    if (m_unloaded)
+        return true;
+    if (!mayLoseWork(Loss::Quit))
+        return false;
+    unload();
+    return true;
+}
+
+bool TestWindow::mayLoseWork(Loss loss)
+{
+    if (!wouldLoseWork())
+        return true;
+    const QString question
+        = loss == Loss::Quit ? tr("Quit and lose your answers?") : tr("Start again and lose this result?");
+    const QPointer<TestWindow> self(this);
+    const QMessageBox::StandardButton answer = services().showMessage(
+        this, QMessageBox::Question, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    // Closed under the question: nothing is left to keep.
+    return !self || m_unloaded || answer == QMessageBox::Yes;
 }
 
 void TestWindow::unloadHandling()
@@ -120,7 +145,15 @@ void TestWindow::unloadHandling()
 
 void TestWindow::closeEvent(QCloseEvent* event)
 {
-    // No test window refuses to close.
+    if (m_unloaded) {
+        event->accept();
+        return;
+    }
+    // Closed by the user (its close box): asks before work is lost.
+    if (!std::exchange(m_closingWithoutAsking, false) && !mayLoseWork(Loss::Quit)) {
+        event->ignore();
+        return;
+    }
     event->accept();
     if (m_unloaded)
         return;
@@ -163,7 +196,7 @@ void TestWindow::keyPressEvent(QKeyEvent* event)
     const QKeySequence key(event->keyCombination());
     if (key == QKeySequence(Qt::CTRL | Qt::Key_F4) || key == QKeySequence(Qt::CTRL | Qt::Key_W)
         || event->matches(QKeySequence::Close)) {
-        unload();
+        closeAsking();
         return;
     }
     if (!isEnterKey(event)) {

@@ -49,8 +49,22 @@ public:
     // launcher panel again.
     void handOverTo(TestWindow* next);
 
-    // Closes the window; its unload handling runs once.
+    // Closes the window without asking, as the test moves on; its unload
+    // handling runs once.
     void unload();
+    // Closes the window as the user asked, first asking whether to lose what
+    // wouldLoseWork() guards. False when the user kept the window open.
+    bool closeAsking();
+
+    // Whether closing or restarting now would throw away answers given or a
+    // result on screen that nobody saved. Every close the user starts asks
+    // first where this holds.
+    virtual bool wouldLoseWork() const { return false; }
+
+    enum class Loss { Quit, StartAgain };
+    // True when nothing would be lost, or the user agreed to lose it; the
+    // question's default, and its Escape, keep the work.
+    bool mayLoseWork(Loss loss);
     bool isUnloaded() const { return m_unloaded; }
 
     // The actions of this window's menu bar, which stands in place of the
@@ -90,5 +104,6 @@ private:
     QPointer<QWidget> m_initialFocus;
     bool m_showsLauncherOnUnload = true;
     bool m_loaded = false;
+    bool m_closingWithoutAsking = false;
     bool m_unloaded = false;
 };

@@ -36,6 +36,14 @@ public:
         main.showMaximized();
     }
 
+    // Opens a test as the launcher does, after the user agreed to lose
+    // whatever the open test windows hold.
+    void launch(TestKind kind)
+    {
+        main.closeTestWindows();
+        main.LaunchTest(kind);
+    }
+
     TestWindow* window(const QString& name) const { return main.testWindow(name); }
     template<class T = QWidget> T* control(const QString& windowName, const QString& name) const
     {
@@ -51,7 +59,7 @@ public:
     // The colour test up to its result page.
     [[nodiscard]] bool reachColorResult()
     {
-        main.LaunchTest(TestKind::Color);
+        launch(TestKind::Color);
         auto* form = qobject_cast<ColorTestWindow*>(window(QStringLiteral("frmMainColorTest")));
         if (!form)
             return false;
@@ -72,7 +80,7 @@ public:
 
     [[nodiscard]] bool reachQuestions()
     {
-        main.LaunchTest(TestKind::Enneagram);
+        launch(TestKind::Enneagram);
         return click(QStringLiteral("frmMainEnneagram"), QStringLiteral("cmdTest"))
             && window(QStringLiteral("frmQuestions"));
     }
@@ -90,7 +98,7 @@ public:
 
     [[nodiscard]] bool reachWizard()
     {
-        main.LaunchTest(TestKind::Graphology);
+        launch(TestKind::Graphology);
         auto* first = control<QLineEdit>(QStringLiteral("frmMainGraphology"), QStringLiteral("txtFirstName"));
         auto* last = control<QLineEdit>(QStringLiteral("frmMainGraphology"), QStringLiteral("txtLastName"));
         if (!first || !last)

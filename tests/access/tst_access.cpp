@@ -1,4 +1,7 @@
+#include "ColorPanel.h"
 #include "EnneagramResultWindow.h"
+#include "Features.h"
+#include "FocusFrameStyle.h"
 #include "LinkLabel.h"
 #include "Look.h"
 #include "PictureBox.h"
@@ -7,13 +10,17 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSet>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace {
 
@@ -60,6 +67,19 @@ private slots:
     void legendNamesAreReadable();
     void everyQuestionShowsInFull();
     void accessibleNames();
+    void askBeforeLosingWork_data();
+    void askBeforeLosingWork();
+    void questionBoxKeepsWorkOnEscape();
+    void answerKeys_data();
+    void answerKeys();
+    void wizardStepKeys_data();
+    void wizardStepKeys();
+    void colourFocusStaysOnThePanels();
+    void countdownIsAnnouncedAtFewSeconds();
+    void screenReaderTellsControlsApart();
+    void focusReturnsToSaveAfterTheReport();
+    void focusFrameIsPlainlySeen_data();
+    void focusFrameIsPlainlySeen();
 
 private:
     std::unique_ptr<SuiteFixture> m_suite;
@@ -255,6 +275,8 @@ void TestAccess::keysCloseAChildWindow()
     QFETCH(QKeyCombination, key);
     QVERIFY(setUp(*m_suite));
     QVERIFY(m_suite->window(window));
+    // A result nobody saved is lost only when the user agrees.
+    m_suite->fake.answers = { QMessageBox::Yes };
     press(*m_suite, window, key.key(), key.keyboardModifiers());
     QTRY_VERIFY(!m_suite->window(window));
 }
@@ -334,18 +356,6 @@ void TestAccess::everyQuestionShowsInFull()
 
 void TestAccess::accessibleNames()
 {
-    // The countdown reads as it changes.
-    m_suite->main.LaunchTest(TestKind::Color);
-    for (int panel = 0; panel < 8; ++panel)
-        QVERIFY(
-            m_suite->click(QStringLiteral("frmMainColorTest"), QStringLiteral("lblPicBox(%1)").arg(panel)));
-    QWidget* seconds = m_suite->control(QStringLiteral("frmMainColorTest"), QStringLiteral("lblRemainSec"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(seconds)->text(QAccessible::Name),
-        QStringLiteral("59 seconds"));
-    qobject_cast<ColorTestWindow*>(m_suite->window(QStringLiteral("frmMainColorTest")))->countdownStep();
-    QCOMPARE(QAccessible::queryAccessibleInterface(seconds)->text(QAccessible::Name),
-        QStringLiteral("58 seconds"));
-
     // The question and its answers.
     QVERIFY(m_suite->reachQuestions());
     QWidget* question = m_suite->control(QStringLiteral("frmQuestions"), QStringLiteral("txtQuestions"));
@@ -389,6 +399,487 @@ void TestAccess::accessibleNames()
         }
     }
     QVERIFY(named > 21);
+}
+
+namespace {
+
+struct Closing
+{
+    Step setUp;
+    Step act;
+};
+
+// Whether the work the row set up is gone: no question window, no result.
+bool questionsGone(SuiteFixture& s)
+{
+    return !s.window(QStringLiteral("frmQuestions"));
+}
+
+bool colourResultGone(SuiteFixture& s)
+{
+    auto* form = qobject_cast<ColorTestWindow*>(s.window(QStringLiteral("frmMainColorTest")));
+    return !form || form->resultPage()->isHidden();
+}
+
+bool enneagramResultGone(SuiteFixture& s)
+{
+    return !s.window(QStringLiteral("frmResultEnneagram"));
+}
+
+bool wizardGone(SuiteFixture& s)
+{
+    return !s.window(QStringLiteral("frmGraphology"));
+}
+
+bool answered(SuiteFixture& s, int questions)
+{
+    if (!s.reachQuestions())
+        return false;
+    for (int i = 0; i < questions; ++i) {
+        if (!s.click(QStringLiteral("frmQuestions"), QStringLiteral("cmdNext")))
+            return false;
+    }
+    return true;
+}
+
+bool savedColourResult(SuiteFixture& s)
+{
+    s.fake.saveAnswer = s.fake.scratch.filePath(QStringLiteral("colour.rtf"));
+    return s.reachColorResult() && s.click(QStringLiteral("frmMainColorTest"), QStringLiteral("cmdSave"))
+        && s.click(QStringLiteral("frmSaveColorTest"), QStringLiteral("cmdSave"))
+        && QFile::exists(s.fake.saveAnswer);
+}
+
+Step clicking(const char* window, const char* control)
+{
+    return [window, control](SuiteFixture& s) {
+        return s.click(QString::fromLatin1(window), QString::fromLatin1(control));
+    };
+}
+
+Step closingMain()
+{
+    return [](SuiteFixture& s) {
+        s.main.close();
+        return true;
+    };
+}
+
+} // namespace
+
+void TestAccess::askBeforeLosingWork_data()
+{
+    QTest::addColumn<Step>("setUp");
+    QTest::addColumn<Step>("act");
+    QTest::addColumn<Step>("lost"); // whether the work is gone
+    QTest::addColumn<QString>("question"); // empty: none asked
+
+    const QString quit = QStringLiteral("Quit and lose your answers?");
+    const QString again = QStringLiteral("Start again and lose this result?");
+    const Step atQuestion3 = [](SuiteFixture& s) { return answered(s, 2); };
+    const Step closeBox = [](SuiteFixture& s) {
+        s.window(QStringLiteral("frmQuestions"))->subWindow()->close();
+        return true;
+    };
+    const Step ctrlF4 = [](SuiteFixture& s) {
+        press(s, QStringLiteral("frmQuestions"), Qt::Key_F4, Qt::ControlModifier);
+        return true;
+    };
+    const Step onePanel = [](SuiteFixture& s) {
+        s.main.LaunchTest(TestKind::Color);
+        return s.click(QStringLiteral("frmMainColorTest"), QStringLiteral("lblPicBox(3)"));
+    };
+    const Step wizardStep2 = [](SuiteFixture& s) {
+        if (!s.reachWizard())
+            return false;
+        auto* wizard = qobject_cast<GraphologyWizardWindow*>(s.window(QStringLiteral("frmGraphology")));
+        wizard->page(0)->option(0)->click();
+        wizard->page(0)->nextButton()->click();
+        return wizard->currentStep() == 1;
+    };
+    const Step wizardExit = [](SuiteFixture& s) {
+        s.window(QStringLiteral("frmGraphology"))->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+        return true;
+    };
+
+    QTest::newRow("program ends at question 3")
+        << atQuestion3 << closingMain() << Step(questionsGone) << quit;
+    QTest::newRow("close box at question 3") << atQuestion3 << closeBox << Step(questionsGone) << quit;
+    QTest::newRow("Ctrl+F4 at question 3") << atQuestion3 << ctrlF4 << Step(questionsGone) << quit;
+    QTest::newRow("launcher during a ranking") << onePanel << Step([](SuiteFixture& s) {
+        s.main.findChild<QPushButton*>(QStringLiteral("cmdCallMainForm(1)"))->click();
+        return true;
+    }) << Step([](SuiteFixture& s) { return !s.window(QStringLiteral("frmMainColorTest")); })
+                                               << quit;
+    QTest::newRow("colour Exit during a ranking")
+        << onePanel << clicking("frmMainColorTest", "cmdExit")
+        << Step([](SuiteFixture& s) { return !s.window(QStringLiteral("frmMainColorTest")); }) << quit;
+    QTest::newRow("colour result, Back")
+        << Step(&SuiteFixture::reachColorResult) << clicking("frmMainColorTest", "cmdBack")
+        << Step(colourResultGone) << again;
+    QTest::newRow("enneagram result, Start Again")
+        << Step(&SuiteFixture::reachEnneagramResult) << clicking("frmResultEnneagram", "cmdStart")
+        << Step(enneagramResultGone) << again;
+    QTest::newRow("enneagram result, program ends")
+        << Step(&SuiteFixture::reachEnneagramResult) << closingMain() << Step(enneagramResultGone) << quit;
+    QTest::newRow("wizard step 2, Exit") << wizardStep2 << wizardExit << Step(wizardGone) << quit;
+    QTest::newRow("wizard result, once again")
+        << Step(&SuiteFixture::reachWizardResult) << clicking("frmGraphology", "cmdBackToMain")
+        << Step(wizardGone) << again;
+
+    // Nothing to lose, nothing asked.
+    QTest::newRow("no answer given yet") << Step([](SuiteFixture& s) { return answered(s, 0); })
+                                         << closingMain() << Step(questionsGone) << QString();
+    QTest::newRow("saved colour result, Back")
+        << Step(savedColourResult) << clicking("frmMainColorTest", "cmdBack") << Step(colourResultGone)
+        << QString();
+    QTest::newRow("no test open") << Step([](SuiteFixture&) { return true; }) << closingMain()
+                                  << Step([](SuiteFixture& s) { return !s.main.isVisible(); }) << QString();
+}
+
+void TestAccess::askBeforeLosingWork()
+{
+    QFETCH(Step, setUp);
+    QFETCH(Step, act);
+    QFETCH(Step, lost);
+    QFETCH(QString, question);
+
+    for (const QMessageBox::StandardButton answer : { QMessageBox::No, QMessageBox::Yes }) {
+        if (answer == QMessageBox::Yes && question.isEmpty())
+            break;
+        SuiteFixture suite;
+        QVERIFY(setUp(suite));
+        QVERIFY(!lost(suite));
+        suite.fake.messages.clear();
+        suite.fake.answers = { answer };
+        QVERIFY(act(suite));
+        QCoreApplication::processEvents();
+        if (question.isEmpty()) {
+            QVERIFY(suite.fake.messages.isEmpty());
+            QVERIFY(lost(suite));
+            continue;
+        }
+        QCOMPARE(suite.fake.messages.size(), 1);
+        const MessageRequest& asked = suite.fake.messages.first();
+        QCOMPARE(asked.text, question);
+        QCOMPARE(asked.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(asked.defaultButton, QMessageBox::No);
+        QCOMPARE(lost(suite), answer == QMessageBox::Yes);
+    }
+}
+
+void TestAccess::questionBoxKeepsWorkOnEscape()
+{
+    // The real box: Escape answers No, and the box is wide enough for a
+    // long title.
+    const QString title = QStringLiteral("Vell Vevivizared Ovor Ideve, a title of some length");
+    int width = 0;
+    QTimer::singleShot(0, this, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        width = box->width();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    const QMessageBox::StandardButton answer = runMessageBox(&m_suite->main, QMessageBox::Question, title,
+        QStringLiteral("Quit?"), QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    QCOMPARE(answer, QMessageBox::No);
+    QVERIFY2(width > QFontMetrics(m_suite->main.font()).horizontalAdvance(title),
+        qPrintable(QString::number(width)));
+}
+
+void TestAccess::answerKeys_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("option");
+    QTest::newRow("1") << Qt::Key_1 << 0;
+    QTest::newRow("2") << Qt::Key_2 << 1;
+    QTest::newRow("3") << Qt::Key_3 << 2;
+    QTest::newRow("Y") << Qt::Key_Y << 0;
+    QTest::newRow("N") << Qt::Key_N << 1;
+    QTest::newRow("M") << Qt::Key_M << 2;
+}
+
+void TestAccess::answerKeys()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(int, option);
+    QVERIFY(m_suite->reachQuestions());
+    const QString window = QStringLiteral("frmQuestions");
+    QTRY_VERIFY(m_suite->window(window)->focusWidget());
+    // Away from the answer first, so that the key has something to change.
+    const int other = (option + 1) % 3;
+    m_suite->control<QAbstractButton>(window, QStringLiteral("optAnswer(%1)").arg(other))->click();
+    const QString before = focusName(*m_suite, window);
+    press(*m_suite, window, key);
+    auto* picked = m_suite->control<QAbstractButton>(window, QStringLiteral("optAnswer(%1)").arg(option));
+    QVERIFY(picked->isChecked());
+    QCOMPARE(focusName(*m_suite, window), before);
+    // The answer tells its keys; its caption stays.
+    const QString keyName = QKeySequence(key).toString(QKeySequence::NativeText);
+    QVERIFY2(picked->toolTip().contains(keyName), qPrintable(picked->toolTip()));
+    QCOMPARE(picked->text(), (QStringList { "Yes", "No", "May Be" }).at(option));
+}
+
+void TestAccess::wizardStepKeys_data()
+{
+    QTest::addColumn<QKeyCombination>("forward");
+    QTest::addColumn<QKeyCombination>("backward");
+    QTest::newRow("Alt+N, Alt+B") << (Qt::ALT | Qt::Key_N) << (Qt::ALT | Qt::Key_B);
+    QTest::newRow("Page Down, Page Up")
+        << QKeyCombination(Qt::Key_PageDown) << QKeyCombination(Qt::Key_PageUp);
+}
+
+void TestAccess::wizardStepKeys()
+{
+    QFETCH(QKeyCombination, forward);
+    QFETCH(QKeyCombination, backward);
+    QVERIFY(m_suite->reachWizard());
+    const QString window = QStringLiteral("frmGraphology");
+    auto* wizard = qobject_cast<GraphologyWizardWindow*>(m_suite->window(window));
+    auto* step = m_suite->control<QLabel>(window, QStringLiteral("lblStep"));
+    QTRY_VERIFY(wizard->focusWidget());
+    QVERIFY(step->isVisible());
+    QCOMPARE(step->text(), QStringLiteral("Step 1 of 21"));
+
+    // The checks of Next: nothing chosen, nothing moves.
+    press(*m_suite, window, forward.key(), forward.keyboardModifiers());
+    QCOMPARE(m_suite->fake.messages.size(), 1);
+    QCOMPARE(m_suite->fake.messages.first().text, QStringLiteral("Please Select Option(s)"));
+    QCOMPARE(wizard->currentStep(), 0);
+
+    wizard->page(0)->option(2)->click();
+    press(*m_suite, window, forward.key(), forward.keyboardModifiers());
+    QCOMPARE(wizard->currentStep(), 1);
+    QCOMPARE(step->text(), QStringLiteral("Step 2 of 21"));
+    press(*m_suite, window, backward.key(), backward.keyboardModifiers());
+    QCOMPARE(wizard->currentStep(), 0);
+    QVERIFY(wizard->page(0)->option(2)->isChecked());
+    // Every page's accessible name says its step.
+    QCOMPARE(QAccessible::queryAccessibleInterface(wizard->page(12))->text(QAccessible::Name),
+        QStringLiteral("%1, step 13 of 21").arg(Features::caption(12)));
+}
+
+void TestAccess::colourFocusStaysOnThePanels()
+{
+    m_suite->main.LaunchTest(TestKind::Color);
+    const QString window = QStringLiteral("frmMainColorTest");
+    auto* form = qobject_cast<ColorTestWindow*>(m_suite->window(window));
+    QTRY_VERIFY(qobject_cast<ColorPanel*>(form->focusWidget()));
+    const auto panel
+        = [&](int i) { return m_suite->control<ColorPanel>(window, QStringLiteral("lblPicBox(%1)").arg(i)); };
+    // The arrows go round the panels and never leave them.
+    panel(7)->setFocus();
+    press(*m_suite, window, Qt::Key_Right);
+    QCOMPARE(focusName(*m_suite, window), QStringLiteral("lblPicBox(0)"));
+    press(*m_suite, window, Qt::Key_Left);
+    QCOMPARE(focusName(*m_suite, window), QStringLiteral("lblPicBox(7)"));
+
+    for (int ranking = 0; ranking < 2; ++ranking) {
+        // Picked from the last one back: each pick leaves the focus on a
+        // panel still to pick, never on a link.
+        for (int i = 7; i >= 0; --i) {
+            panel(i)->setFocus();
+            press(*m_suite, window, Qt::Key_Space);
+            QVERIFY(panel(i)->isHidden());
+            if (i > 0) {
+                auto* focused = qobject_cast<ColorPanel*>(form->focusWidget());
+                QVERIFY2(focused && !focused->isHidden(), qPrintable(focusName(*m_suite, window)));
+                if (i > 1) {
+                    press(*m_suite, window, Qt::Key_Right);
+                    QVERIFY(!qobject_cast<ColorPanel*>(form->focusWidget())->isHidden());
+                }
+            }
+        }
+        auto* next = m_suite->control<QAbstractButton>(window, QStringLiteral("cmdContinue"));
+        for (int tick = 0; tick < 60 && !next->isEnabled(); ++tick)
+            form->countdownStep();
+        // Enabled, Continue takes the focus; pressed, a panel has it.
+        QCOMPARE(focusName(*m_suite, window), QStringLiteral("cmdContinue"));
+        if (ranking == 0) {
+            press(*m_suite, window, Qt::Key_Space);
+            QTRY_VERIFY(qobject_cast<ColorPanel*>(form->focusWidget()));
+        }
+    }
+}
+
+void TestAccess::countdownIsAnnouncedAtFewSeconds()
+{
+    m_suite->main.LaunchTest(TestKind::Color);
+    const QString window = QStringLiteral("frmMainColorTest");
+    QWidget* seconds = m_suite->control(window, QStringLiteral("lblRemainSec"));
+    QVERIFY(seconds);
+    const auto name = [&] { return QAccessible::queryAccessibleInterface(seconds)->text(QAccessible::Name); };
+    for (int panel = 0; panel < 8; ++panel)
+        QVERIFY(m_suite->click(window, QStringLiteral("lblPicBox(%1)").arg(panel)));
+    auto* form = qobject_cast<ColorTestWindow*>(m_suite->window(window));
+    // Each change of the name is an event a screen reader announces.
+    QStringList announced;
+    QString last = name();
+    QCOMPARE(last, QStringLiteral("60 seconds"));
+    for (int tick = 0; tick < 70; ++tick) {
+        form->countdownStep();
+        if (name() != last)
+            announced.append(last = name());
+    }
+    QCOMPARE(announced, QStringList({ "30 seconds", "10 seconds", "0 seconds" }));
+    // The label itself still shows every second.
+    QCOMPARE(qobject_cast<QLabel*>(seconds)->text(), QStringLiteral("0 seconds"));
+}
+
+void TestAccess::screenReaderTellsControlsApart()
+{
+    const auto name = [](QObject* object) {
+        return object ? QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name) : QString();
+    };
+    // The launcher's icons are named; the promotional label behind the
+    // other is not shown, so neither the keyboard nor a reader finds it.
+    m_suite->main.CoBrand_Randomize();
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(!name(m_suite->main.findChild<QLabel*>(QStringLiteral("picIcon(%1)").arg(i))).isEmpty());
+    auto* full = m_suite->main.findChild<QWidget*>(QStringLiteral("lblFullBrand"));
+    auto* co = m_suite->main.findChild<QWidget*>(QStringLiteral("lblCobrand"));
+    QVERIFY(full->isVisible() != co->isVisible());
+
+    // The two Back buttons of the colour window and its report texts.
+    QVERIFY(m_suite->reachColorResult());
+    const QString colour = QStringLiteral("frmMainColorTest");
+    const QString restart = name(m_suite->control(colour, QStringLiteral("cmdBack")));
+    const QString previous = name(m_suite->control(colour, QStringLiteral("cmdBackFrame")));
+    QVERIFY(!restart.isEmpty() && !previous.isEmpty());
+    QVERIFY(restart != previous);
+    QVERIFY(m_suite->click(colour, QStringLiteral("cmdSave")));
+    QStringList reportNames;
+    for (QTextEdit* box : m_suite->window(colour)->findChildren<QTextEdit*>())
+        reportNames.append(name(box));
+    for (QTextEdit* box : m_suite->window(QStringLiteral("frmSaveColorTest"))->findChildren<QTextEdit*>())
+        reportNames.append(name(box));
+
+    // The chart: bars read as values, the other shapes are left out.
+    QVERIFY(m_suite->reachEnneagramResult());
+    const QString result = QStringLiteral("frmResultEnneagram");
+    const EnneagramModule& module = m_suite->suite.enneagram;
+    for (int i = 0; i < 9; ++i) {
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(
+            m_suite->control(result, QStringLiteral("lblCurve(%1)").arg(i)));
+        QCOMPARE(bar->role(), QAccessible::ProgressBar);
+        QVERIFY(bar->valueInterface());
+        QCOMPARE(bar->valueInterface()->currentValue().toInt(), module.Result.percent[i]);
+        QVERIFY(!bar->state().invisible);
+        QAccessibleInterface* square = QAccessible::queryAccessibleInterface(
+            m_suite->control(result, QStringLiteral("shpLegend(%1)").arg(i)));
+        QVERIFY(square->state().invisible);
+    }
+    for (QTextEdit* box : m_suite->window(result)->findChildren<QTextEdit*>())
+        reportNames.append(name(box));
+    QVERIFY(m_suite->click(result, QStringLiteral("cmdSave")));
+    for (QTextEdit* box : m_suite->window(QStringLiteral("frmSaveEnneagram"))->findChildren<QTextEdit*>())
+        reportNames.append(name(box));
+
+    // The subject's names, and the graphology result.
+    QVERIFY(m_suite->reachWizardResult());
+    for (QTextEdit* box : m_suite->window(QStringLiteral("frmGraphology"))->findChildren<QTextEdit*>())
+        reportNames.append(name(box));
+    m_suite->launch(TestKind::Graphology);
+    const QString details = QStringLiteral("frmMainGraphology");
+    QCOMPARE(name(m_suite->control(details, QStringLiteral("txtFirstName"))), QStringLiteral("First Name"));
+    QCOMPARE(name(m_suite->control(details, QStringLiteral("txtLastName"))), QStringLiteral("Last Name"));
+
+    QCOMPARE(reportNames,
+        QStringList({ "Color test result", "Color test report", "Enneagram test result", "Enneagram report",
+            "Graphology result" }));
+}
+
+void TestAccess::focusReturnsToSaveAfterTheReport()
+{
+    QVERIFY(m_suite->reachEnneagramResult());
+    const QString result = QStringLiteral("frmResultEnneagram");
+    m_suite->window(result)->findChild<QWidget*>(QStringLiteral("cmdStart"))->setFocus();
+    QVERIFY(m_suite->click(result, QStringLiteral("cmdSave")));
+    m_suite->window(QStringLiteral("frmSaveEnneagram"))->unload();
+    QTRY_COMPARE(focusName(*m_suite, result), QStringLiteral("cmdSave"));
+}
+
+void TestAccess::focusFrameIsPlainlySeen_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : { "button", "check box", "option", "text box", "link" })
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void TestAccess::focusFrameIsPlainlySeen()
+{
+    QFETCH(QString, kind);
+    FocusFrameStyle style(QStringLiteral("Fusion"));
+    QWidget holder;
+    holder.setStyle(&style);
+    setBackgroundColor(&holder, Qt::white);
+    // Takes the focus first, so that the control is seen without it.
+    auto* elsewhere = new QPushButton(QStringLiteral("Elsewhere"), &holder);
+    elsewhere->setGeometry(0, 60, 100, 30);
+    QWidget* control = nullptr;
+    if (kind == QLatin1String("button"))
+        control = new QPushButton(QStringLiteral("Next >>"), &holder);
+    else if (kind == QLatin1String("check box"))
+        control = new QCheckBox(QStringLiteral("Long & Curved"), &holder);
+    else if (kind == QLatin1String("option"))
+        control = new QRadioButton(QStringLiteral("May Be"), &holder);
+    else if (kind == QLatin1String("text box"))
+        control = new QLineEdit(QStringLiteral("Ann"), &holder);
+    else
+        control = new LinkLabel(QStringLiteral("Click Here"), &holder);
+    control->setStyle(&style);
+    control->setGeometry(QRect(QPoint(10, 10), control->sizeHint().expandedTo(QSize(60, 24))));
+    holder.resize(200, 100);
+    holder.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&holder));
+    holder.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&holder));
+    elsewhere->setFocus();
+    QTRY_VERIFY(elsewhere->hasFocus());
+    const QImage plain = control->grab().toImage();
+    control->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(control->hasFocus());
+    const QImage focused = control->grab().toImage();
+
+    // Somewhere on the control a run of at least two pixels, across the
+    // frame's line, changed to a colour that stands out 3:1 from what was
+    // there before.
+    int widest = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < focused.width(); ++x) {
+            const bool marked = contrastRatio(focused.pixelColor(x, y), plain.pixelColor(x, y)) >= 3.0;
+            run = marked ? run + 1 : 0;
+            widest = std::max(widest, run);
+        }
+    }
+    int tallest = 0;
+    for (int x = 0; x < focused.width(); ++x) {
+        int run = 0;
+        for (int y = 0; y < focused.height(); ++y) {
+            const bool marked = contrastRatio(focused.pixelColor(x, y), plain.pixelColor(x, y)) >= 3.0;
+            run = marked ? run + 1 : 0;
+            tallest = std::max(tallest, run);
+        }
+    }
+    // A frame: long lines both ways, and each line at least two pixels thick.
+    QVERIFY2(widest >= control->width() / 2 && tallest >= control->height() / 3,
+        qPrintable(QStringLiteral("%1 by %2").arg(widest).arg(tallest)));
+    // The first line met from the left across the middle, or from the top
+    // down the middle (where the text does not lie under it), is thick.
+    const auto firstRun = [&](QPoint from, QPoint step) {
+        int run = 0;
+        for (QPoint at = from; focused.rect().contains(at); at += step) {
+            if (contrastRatio(focused.pixelColor(at), plain.pixelColor(at)) >= 3.0)
+                ++run;
+            else if (run > 0)
+                break;
+        }
+        return run;
+    };
+    const int thick = std::max(firstRun(QPoint(0, focused.height() / 2), QPoint(1, 0)),
+        firstRun(QPoint(focused.width() / 2, 0), QPoint(0, 1)));
+    QVERIFY2(thick >= FocusFrameStyle::FocusFrameWidth, qPrintable(QString::number(thick)));
 }
 
 QTEST_MAIN(TestAccess)

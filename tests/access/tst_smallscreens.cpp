@@ -1,6 +1,7 @@
 #include "SuiteFixture.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QMdiArea>
 #include <QScrollBar>
 
@@ -15,6 +16,10 @@ private slots:
     void initTestCase();
     void everyControlCanBeReached_data();
     void everyControlCanBeReached();
+    void noControlCoversAnother_data() { everyControlCanBeReached_data(); }
+    void noControlCoversAnother();
+    void focusStaysInSight_data() { everyControlCanBeReached_data(); }
+    void focusStaysInSight();
 };
 
 namespace {
@@ -46,6 +51,31 @@ QRect globalRect(const QWidget* widget)
 QString describe(const QWidget* widget)
 {
     return QStringLiteral("%1 in %2").arg(widget->objectName(), widget->window()->objectName());
+}
+
+// A control the user presses or types into.
+bool isControl(const QWidget* widget)
+{
+    return widget->isVisible() && widget->focusPolicy() != Qt::NoFocus && !widget->objectName().isEmpty();
+}
+
+// The controls of the main window's bars and of every open test window, each
+// with the form it stands on.
+QList<QPair<QWidget*, QWidget*>> controlsOnForms(SuiteFixture& suite)
+{
+    QList<QWidget*> forms;
+    for (const char* bar : { "Picture1", "Picture2" })
+        forms.append(suite.main.findChild<QWidget*>(QString::fromLatin1(bar)));
+    for (TestWindow* window : suite.main.openTestWindows())
+        forms.append(window);
+    QList<QPair<QWidget*, QWidget*>> controls;
+    for (QWidget* form : std::as_const(forms)) {
+        for (QWidget* control : form->findChildren<QWidget*>()) {
+            if (isControl(control))
+                controls.append(qMakePair(control, form));
+        }
+    }
+    return controls;
 }
 
 } // namespace
@@ -155,6 +185,58 @@ void TestSmallScreens::everyControlCanBeReached()
     }
     if (!area->subWindowList().isEmpty())
         QVERIFY(controls > 0);
+}
+
+void TestSmallScreens::noControlCoversAnother()
+{
+    // Whatever lies over a control takes its clicks: at the middle of each
+    // control, the control itself (or a part of it) is what a click meets.
+    QFETCH(Step, setUp);
+    SuiteFixture suite;
+    QVERIFY(QTest::qWaitForWindowExposed(&suite.main));
+    QVERIFY(setUp(suite));
+    QCoreApplication::processEvents();
+    for (const auto& [control, form] : controlsOnForms(suite)) {
+        if (suite.main.mdiArea()->isAncestorOf(form))
+            scrollIntoView(suite.main.mdiArea(), control);
+        const QPoint middle = control->mapTo(form, control->rect().center());
+        QWidget* hit = form->childAt(middle);
+        QVERIFY2(hit == control || control->isAncestorOf(hit),
+            qPrintable(
+                QStringLiteral("%1 under %2").arg(describe(control), hit ? hit->objectName() : "nothing")));
+    }
+}
+
+void TestSmallScreens::focusStaysInSight()
+{
+    // Tab through every control: the one with the focus is always wholly
+    // on the screen, inside the part of the window that is not scrolled away.
+    QFETCH(Step, setUp);
+    SuiteFixture suite;
+    QVERIFY(QTest::qWaitForWindowExposed(&suite.main));
+    suite.main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&suite.main));
+    QVERIFY(setUp(suite));
+    QCoreApplication::processEvents();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QWidget* view = suite.main.mdiArea()->viewport();
+    QWidget* panelView
+        = suite.main.findChild<QAbstractScrollArea*>(QStringLiteral("picMainArea"))->viewport();
+    for (int press = 0; press < 40; ++press) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        focus = QApplication::focusWidget();
+        if (!focus || focus->window() != &suite.main)
+            continue;
+        QVERIFY2(screen.contains(globalRect(focus)), qPrintable(describe(focus)));
+        for (QWidget* area : { view, panelView }) {
+            if (area->isAncestorOf(focus))
+                QVERIFY2(QRect(area->mapToGlobal(QPoint(0, 0)), area->size()).contains(globalRect(focus)),
+                    qPrintable(describe(focus)));
+        }
+    }
 }
 
 QTEST_MAIN(TestSmallScreens)

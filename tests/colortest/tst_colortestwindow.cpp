@@ -14,8 +14,10 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -471,10 +473,14 @@ void TestColorTestWindow::backRestartsTheTest()
     QVERIFY(driver.reachResult(workedExample(), workedExample()));
     const int drawsBefore = driver.fake().random->position;
 
+    // The result is not saved: the user agrees to lose it.
+    driver.fake().answers = { QMessageBox::Yes };
     if (byMenu)
         driver.form()->findChild<QAction*>(QStringLiteral("mnuBack"))->trigger();
     else
         QVERIFY(driver.click("cmdBack"));
+    QCOMPARE(driver.fake().messages.size(), 1);
+    QCOMPARE(driver.fake().messages.first().text, QStringLiteral("Start again and lose this result?"));
 
     QVERIFY(driver.isShown("fraColorBoxes"));
     QVERIFY(!driver.isShown("cmdBack"));
@@ -521,6 +527,8 @@ void TestColorTestWindow::closingEndsTheRun()
     QMetaObject::invokeMethod(driver.form(), "countdownStep");
     QPointer<ColorTestWindow> old = driver.form();
 
+    // A ranking is under way: the user agrees to lose it.
+    driver.fake().answers = { QMessageBox::Yes };
     if (how == QLatin1String("cmdExit"))
         QVERIFY(driver.click(how));
     else if (how == QLatin1String("mnuExit"))
@@ -529,6 +537,8 @@ void TestColorTestWindow::closingEndsTheRun()
         old->subWindow()->close();
     else
         driver.launch();
+    QCOMPARE(driver.fake().messages.size(), 1);
+    QCOMPARE(driver.fake().messages.first().text, QStringLiteral("Quit and lose your answers?"));
 
     if (how != QLatin1String("launcher")) {
         QVERIFY(!driver.form());
@@ -560,8 +570,11 @@ void TestColorTestWindow::windowIsFramedAndPlaced()
     const QMdiSubWindow* frame = form->subWindow();
     QVERIFY(frame->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(frame->windowFlags() & Qt::WindowMaximizeButtonHint));
-    // Centred on the whole screen, at the top of the client area.
-    QCOMPARE(frame->pos(), QPoint((Twips::screenWidth() - frame->width()) / 2, 0));
+    // Centred on the whole screen, at the top of the client area (which
+    // may have scrolled to the control with the focus since).
+    const QMdiArea* area = driver.main().mdiArea();
+    QCOMPARE(frame->pos() + QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()),
+        QPoint((Twips::screenWidth() - frame->width()) / 2, 0));
     // The three pages share one rectangle, white and without a border.
     for (const char* name : { "fraColorBoxes", "fraTime", "fraResult" }) {
         auto* page = form->findChild<QFrame*>(QLatin1String(name));

@@ -611,6 +611,7 @@ void TestEnneagramWindows::resultWindow()
 void TestEnneagramWindows::startAgainStartsClean()
 {
     QVERIFY(reachResult([](int) { return 2; }));
+    m_fake->answers = { QMessageBox::Yes }; // to lose the unsaved result
     QVERIFY(click("frmResultEnneagram", "cmdStart"));
     QVERIFY(!window("frmResultEnneagram"));
     TestWindow* intro = window("frmMainEnneagram");
@@ -635,6 +636,7 @@ void TestEnneagramWindows::openReportFollowsANewResult()
     QVERIFY(reachResult([](int) { return 0; }));
     QVERIFY(click("frmResultEnneagram", "cmdSave"));
     const Runs before = control<RichTextBox>("frmSaveEnneagram", "RTB")->runs();
+    m_fake->answers = { QMessageBox::Yes }; // to lose the unsaved result
     QVERIFY(click("frmResultEnneagram", "cmdStart"));
     QVERIFY(window("frmSaveEnneagram"));
 
@@ -788,6 +790,7 @@ void TestEnneagramWindows::liveLinksInBothWindows()
 
     // Start Again closes the result window; the report stays and so do its
     // links.
+    m_fake->answers = { QMessageBox::Yes }; // to lose the unsaved result
     QVERIFY(click("frmResultEnneagram", "cmdStart"));
     QVERIFY(!window("frmResultEnneagram"));
     QVERIFY(window("frmSaveEnneagram"));

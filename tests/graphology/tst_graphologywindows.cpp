@@ -273,6 +273,9 @@ void TestGraphologyWindows::closing()
     QCOMPARE(f.fake.openedUrls, QList<QUrl> { QUrl(WebPages::address(WebPage::FullBrandingPage)) });
     auto* exit = window->findChild<QAction*>(QStringLiteral("mnuExit"));
     QCOMPARE(exit->text(), QStringLiteral("E&xit"));
+    // Past the first step the wizard holds choices: the user agrees to lose them.
+    if (wizard)
+        f.fake.answers = { QMessageBox::Yes };
 
     if (how == QLatin1String("launcher")) {
         // Launching the test again closes the open window, whichever it
@@ -366,8 +369,8 @@ void TestGraphologyWindows::wizardPages()
     // the signature page and the t-bar sub-pages.
     QCOMPARE(f.next(0)->geometry(), twips(8600, 5930, 1000, 400));
     QCOMPARE(f.back(0)->geometry(), twips(7440, 5930, 1000, 400));
-    QCOMPARE(f.next(13)->geometry(), twips(8600, 5400, 1000, 400));
-    QCOMPARE(f.back(13)->geometry(), twips(8600, 5925, 1000, 400));
+    QCOMPARE(f.back(13)->geometry(), twips(8600, 5400, 1000, 400));
+    QCOMPARE(f.next(13)->geometry(), twips(8600, 5925, 1000, 400));
     QCOMPARE(f.next(20)->geometry(), twips(8115, 5930, 1400, 400));
     QCOMPARE(f.back(20)->geometry(), twips(6960, 5930, 1000, 400));
     QCOMPARE(f.next(10)->geometry(), twips(8355, 5250, 1000, 400));
@@ -503,6 +506,7 @@ void TestGraphologyWindows::reportAndRestart()
 
     // Again: a fresh subject-details window, the launcher panel hidden, and
     // a second run whose report holds only its own choices.
+    f.fake.answers = { QMessageBox::Yes }; // to lose the unsaved result
     QVERIFY(f.click(f.control<QAbstractButton>(wizard, QStringLiteral("cmdBackToMain"))));
     QVERIFY(!f.wizard());
     QVERIFY(f.details());

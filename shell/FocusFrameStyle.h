@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The suite's widget style: the platform's, with a focus frame that is
+// plainly seen on every control that takes the focus. The frame is a solid
+// line FocusFrameWidth pixels wide, black or white, whichever stands out
+// more from the control's background.
+class FocusFrameStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    static constexpr int FocusFrameWidth = 2;
+
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+        const QWidget* widget = nullptr) const override;
+};
