@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class ColorTestModule;
 struct ComparedResult;
 
 // Two colour test results side by side: the rankings of each as rows of

@@ -3,10 +3,12 @@
 #include "Cups.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
 #include <QThread>
+#include <algorithm>
 #include <condition_variable>
 #include <csignal>
 #include <cstring>
@@ -16,6 +18,8 @@
 #include <pthread.h>
 #include <string>
 #include <sys/un.h>
+#include <utility>
+#include <vector>
 
 struct PrintJob::State
 {
@@ -54,8 +58,23 @@ struct Registry
     std::mutex mutex;
     std::condition_variable ended;
     std::shared_ptr<PrintJob::State> current;
+    // Worker threads not yet deleted: a finished one goes when the next job
+    // starts or the program ends; one stuck in the kernel at the end is left
+    // to end with the process.
+    std::vector<QThread*> workers;
     bool closing = false;
 };
+
+// Deletes the workers that have ended. Called with the registry locked.
+void reapFinishedWorkers(Registry& jobs)
+{
+    std::erase_if(jobs.workers, [](QThread* worker) {
+        if (!worker->isFinished())
+            return false;
+        delete worker;
+        return true;
+    });
+}
 
 Registry& registry()
 {
@@ -257,10 +276,10 @@ std::shared_ptr<PrintJob> PrintJob::start(std::unique_ptr<QTextDocument> documen
     // Only the document's own thread may hand it on: the worker takes it.
     state->document->moveToThread(nullptr);
     // A thread of Qt's own, so that what the document starts in it (timers
-    // of its layout) has an event dispatcher. It deletes itself when done;
-    // one stuck at the program's end is left to end with the process.
+    // of its layout) has an event dispatcher.
+    reapFinishedWorkers(jobs);
     QThread* worker = QThread::create([state] { runWorker(state); });
-    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    jobs.workers.push_back(worker);
     worker->start();
     jobs.current = state;
     return std::shared_ptr<PrintJob>(new PrintJob(state));
@@ -317,10 +336,20 @@ void PrintJob::finishAll(std::chrono::milliseconds wait)
     Registry& jobs = registry();
     std::unique_lock lock(jobs.mutex);
     jobs.closing = true;
-    if (!jobs.current)
-        return;
-    jobs.current->activity.cut();
-    jobs.current->abandoned = true;
-    wake(*jobs.current);
-    jobs.ended.wait_for(lock, wait, [&jobs] { return !jobs.current; });
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    if (jobs.current) {
+        jobs.current->activity.cut();
+        jobs.current->abandoned = true;
+        wake(*jobs.current);
+        jobs.ended.wait_until(lock, deadline, [&jobs] { return !jobs.current; });
+    }
+    // A worker that has let go of its job may still be on its way out.
+    const std::vector<QThread*> workers = std::exchange(jobs.workers, {});
+    lock.unlock();
+    for (QThread* worker : workers) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (worker->wait(QDeadlineTimer(std::max<qint64>(left.count(), 0))))
+            delete worker;
+    }
 }

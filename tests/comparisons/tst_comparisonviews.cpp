@@ -1,4 +1,5 @@
 #include "ColorComparisonView.h"
+#include "ColorTestModule.h"
 #include "ComparisonBar.h"
 #include "EnneagramComparison.h"
 #include "EnneagramComparisonView.h"
@@ -93,7 +94,8 @@ void TestComparisonViews::colorSwatches()
         earlier.colors[position] = Palette::storedValue(int(position % 8));
         later.colors[position] = Palette::storedValue(int(7 - position % 8));
     }
-    ColorComparisonView view(earlier, later);
+    const ColorTestModule module;
+    ColorComparisonView view(module, earlier, later);
 
     // Four rows of eight: earlier first and second ranking, then later.
     for (int index = 0; index < 32; ++index) {

@@ -46,6 +46,7 @@ private:
     [[nodiscard]] bool answer(int count);
 
     std::unique_ptr<FakeServices> m_fake;
+    EnneagramModule m_module;
     std::unique_ptr<MainWindow> m_main;
 };
 
@@ -54,7 +55,8 @@ void TestEnneagramResume::init()
     m_fake = std::make_unique<FakeServices>();
     m_fake->random->values = orderDraws(7);
     m_main = std::make_unique<MainWindow>(m_fake->services);
-    m_main->setTestFactory(TestKind::Enneagram, createEnneagramTest);
+    m_main->setTestFactory(
+        TestKind::Enneagram, [this](Shell& shell) { return createEnneagramTest(shell, m_module); });
     m_main->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
 }
@@ -144,7 +146,7 @@ void TestEnneagramResume::continueRestoresOrderAnswersAndPlace()
     QVERIFY(click("frmMainEnneagram", "cmdTest"));
     QVERIFY(window("frmQuestions"));
     QVERIFY(answer(30));
-    const EnneagramModule& module = EnneagramModule::program();
+    const EnneagramModule& module = m_module;
     const auto order = module.QuestionOrder;
     const auto answers = module.GivenAnswers;
     window("frmQuestions")->unload();
@@ -190,7 +192,7 @@ void TestEnneagramResume::startAfreshDropsTheDraft()
     QTRY_VERIFY(window("frmQuestions"));
     QCOMPARE(window("frmQuestions")->findChild<QLabel*>(QStringLiteral("lblQNo"))->text(),
         QStringLiteral("Question No. 1 of 54"));
-    QVERIFY(EnneagramModule::program().GivenAnswers[0].isEmpty());
+    QVERIFY(m_module.GivenAnswers[0].isEmpty());
     QVERIFY(!m_fake->services.keeping->store().draft(EnneagramDraft::TestKey));
 }
 
