@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 
 bool chooseKeeping(const Services& services, QWidget* parent, bool on)
 {
@@ -68,7 +69,10 @@ KeepResultBox::KeepResultBox(
     } else {
         setEnabled(false);
     }
-    connect(this, &QCheckBox::toggled, this, &KeepResultBox::userToggled);
+    // On a click, not on every change: the question it asks runs after the
+    // box has finished changing, so a page closed under the question takes
+    // nothing half-done with it.
+    connect(this, &QCheckBox::clicked, this, &KeepResultBox::userToggled);
     updateDescription();
 }
 
@@ -92,8 +96,14 @@ void KeepResultBox::follow(bool on)
         const QSignalBlocker blocker(this);
         setChecked(on);
     }
-    if (on && m_hasResult && m_keptId == 0 && m_currentResult)
-        m_keptId = keepResult(m_services, this, m_currentResult());
+    if (on && m_hasResult && m_keptId == 0 && m_currentResult) {
+        // A failure is said in a message, under which the page may close.
+        const QPointer<KeepResultBox> self(this);
+        const qint64 id = keepResult(m_services, this, m_currentResult());
+        if (!self)
+            return;
+        m_keptId = id;
+    }
     if (!on)
         m_keptId = 0;
     updateDescription();
@@ -101,7 +111,9 @@ void KeepResultBox::follow(bool on)
 
 void KeepResultBox::userToggled(bool checked)
 {
-    if (!chooseKeeping(m_services, this, checked)) {
+    // The question may outlive the page it was asked from.
+    const QPointer<KeepResultBox> self(this);
+    if (!chooseKeeping(m_services, this, checked) && self) {
         const QSignalBlocker blocker(this);
         setChecked(!checked);
     }

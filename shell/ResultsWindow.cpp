@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTableView>
@@ -51,8 +52,10 @@ ResultsWindow::ResultsWindow(Shell& shell)
     m_keep->setObjectName(QStringLiteral("chkKeepResults"));
     m_keep->setChecked(keeping.isOn());
     layout->addWidget(m_keep);
-    connect(m_keep, &QCheckBox::toggled, this, [this](bool on) {
-        if (!chooseKeeping(services(), this, on)) {
+    // On a click: the question runs after the box has finished changing.
+    connect(m_keep, &QCheckBox::clicked, this, [this](bool on) {
+        const QPointer<ResultsWindow> self(this);
+        if (!chooseKeeping(services(), this, on) && self) {
             const QSignalBlocker blocker(m_keep);
             m_keep->setChecked(!on);
         }

@@ -133,8 +133,12 @@ bool TestWindow::mayLoseWork(Loss loss)
     const QPointer<TestWindow> self(this);
     const QMessageBox::StandardButton answer = services().showMessage(
         this, QMessageBox::Question, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    // Closed under the question: nothing is left to keep.
-    return !self || m_unloaded || answer == QMessageBox::Yes;
+    // Destroyed under the question: the caller must not touch the window,
+    // so there is nothing more to do. Closed but still there: nothing is left
+    // to keep.
+    if (!self)
+        return false;
+    return m_unloaded || answer == QMessageBox::Yes;
 }
 
 void TestWindow::unloadHandling()

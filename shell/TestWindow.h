@@ -63,7 +63,8 @@ public:
 
     enum class Loss { Quit, StartAgain };
     // True when nothing would be lost, or the user agreed to lose it; the
-    // question's default, and its Escape, keep the work.
+    // question's default, and its Escape, keep the work. False too when the
+    // window was destroyed under the question: then it must not be touched.
     bool mayLoseWork(Loss loss);
     bool isUnloaded() const { return m_unloaded; }
 

@@ -103,6 +103,10 @@
         <source>Rich Text Format | *.rtf</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Color test report</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ColorTestWindow</name>
@@ -179,7 +183,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>0 seconds</source>
+        <source>Start the color test again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the second ranking</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -300,6 +308,10 @@
         <source>Exit</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>question %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EnneagramKeeping</name>
@@ -338,6 +350,10 @@
         <source>Rich Text Format | *.rtf </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Enneagram report</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EnneagramResultWindow</name>
@@ -361,6 +377,10 @@
         <source>%1, %2 percent</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Enneagram test result</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FeaturePage</name>
@@ -374,6 +394,10 @@
     </message>
     <message>
         <source>Next &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, step %2 of %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1114,6 +1138,10 @@
         <source>Analyze My Hand Writing Once Again</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Graphology result</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GraphologyWizardWindow</name>
@@ -1135,6 +1163,10 @@
     </message>
     <message>
         <source>Rich Text Format | *.rtf </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1161,6 +1193,18 @@
     <name>KeepingChoice</name>
     <message>
         <source>From now on, no result is kept. Delete the results kept so far on this computer (%1)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You left this test unfinished last time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue where you left off (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start afresh</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1216,6 +1260,14 @@
     </message>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details.    Click Here for more info on co-branding.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit and lose your answers?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1345,6 +1397,10 @@
     </message>
     <message>
         <source>&amp;Next &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key %1 or %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1480,6 +1536,18 @@
     </message>
     <message>
         <source>Comprehensive Report: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color test result</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1657,6 +1725,26 @@
     </message>
     <message>
         <source>Result %1 of %2 cannot be read: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not an object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing or not a text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing or not an object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;test&quot; is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a time is not an ISO 8601 date and time</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1853,6 +1941,29 @@ Do you want to replace it?</source>
         <source>The handwriting interpretations could not be read, so the test cannot start.
 
 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>step %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TestWindow</name>
+    <message>
+        <source>Quit and lose your answers?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start again and lose this result?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -13,7 +13,7 @@ Cups load()
 {
     // Kept loaded for the life of the program: workers may still hold its
     // functions while the program ends.
-    auto* library = new QLibrary(QStringLiteral("cups"), 2);
+    static auto* const library = new QLibrary(QStringLiteral("cups"), 2);
     Cups cups;
     resolve(*library, "cupsServer", cups.server);
     resolve(*library, "ippPort", cups.port);

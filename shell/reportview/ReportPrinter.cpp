@@ -4,6 +4,7 @@
 #include "Services.h"
 
 #include <QAbstractButton>
+#include <QPointer>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -117,8 +118,10 @@ void ReportPrinter::finish(const PrintOutcome& outcome)
     if (m_owner)
         m_owner->unsetCursor();
     const QString message = messageFor(outcome);
-    if (!message.isEmpty()) {
+    // The window, and this printer with it, may be closed under the message.
+    const QPointer<ReportPrinter> self(this);
+    if (!message.isEmpty())
         m_services.showMessage(m_owner ? m_owner : m_box.window(), QMessageBox::Critical, message);
-    }
-    emit finished(outcome.kind == PrintOutcome::Kind::Printed);
+    if (self)
+        emit finished(outcome.kind == PrintOutcome::Kind::Printed);
 }

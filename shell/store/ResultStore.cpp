@@ -18,11 +18,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ResultStore", text);
-}
-
 QString nextConnectionName()
 {
     static std::atomic<int> counter { 0 };
@@ -171,19 +166,22 @@ bool ResultStore::openFile()
     const QString shown = QDir::toNativeSeparators(m_path);
     if (const QString reason = notARegularFile(m_path); !reason.isEmpty()) {
         m_state = State::Refused;
-        m_problem = tr("Your results cannot be kept in %1: %2 It is left as it is; nothing is kept until it "
-                       "is moved away.")
+        m_problem = QCoreApplication::translate("ResultStore",
+            "Your results cannot be kept in %1: %2 It is left as it is; nothing is kept until it "
+            "is moved away.")
                         .arg(shown, reason);
         return false;
     }
     if (!QFileInfo::exists(m_path)) {
         if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
-            return fail(tr("Creating the folder of"), tr("The folder cannot be made."));
+            return fail(QCoreApplication::translate("ResultStore", "Creating the folder of"),
+                QCoreApplication::translate("ResultStore", "The folder cannot be made."));
         // Only its owner reads what is kept.
         const int fd = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
             S_IRUSR | S_IWUSR);
         if (fd < 0 && errno != EEXIST)
-            return fail(tr("Creating"), QString::fromLocal8Bit(strerror(errno)));
+            return fail(QCoreApplication::translate("ResultStore", "Creating"),
+                QString::fromLocal8Bit(strerror(errno)));
         if (fd >= 0)
             ::close(fd);
     }
@@ -205,15 +203,17 @@ bool ResultStore::openFile()
     if (!QFile::rename(m_path, aside)
         || (QFileInfo::exists(journal) && !QFile::rename(journal, aside + QStringLiteral("-journal")))) {
         m_state = State::Refused;
-        m_problem = tr("Your kept results in %1 are damaged and cannot be moved aside; nothing is kept.")
+        m_problem = QCoreApplication::translate(
+            "ResultStore", "Your kept results in %1 are damaged and cannot be moved aside; nothing is kept.")
                         .arg(shown);
         return false;
     }
     m_problem.clear();
     if (!openFile())
         return false;
-    m_problem = tr("Your kept results in %1 were damaged. The file was moved aside as %2, and your results "
-                   "are kept in a new file from now on.")
+    m_problem = QCoreApplication::translate("ResultStore",
+        "Your kept results in %1 were damaged. The file was moved aside as %2, and your results "
+        "are kept in a new file from now on.")
                     .arg(shown, QDir::toNativeSeparators(aside));
     return true;
 }
@@ -224,12 +224,12 @@ bool ResultStore::setUp(bool& damaged)
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     database.setDatabaseName(m_path);
     if (!database.open())
-        return fail(tr("Opening"), database.lastError().text());
+        return fail(QCoreApplication::translate("ResultStore", "Opening"), database.lastError().text());
 
     QSqlQuery query(database);
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
         damaged = isDamage(query.lastError());
-        return fail(tr("Reading"), query.lastError().text());
+        return fail(QCoreApplication::translate("ResultStore", "Reading"), query.lastError().text());
     }
     const int version = query.value(0).toInt();
     query.finish();
@@ -238,10 +238,11 @@ bool ResultStore::setUp(bool& damaged)
         database.close();
         database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (!database.open())
-            return fail(tr("Opening"), database.lastError().text());
+            return fail(QCoreApplication::translate("ResultStore", "Opening"), database.lastError().text());
         m_state = State::ReadOnly;
-        m_problem = tr("Your kept results in %1 were written by a newer version of this program. They are "
-                       "shown but not changed, and nothing new is kept in them.")
+        m_problem = QCoreApplication::translate("ResultStore",
+            "Your kept results in %1 were written by a newer version of this program. They are "
+            "shown but not changed, and nothing new is kept in them.")
                         .arg(shown);
         return true;
     }
@@ -250,11 +251,12 @@ bool ResultStore::setUp(bool& damaged)
         QSqlQuery check(database);
         if (!check.exec(QStringLiteral("PRAGMA integrity_check"))) {
             damaged = isDamage(check.lastError());
-            return fail(tr("Checking"), check.lastError().text());
+            return fail(QCoreApplication::translate("ResultStore", "Checking"), check.lastError().text());
         }
         if (!check.next() || check.value(0).toString() != QLatin1String("ok")) {
             damaged = true;
-            return fail(tr("Checking"), tr("The file is damaged."));
+            return fail(QCoreApplication::translate("ResultStore", "Checking"),
+                QCoreApplication::translate("ResultStore", "The file is damaged."));
         }
     }
 
@@ -263,11 +265,11 @@ bool ResultStore::setUp(bool& damaged)
     if (const QString error = execAll(database,
             { QStringLiteral("PRAGMA synchronous = FULL"), QStringLiteral("PRAGMA secure_delete = ON") });
         !error.isEmpty())
-        return fail(tr("Opening"), error);
+        return fail(QCoreApplication::translate("ResultStore", "Opening"), error);
 
     if (const QString error = StoreSchema::migrate(database, version); !error.isEmpty()) {
         damaged = isDamage(database.lastError());
-        return fail(tr("Updating"), error);
+        return fail(QCoreApplication::translate("ResultStore", "Updating"), error);
     }
     m_state = State::Open;
     return true;
@@ -275,7 +277,8 @@ bool ResultStore::setUp(bool& damaged)
 
 bool ResultStore::fail(const QString& what, const QString& reason)
 {
-    m_problem = tr("%1 your kept results in %2 failed: %3. What was kept before stays as it was.")
+    m_problem = QCoreApplication::translate(
+        "ResultStore", "%1 your kept results in %2 failed: %3. What was kept before stays as it was.")
                     .arg(what, QDir::toNativeSeparators(m_path), reason);
     return false;
 }
@@ -285,8 +288,9 @@ template<typename Change> bool ResultStore::inTransaction(const QString& what, C
     if (!open())
         return false;
     if (m_state != State::Open) {
-        m_problem = tr("Your kept results in %1 were written by a newer version of this program; nothing "
-                       "is changed in them.")
+        m_problem = QCoreApplication::translate("ResultStore",
+            "Your kept results in %1 were written by a newer version of this program; nothing "
+            "is changed in them.")
                         .arg(QDir::toNativeSeparators(m_path));
         return false;
     }
@@ -305,12 +309,13 @@ template<typename Change> bool ResultStore::inTransaction(const QString& what, C
 std::optional<qint64> ResultStore::add(const KeptResult& result)
 {
     qint64 id = 0;
-    const bool done = inTransaction(tr("Keeping a result in"), [&](QSqlDatabase& db) {
-        bool inserted = false;
-        QString error;
-        id = insertResult(db, result, inserted, error);
-        return error;
-    });
+    const bool done = inTransaction(
+        QCoreApplication::translate("ResultStore", "Keeping a result in"), [&](QSqlDatabase& db) {
+            bool inserted = false;
+            QString error;
+            id = insertResult(db, result, inserted, error);
+            return error;
+        });
     if (!done)
         return std::nullopt;
     return id;
@@ -319,17 +324,18 @@ std::optional<qint64> ResultStore::add(const KeptResult& result)
 std::optional<int> ResultStore::addAll(const QList<KeptResult>& results)
 {
     int added = 0;
-    const bool done = inTransaction(tr("Importing results into"), [&](QSqlDatabase& db) {
-        for (const KeptResult& result : results) {
-            bool inserted = false;
-            QString error;
-            insertResult(db, result, inserted, error);
-            if (!error.isEmpty())
-                return error;
-            added += inserted ? 1 : 0;
-        }
-        return QString();
-    });
+    const bool done = inTransaction(
+        QCoreApplication::translate("ResultStore", "Importing results into"), [&](QSqlDatabase& db) {
+            for (const KeptResult& result : results) {
+                bool inserted = false;
+                QString error;
+                insertResult(db, result, inserted, error);
+                if (!error.isEmpty())
+                    return error;
+                added += inserted ? 1 : 0;
+            }
+            return QString();
+        });
     if (!done)
         return std::nullopt;
     return added;
@@ -367,7 +373,7 @@ QList<KeptResult> ResultStore::allResults()
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT %1 FROM results ORDER BY finished DESC, id DESC")
                         .arg(QLatin1String(Columns)))) {
-        fail(tr("Reading"), query.lastError().text());
+        fail(QCoreApplication::translate("ResultStore", "Reading"), query.lastError().text());
         return found;
     }
     while (query.next())
@@ -387,42 +393,47 @@ int ResultStore::count()
 
 bool ResultStore::remove(const QList<qint64>& ids)
 {
-    return inTransaction(tr("Deleting results from"), [&](QSqlDatabase& db) {
-        QSqlQuery query(db);
-        query.prepare(QStringLiteral("DELETE FROM results WHERE id = ?"));
-        for (qint64 id : ids) {
-            query.addBindValue(id);
-            if (!query.exec())
-                return query.lastError().text();
-        }
-        return QString();
-    });
+    return inTransaction(
+        QCoreApplication::translate("ResultStore", "Deleting results from"), [&](QSqlDatabase& db) {
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("DELETE FROM results WHERE id = ?"));
+            for (qint64 id : ids) {
+                query.addBindValue(id);
+                if (!query.exec())
+                    return query.lastError().text();
+            }
+            return QString();
+        });
 }
 
 bool ResultStore::removeAll()
 {
-    const bool done = inTransaction(tr("Deleting results from"), [](QSqlDatabase& db) {
-        return execAll(db, { QStringLiteral("DELETE FROM results"), QStringLiteral("DELETE FROM drafts") });
-    });
+    const bool done = inTransaction(
+        QCoreApplication::translate("ResultStore", "Deleting results from"), [](QSqlDatabase& db) {
+            return execAll(
+                db, { QStringLiteral("DELETE FROM results"), QStringLiteral("DELETE FROM drafts") });
+        });
     if (!done)
         return false;
     // Gives the freed pages back, so that the file no longer holds them.
     QSqlQuery vacuum(database());
     if (!vacuum.exec(QStringLiteral("VACUUM")))
-        return fail(tr("Compacting"), vacuum.lastError().text());
+        return fail(QCoreApplication::translate("ResultStore", "Compacting"), vacuum.lastError().text());
     return true;
 }
 
 bool ResultStore::saveDraft(const KeptDraft& draft)
 {
-    return inTransaction(tr("Keeping an unfinished test in"), [&](QSqlDatabase& db) {
-        QSqlQuery query(db);
-        query.prepare(QStringLiteral("INSERT OR REPLACE INTO drafts (test, saved, state) VALUES (?, ?, ?)"));
-        query.addBindValue(draft.test);
-        query.addBindValue(timeText(draft.saved));
-        query.addBindValue(jsonText(draft.state));
-        return query.exec() ? QString() : query.lastError().text();
-    });
+    return inTransaction(
+        QCoreApplication::translate("ResultStore", "Keeping an unfinished test in"), [&](QSqlDatabase& db) {
+            QSqlQuery query(db);
+            query.prepare(
+                QStringLiteral("INSERT OR REPLACE INTO drafts (test, saved, state) VALUES (?, ?, ?)"));
+            query.addBindValue(draft.test);
+            query.addBindValue(timeText(draft.saved));
+            query.addBindValue(jsonText(draft.state));
+            return query.exec() ? QString() : query.lastError().text();
+        });
 }
 
 std::optional<KeptDraft> ResultStore::draft(const QString& test)
@@ -440,10 +451,11 @@ std::optional<KeptDraft> ResultStore::draft(const QString& test)
 
 bool ResultStore::dropDraft(const QString& test)
 {
-    return inTransaction(tr("Deleting an unfinished test from"), [&](QSqlDatabase& db) {
-        QSqlQuery query(db);
-        query.prepare(QStringLiteral("DELETE FROM drafts WHERE test = ?"));
-        query.addBindValue(test);
-        return query.exec() ? QString() : query.lastError().text();
-    });
+    return inTransaction(QCoreApplication::translate("ResultStore", "Deleting an unfinished test from"),
+        [&](QSqlDatabase& db) {
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("DELETE FROM drafts WHERE test = ?"));
+            query.addBindValue(test);
+            return query.exec() ? QString() : query.lastError().text();
+        });
 }

@@ -151,6 +151,8 @@ void TestColorReport::openReportFollowsANewResult()
     const QStringList before = m_driver->form()->resultPage()->resultTexts();
     QPointer<ColorReportWindow> window = report();
     m_driver->form()->bringToFront();
+    // Starting again over an unsaved result asks first.
+    m_driver->fake().answers = { QMessageBox::Yes };
     QVERIFY(m_driver->click("cmdBack"));
     QVERIFY(m_driver->reachResult(workedExample(), workedExample()));
 
@@ -177,6 +179,7 @@ void TestColorReport::closingTheReportBringsTheLauncherBack()
 void TestColorReport::launcherClosesBothWindows()
 {
     QPointer<ColorReportWindow> old = report();
+    m_driver->fake().answers = { QMessageBox::Yes };
     m_driver->launch();
     QTRY_VERIFY(!old);
     QVERIFY(!report());

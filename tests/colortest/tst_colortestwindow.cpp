@@ -596,7 +596,7 @@ void TestColorTestWindow::menuBarAndLinks()
     QStringList file;
     for (const QAction* action : driver.form()->menuBarActions().at(0)->menu()->actions())
         file.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-    QCOMPARE(file, QStringList({ "&Back", "-", "E&xit" }));
+    QCOMPARE(file, QStringList({ "My &Results...", "-", "&Back", "-", "E&xit" }));
     QVERIFY(!driver.form()->findChild<QAction*>(QStringLiteral("mnuBack"))->isVisible());
     // This window's Help menu has an access key on its first entry only.
     QStringList help;

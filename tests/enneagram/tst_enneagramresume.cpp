@@ -201,9 +201,12 @@ void TestEnneagramResume::keepingOffKeepsNoDraft()
     m_main->LaunchTest(TestKind::Enneagram);
     QVERIFY(click("frmMainEnneagram", "cmdTest"));
     QVERIFY(answer(5));
+    // Nothing is kept, so leaving the questionnaire asks first.
+    m_fake->answers = { QMessageBox::Yes };
     m_main->LaunchTest(TestKind::Enneagram);
     QVERIFY(click("frmMainEnneagram", "cmdTest"));
-    QVERIFY(m_fake->messages.isEmpty());
+    // That question alone: no offer to continue.
+    QCOMPARE(m_fake->messages.size(), 1);
     QVERIFY(!QFile::exists(m_fake->services.keeping->resultsFile()));
 }
 

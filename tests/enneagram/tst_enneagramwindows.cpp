@@ -237,7 +237,7 @@ void TestEnneagramWindows::introWindow()
     QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions()),
         (QStringList { "&File", "&Help", "Make Money &Online" }));
     QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions().at(0)->menu()->actions()),
-        QStringList { "&Exit" });
+        (QStringList { "My &Results...", "-", "&Exit" }));
     QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions().at(1)->menu()->actions()),
         (QStringList {
             "&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-", "&About Software" }));
@@ -384,7 +384,7 @@ void TestEnneagramWindows::testYourselfNow()
     QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions()),
         (QStringList { "&File", "&Help", "Make Money &Online" }));
     QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions().at(0)->menu()->actions()),
-        (QStringList { "&Next", "&Back" }));
+        (QStringList { "My &Results...", "-", "&Next", "&Back" }));
     QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions().at(1)->menu()->actions()),
         (QStringList {
             "&Online Help", "&Visit us Online", "-", "&Check for Software Update", "-", "&About Software" }));
