@@ -134,7 +134,9 @@ ColorTestWindow::ColorTestWindow(Shell& shell, const ColorTestModule& module)
         return ColorKeeping::keptResult(m_rankings.chosenColors(), m_pairKeys,
             ColorReportWindow::reportHtml(m_resultPage->resultTexts()), m_started);
     });
-    Twips::place(m_keepBox, 4170, 3757, 2010, 300);
+    // All of the room between the report button and Back, which the longer
+    // of the box's two texts needs.
+    Twips::place(m_keepBox, 4110, 3757, 2115, 300);
 
     setBackVisible(false);
     displayColor(ColorRankings::Ranking::First);

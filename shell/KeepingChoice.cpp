@@ -58,14 +58,25 @@ void showKeepingProblem(const Services& services, QWidget* parent)
 
 KeepResultBox::KeepResultBox(
     const Services& services, QWidget* parent, std::function<KeptResult()> currentResult)
-    : QCheckBox(tr("Keep this result"), parent)
+    : QCheckBox(parent)
     , m_services(services)
     , m_currentResult(std::move(currentResult))
 {
     setObjectName(QStringLiteral("chkKeepResult"));
+    // The visible text changes with the state; a screen reader keeps hearing
+    // the choice under one name, with the state as its description.
+    setAccessibleName(tr("Keep this result"));
     if (ResultKeeping* keeping = services.keeping.get()) {
         setChecked(keeping->isOn());
         connect(keeping, &ResultKeeping::keepingChanged, this, &KeepResultBox::follow);
+        // Turning keeping off leaves what is kept; deleting it, here or in
+        // the results window, is what makes the result on show not kept.
+        connect(keeping, &ResultKeeping::resultsChanged, this, [this] {
+            if (m_keptId != 0 && !m_services.keeping->store().contains(m_keptId)) {
+                m_keptId = 0;
+                updateState();
+            }
+        });
     } else {
         setEnabled(false);
     }
@@ -73,7 +84,7 @@ KeepResultBox::KeepResultBox(
     // box has finished changing, so a page closed under the question takes
     // nothing half-done with it.
     connect(this, &QCheckBox::clicked, this, &KeepResultBox::userToggled);
-    updateDescription();
+    updateState();
 }
 
 void KeepResultBox::resultReady()
@@ -87,7 +98,7 @@ void KeepResultBox::resultGone()
 {
     m_hasResult = false;
     m_keptId = 0;
-    updateDescription();
+    updateState();
 }
 
 void KeepResultBox::follow(bool on)
@@ -104,9 +115,7 @@ void KeepResultBox::follow(bool on)
             return;
         m_keptId = id;
     }
-    if (!on)
-        m_keptId = 0;
-    updateDescription();
+    updateState();
 }
 
 void KeepResultBox::userToggled(bool checked)
@@ -119,11 +128,16 @@ void KeepResultBox::userToggled(bool checked)
     }
 }
 
-void KeepResultBox::updateDescription()
+void KeepResultBox::updateState()
 {
-    const QString state = m_keptId != 0 ? tr("This result is kept on this computer.")
-        : isChecked()                   ? tr("Results are kept on this computer.")
-                                        : tr("This result is not kept.");
+    // Short enough for the colour test's button row, where the box has the
+    // room between the report button and Back.
+    const bool kept = m_keptId != 0;
+    setText(kept ? tr("This result is kept") : tr("This result isn't kept"));
+    const QString state = kept ? tr("This result is kept on this computer.")
+        : isChecked()          ? tr("This result is not kept, though results are kept on this computer.")
+                               : tr("This result is not kept. Tick to keep it, and the results to come, on "
+                                             "this computer.");
     setToolTip(state);
     setAccessibleDescription(state);
 }

@@ -43,9 +43,10 @@ std::optional<bool> askToContinue(
 // Says what went wrong with the results file, if anything did.
 void showKeepingProblem(const Services& services, QWidget* parent);
 
-// "Keep this result": checked while keeping is on and the result on show is
-// kept. Checking it turns keeping on and keeps the result on show; unchecking
-// turns keeping off. Follows the choice made anywhere else.
+// "Keep this result": checked while keeping is on, its visible text saying
+// whether the result on show is kept. Checking it turns keeping on and keeps
+// the result on show; unchecking turns keeping off. Follows the choice made
+// anywhere else.
 class KeepResultBox : public QCheckBox
 {
     Q_OBJECT
@@ -62,7 +63,7 @@ public:
 private:
     void follow(bool on);
     void userToggled(bool checked);
-    void updateDescription();
+    void updateState();
 
     const Services& m_services;
     std::function<KeptResult()> m_currentResult;

@@ -391,6 +391,16 @@ int ResultStore::count()
     return query.value(0).toInt();
 }
 
+bool ResultStore::contains(qint64 id)
+{
+    if (!openExisting())
+        return false;
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("SELECT 1 FROM results WHERE id = ?"));
+    query.addBindValue(id);
+    return query.exec() && query.next();
+}
+
 bool ResultStore::remove(const QList<qint64>& ids)
 {
     return inTransaction(

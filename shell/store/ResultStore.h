@@ -57,6 +57,7 @@ public:
     // Every kept result, newest first.
     QList<KeptResult> allResults();
     int count();
+    bool contains(qint64 id);
 
     bool remove(const QList<qint64>& ids);
     // Deletes every result and draft, and compacts the file.

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "ColorReportWindow.h"
 #include "ColorTestWindow.h"
+#include "EnneagramIntroWindow.h"
 #include "EnneagramModule.h"
+#include "EnneagramReportWindow.h"
+#include "EnneagramResultWindow.h"
 #include "FakeServices.h"
 #include "FeaturePage.h"
 #include "GraphologyWizardWindow.h"
 #include "MainWindow.h"
+#include "QuestionsWindow.h"
+#include "SubjectDetailsWindow.h"
 #include "Suite.h"
 #include "TestSupport.h"
 #include "TestWindow.h"
@@ -56,23 +62,34 @@ public:
         return TestSupport::click(window(windowName), name);
     }
 
+    // The same found by the window's class, which the compiler checks.
+    template<class Window> Window* window() const { return main.testWindow<Window>(); }
+    template<class T = QWidget> static T* control(const QWidget* owner, const QString& name)
+    {
+        return owner ? owner->findChild<T*>(name) : nullptr;
+    }
+    template<class Window> [[nodiscard]] bool click(const QString& name)
+    {
+        return TestSupport::click(window<Window>(), name);
+    }
+
     // The colour test up to its result page.
     [[nodiscard]] bool reachColorResult()
     {
         launch(TestKind::Color);
-        auto* form = qobject_cast<ColorTestWindow*>(window(QStringLiteral("frmMainColorTest")));
+        auto* form = window<ColorTestWindow>();
         if (!form)
             return false;
         for (int ranking = 0; ranking < 2; ++ranking) {
             for (int panel = 0; panel < 8; ++panel) {
-                if (!click(QStringLiteral("frmMainColorTest"), QStringLiteral("lblPicBox(%1)").arg(panel)))
+                if (!click<ColorTestWindow>(QStringLiteral("lblPicBox(%1)").arg(panel)))
                     return false;
             }
             for (int tick = 0;
-                 tick < 60 && !control<QAbstractButton>(form->objectName(), "cmdContinue")->isEnabled();
+                 tick < 60 && !control<QAbstractButton>(form, QStringLiteral("cmdContinue"))->isEnabled();
                  ++tick)
                 form->countdownStep();
-            if (!click(QStringLiteral("frmMainColorTest"), QStringLiteral("cmdContinue")))
+            if (!click<ColorTestWindow>(QStringLiteral("cmdContinue")))
                 return false;
         }
         return true;
@@ -81,8 +98,7 @@ public:
     [[nodiscard]] bool reachQuestions()
     {
         launch(TestKind::Enneagram);
-        return click(QStringLiteral("frmMainEnneagram"), QStringLiteral("cmdTest"))
-            && window(QStringLiteral("frmQuestions"));
+        return click<EnneagramIntroWindow>(QStringLiteral("cmdTest")) && window<QuestionsWindow>();
     }
 
     [[nodiscard]] bool reachEnneagramResult()
@@ -90,23 +106,23 @@ public:
         if (!reachQuestions())
             return false;
         for (int press = 0; press <= 54; ++press) {
-            if (!click(QStringLiteral("frmQuestions"), QStringLiteral("cmdNext")))
+            if (!click<QuestionsWindow>(QStringLiteral("cmdNext")))
                 return false;
         }
-        return window(QStringLiteral("frmResultEnneagram"));
+        return window<EnneagramResultWindow>();
     }
 
     [[nodiscard]] bool reachWizard()
     {
         launch(TestKind::Graphology);
-        auto* first = control<QLineEdit>(QStringLiteral("frmMainGraphology"), QStringLiteral("txtFirstName"));
-        auto* last = control<QLineEdit>(QStringLiteral("frmMainGraphology"), QStringLiteral("txtLastName"));
+        auto* first = control<QLineEdit>(window<SubjectDetailsWindow>(), QStringLiteral("txtFirstName"));
+        auto* last = control<QLineEdit>(window<SubjectDetailsWindow>(), QStringLiteral("txtLastName"));
         if (!first || !last)
             return false;
         first->setText(QStringLiteral("Ann"));
         last->setText(QStringLiteral("Smith"));
-        return click(QStringLiteral("frmMainGraphology"), QStringLiteral("cmdGoToGraphology"))
-            && window(QStringLiteral("frmGraphology"));
+        return click<SubjectDetailsWindow>(QStringLiteral("cmdGoToGraphology"))
+            && window<GraphologyWizardWindow>();
     }
 
     // Every step with its first option, up to the result page.
@@ -114,7 +130,7 @@ public:
     {
         if (!reachWizard())
             return false;
-        auto* wizard = qobject_cast<GraphologyWizardWindow*>(window(QStringLiteral("frmGraphology")));
+        auto* wizard = window<GraphologyWizardWindow>();
         for (int guard = 0; guard < 100 && wizard->currentStep() != WizardSteps::result(); ++guard) {
             FeaturePage* page = wizard->page(wizard->currentStep());
             page->option(0)->click();
@@ -132,3 +148,13 @@ public:
 // when it could not.
 using Step = std::function<bool(SuiteFixture&)>;
 Q_DECLARE_METATYPE(Step)
+
+// Finds one window of the suite, for a row of a test table that names the
+// window by its class; null when it is not open.
+using WindowOf = std::function<TestWindow*(const SuiteFixture&)>;
+Q_DECLARE_METATYPE(WindowOf)
+
+template<class Window> WindowOf windowOf()
+{
+    return [](const SuiteFixture& suite) -> TestWindow* { return suite.window<Window>(); };
+}

@@ -46,7 +46,7 @@ int main(int argc, char* argv[])
                 longest = p;
         }
         for (int i = 0; i < longest; ++i)
-            ok &= suite.click(QStringLiteral("frmQuestions"), QStringLiteral("cmdNext"));
+            ok &= suite.click<QuestionsWindow>(QStringLiteral("cmdNext"));
         ok &= shoot(suite, path("-questions.png"));
     }
     {
@@ -61,8 +61,8 @@ int main(int argc, char* argv[])
         SuiteFixture suite;
         ok &= QTest::qWaitForWindowExposed(&suite.main);
         ok &= suite.reachColorResult();
-        ok &= suite.click(QStringLiteral("frmMainColorTest"), QStringLiteral("cmdSave"));
-        suite.window(QStringLiteral("frmSaveColorTest"))->unload();
+        ok &= suite.click<ColorTestWindow>(QStringLiteral("cmdSave"));
+        suite.window<ColorReportWindow>()->unload();
         ok &= shoot(suite, path("-color-test-beside-launcher.png"));
     }
     return ok ? 0 : 1;

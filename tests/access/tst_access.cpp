@@ -24,28 +24,27 @@
 
 namespace {
 
-QString focusName(const SuiteFixture& suite, const QString& window)
+QString focusName(const QWidget* window)
 {
-    const TestWindow* owner = suite.window(window);
-    const QWidget* focus = owner ? owner->focusWidget() : nullptr;
+    const QWidget* focus = window ? window->focusWidget() : nullptr;
     return focus ? focus->objectName() : QString();
 }
 
 // Presses a key where the window's focus is, as the keyboard would.
-void press(SuiteFixture& suite, const QString& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
-    QWidget* focus = suite.window(window)->focusWidget();
-    QTest::keyClick(focus ? focus : suite.window(window), key, modifiers);
+    QWidget* focus = window->focusWidget();
+    QTest::keyClick(focus ? focus : window, key, modifiers);
 }
 
 QString questionCounter(const SuiteFixture& suite)
 {
-    return suite.control<QLabel>(QStringLiteral("frmQuestions"), QStringLiteral("lblQNo"))->text();
+    return suite.control<QLabel>(suite.window<QuestionsWindow>(), QStringLiteral("lblQNo"))->text();
 }
 
 QString frameTitle(const SuiteFixture& suite)
 {
-    return suite.control<QGroupBox>(QStringLiteral("frmMainColorTest"), QStringLiteral("Frame1"))->title();
+    return suite.control<QGroupBox>(suite.window<ColorTestWindow>(), QStringLiteral("Frame1"))->title();
 }
 
 } // namespace
@@ -95,7 +94,7 @@ void TestAccess::init()
 void TestAccess::enterGoesTheWayForward_data()
 {
     QTest::addColumn<Step>("setUp");
-    QTest::addColumn<QString>("window");
+    QTest::addColumn<WindowOf>("window");
     QTest::addColumn<QString>("focus"); // where the focus rests before Enter
     QTest::addColumn<Step>("pressed"); // what Enter did
     QTest::addColumn<QString>("focusAfter");
@@ -108,125 +107,108 @@ void TestAccess::enterGoesTheWayForward_data()
     };
     const auto saveAsked = [](SuiteFixture& s) { return s.fake.saveRequests.size() == 1; };
 
-    QTest::newRow("enneagram intro") << Step(launch(TestKind::Enneagram)) << "frmMainEnneagram"
+    QTest::newRow("enneagram intro") << Step(launch(TestKind::Enneagram)) << windowOf<EnneagramIntroWindow>()
                                      << "cmdTest" << Step([](SuiteFixture& s) {
-                                            return s.window(QStringLiteral("frmQuestions")) != nullptr;
+                                            return s.window<QuestionsWindow>() != nullptr;
                                         })
                                      << "";
-    QTest::newRow("question, from an answer") << Step([](SuiteFixture& s) {
-        if (!s.reachQuestions())
-            return false;
-        auto* no = s.control<QAbstractButton>(QStringLiteral("frmQuestions"), QStringLiteral("optAnswer(1)"));
-        no->click();
-        no->setFocus();
-        return true;
-    }) << "frmQuestions"
-                                              << "optAnswer(1)" << Step([](SuiteFixture& s) {
-                                                     return questionCounter(s)
-                                                         == QLatin1String("Question No. 2 of 54")
-                                                         && s.suite.enneagram.GivenAnswers[0]
-                                                         == QLatin1String("No");
-                                                 })
-                                              << "optAnswer(1)";
+    QTest::newRow("question, from an answer")
+        << Step([](SuiteFixture& s) {
+               if (!s.reachQuestions())
+                   return false;
+               auto* no
+                   = s.control<QAbstractButton>(s.window<QuestionsWindow>(), QStringLiteral("optAnswer(1)"));
+               no->click();
+               no->setFocus();
+               return true;
+           })
+        << windowOf<QuestionsWindow>() << "optAnswer(1)" << Step([](SuiteFixture& s) {
+               return questionCounter(s) == QLatin1String("Question No. 2 of 54")
+                   && s.suite.enneagram.GivenAnswers[0] == QLatin1String("No");
+           })
+        << "optAnswer(1)";
     QTest::newRow("enneagram result opens on the report")
-        << Step(&SuiteFixture::reachEnneagramResult) << "frmResultEnneagram"
-        << "cmdSave"
-        << Step([](SuiteFixture& s) { return s.window(QStringLiteral("frmSaveEnneagram")) != nullptr; })
-        << "";
+        << Step(&SuiteFixture::reachEnneagramResult) << windowOf<EnneagramResultWindow>() << "cmdSave"
+        << Step([](SuiteFixture& s) { return s.window<EnneagramReportWindow>() != nullptr; }) << "";
     QTest::newRow("enneagram report, from its text") << Step([](SuiteFixture& s) {
-        return s.reachEnneagramResult()
-            && s.click(QStringLiteral("frmResultEnneagram"), QStringLiteral("cmdSave"));
-    }) << "frmSaveEnneagram"
-                                                     << "" << Step(saveAsked) << "";
+        return s.reachEnneagramResult() && s.click<EnneagramResultWindow>(QStringLiteral("cmdSave"));
+    }) << windowOf<EnneagramReportWindow>() << "" << Step(saveAsked)
+                                                     << "";
     QTest::newRow("colour waiting page")
         << Step([](SuiteFixture& s) {
                s.main.LaunchTest(TestKind::Color);
                for (int panel = 0; panel < 8; ++panel)
-                   (void)s.click(
-                       QStringLiteral("frmMainColorTest"), QStringLiteral("lblPicBox(%1)").arg(panel));
-               auto* form = qobject_cast<ColorTestWindow*>(s.window(QStringLiteral("frmMainColorTest")));
+                   (void)s.click<ColorTestWindow>(QStringLiteral("lblPicBox(%1)").arg(panel));
+               auto* form = s.window<ColorTestWindow>();
                auto* next = s.control<QWidget>(form->objectName(), QStringLiteral("cmdContinue"));
                for (int tick = 0; tick < 60 && !next->isEnabled(); ++tick)
                    form->countdownStep();
                return true;
            })
-        << "frmMainColorTest"
-        << "cmdContinue" << Step([](SuiteFixture& s) {
-               return s.control<QWidget>(QStringLiteral("frmMainColorTest"), QStringLiteral("fraColorBoxes"))
+        << windowOf<ColorTestWindow>() << "cmdContinue" << Step([](SuiteFixture& s) {
+               return s.control<QWidget>(s.window<ColorTestWindow>(), QStringLiteral("fraColorBoxes"))
                    ->isVisible();
            })
         << "";
     QTest::newRow("colour result, next section")
-        << Step(&SuiteFixture::reachColorResult) << "frmMainColorTest"
-        << "cmdNextFrame"
+        << Step(&SuiteFixture::reachColorResult) << windowOf<ColorTestWindow>() << "cmdNextFrame"
         << Step([](SuiteFixture& s) { return frameTitle(s) != QLatin1String("Your Desired Objectives"); })
         << "cmdNextFrame";
     QTest::newRow("colour result, fifth section")
         << Step([](SuiteFixture& s) {
-               return s.reachColorResult()
-                   && s.click(QStringLiteral("frmMainColorTest"), QStringLiteral("cmdNextFrame"))
-                   && s.click(QStringLiteral("frmMainColorTest"), QStringLiteral("cmdNextFrame"))
-                   && s.click(QStringLiteral("frmMainColorTest"), QStringLiteral("cmdNextFrame"));
+               return s.reachColorResult() && s.click<ColorTestWindow>(QStringLiteral("cmdNextFrame"))
+                   && s.click<ColorTestWindow>(QStringLiteral("cmdNextFrame"))
+                   && s.click<ColorTestWindow>(QStringLiteral("cmdNextFrame"));
            })
-        << "frmMainColorTest"
-        << "cmdNextFrame" << Step([](SuiteFixture& s) {
-               return qobject_cast<ColorTestWindow*>(s.window(QStringLiteral("frmMainColorTest")))
-                          ->resultPage()
-                          ->sectionPage()
-                   == 5;
-           })
+        << windowOf<ColorTestWindow>() << "cmdNextFrame"
+        << Step([](SuiteFixture& s) { return s.window<ColorTestWindow>()->resultPage()->sectionPage() == 5; })
         << "cmdReport";
     QTest::newRow("colour report, from its text") << Step([](SuiteFixture& s) {
-        return s.reachColorResult() && s.click(QStringLiteral("frmMainColorTest"), QStringLiteral("cmdSave"));
-    }) << "frmSaveColorTest"
-                                                  << "" << Step(saveAsked) << "";
+        return s.reachColorResult() && s.click<ColorTestWindow>(QStringLiteral("cmdSave"));
+    }) << windowOf<ColorReportWindow>() << "" << Step(saveAsked)
+                                                  << "";
     QTest::newRow("subject details, from the last name")
         << Step([](SuiteFixture& s) {
                s.main.LaunchTest(TestKind::Graphology);
-               s.control<QLineEdit>(QStringLiteral("frmMainGraphology"), QStringLiteral("txtFirstName"))
+               s.control<QLineEdit>(s.window<SubjectDetailsWindow>(), QStringLiteral("txtFirstName"))
                    ->setText("Ann");
                auto* last
-                   = s.control<QLineEdit>(QStringLiteral("frmMainGraphology"), QStringLiteral("txtLastName"));
+                   = s.control<QLineEdit>(s.window<SubjectDetailsWindow>(), QStringLiteral("txtLastName"));
                last->setText(QStringLiteral("Smith"));
                last->setFocus();
                return true;
            })
-        << "frmMainGraphology"
-        << "txtLastName"
-        << Step([](SuiteFixture& s) { return s.window(QStringLiteral("frmGraphology")) != nullptr; }) << "";
+        << windowOf<SubjectDetailsWindow>() << "txtLastName"
+        << Step([](SuiteFixture& s) { return s.window<GraphologyWizardWindow>() != nullptr; }) << "";
     QTest::newRow("wizard step, from its first option")
         << Step([](SuiteFixture& s) {
                if (!s.reachWizard())
                    return false;
-               qobject_cast<GraphologyWizardWindow*>(s.window(QStringLiteral("frmGraphology")))
-                   ->page(0)
-                   ->option(0)
-                   ->click();
+               s.window<GraphologyWizardWindow>()->page(0)->option(0)->click();
                return true;
            })
-        << "frmGraphology"
-        << "optMargins(0)" << Step([](SuiteFixture& s) {
-               auto* wizard
-                   = qobject_cast<GraphologyWizardWindow*>(s.window(QStringLiteral("frmGraphology")));
+        << windowOf<GraphologyWizardWindow>() << "optMargins(0)" << Step([](SuiteFixture& s) {
+               auto* wizard = s.window<GraphologyWizardWindow>();
                return wizard->currentStep() == 1;
            })
         << "";
-    QTest::newRow("wizard result, from its text") << Step(&SuiteFixture::reachWizardResult) << "frmGraphology"
-                                                  << "" << Step(saveAsked) << "";
+    QTest::newRow("wizard result, from its text")
+        << Step(&SuiteFixture::reachWizardResult) << windowOf<GraphologyWizardWindow>() << ""
+        << Step(saveAsked) << "";
 }
 
 void TestAccess::enterGoesTheWayForward()
 {
     QFETCH(Step, setUp);
-    QFETCH(QString, window);
+    QFETCH(WindowOf, window);
     QFETCH(QString, focus);
     QFETCH(Step, pressed);
     QFETCH(QString, focusAfter);
 
     SuiteFixture& suite = *m_suite;
     QVERIFY(setUp(suite));
-    QVERIFY(suite.window(window));
-    QWidget* focused = suite.window(window)->focusWidget();
+    QVERIFY(window(suite));
+    QWidget* focused = window(suite)->focusWidget();
     QVERIFY2(focused, "no focus in the window");
     // Report texts take the focus, so that a screen reader reads them.
     if (focus.isEmpty())
@@ -237,48 +219,48 @@ void TestAccess::enterGoesTheWayForward()
     for (const char* restart : { "cmdBack", "cmdStart", "cmdBackToMain" })
         QVERIFY(focused->objectName() != QLatin1String(restart));
 
-    press(suite, window, Qt::Key_Return);
+    press(window(suite), Qt::Key_Return);
     QTRY_VERIFY(pressed(suite));
     if (!focusAfter.isEmpty())
-        QCOMPARE(focusName(suite, window), focusAfter);
+        QCOMPARE(focusName(window(suite)), focusAfter);
 }
 
 void TestAccess::keysCloseAChildWindow_data()
 {
     QTest::addColumn<Step>("setUp");
-    QTest::addColumn<QString>("window");
+    QTest::addColumn<WindowOf>("window");
     QTest::addColumn<QKeyCombination>("key");
     const auto colourReport = [](SuiteFixture& s) {
-        return s.reachColorResult() && s.click(QStringLiteral("frmMainColorTest"), QStringLiteral("cmdSave"));
+        return s.reachColorResult() && s.click<ColorTestWindow>(QStringLiteral("cmdSave"));
     };
     const auto enneagramReport = [](SuiteFixture& s) {
-        return s.reachEnneagramResult()
-            && s.click(QStringLiteral("frmResultEnneagram"), QStringLiteral("cmdSave"));
+        return s.reachEnneagramResult() && s.click<EnneagramResultWindow>(QStringLiteral("cmdSave"));
     };
     for (const QKeyCombination key : { Qt::CTRL | Qt::Key_F4, Qt::CTRL | Qt::Key_W }) {
         const QString keyName = QKeySequence(key).toString();
         QTest::addRow("colour report, %s", qPrintable(keyName))
-            << Step(colourReport) << "frmSaveColorTest" << key;
+            << Step(colourReport) << windowOf<ColorReportWindow>() << key;
         QTest::addRow("enneagram report, %s", qPrintable(keyName))
-            << Step(enneagramReport) << "frmSaveEnneagram" << key;
+            << Step(enneagramReport) << windowOf<EnneagramReportWindow>() << key;
         QTest::addRow("questions, %s", qPrintable(keyName))
-            << Step(&SuiteFixture::reachQuestions) << "frmQuestions" << key;
+            << Step(&SuiteFixture::reachQuestions) << windowOf<QuestionsWindow>() << key;
     }
     QTest::newRow("enneagram result, Ctrl+F4")
-        << Step(&SuiteFixture::reachEnneagramResult) << "frmResultEnneagram" << (Qt::CTRL | Qt::Key_F4);
+        << Step(&SuiteFixture::reachEnneagramResult) << windowOf<EnneagramResultWindow>()
+        << (Qt::CTRL | Qt::Key_F4);
 }
 
 void TestAccess::keysCloseAChildWindow()
 {
     QFETCH(Step, setUp);
-    QFETCH(QString, window);
+    QFETCH(WindowOf, window);
     QFETCH(QKeyCombination, key);
     QVERIFY(setUp(*m_suite));
-    QVERIFY(m_suite->window(window));
+    QVERIFY(window(*m_suite));
     // A result nobody saved is lost only when the user agrees.
     m_suite->fake.answers = { QMessageBox::Yes };
-    press(*m_suite, window, key.key(), key.keyboardModifiers());
-    QTRY_VERIFY(!m_suite->window(window));
+    press(window(*m_suite), key.key(), key.keyboardModifiers());
+    QTRY_VERIFY(!window(*m_suite));
 }
 
 void TestAccess::linkLabelsTakeTheKeyboard()
@@ -303,11 +285,12 @@ void TestAccess::linkLabelsTakeTheKeyboard()
     QWidget* enneagram = main.findChild<QWidget*>(QStringLiteral("lblCaptions(4)"));
     enneagram->setFocus();
     QTest::keyClick(enneagram, Qt::Key_Space);
-    QVERIFY(m_suite->window(QStringLiteral("frmMainEnneagram")));
+    QVERIFY(m_suite->window<EnneagramIntroWindow>());
     QVERIFY(!main.isLauncherPanelVisible());
 
     // Inside a test window too, and a screen reader can press a link.
-    auto* link = m_suite->control<LinkLabel>(QStringLiteral("frmMainEnneagram"), QStringLiteral("Label61"));
+    auto* link
+        = m_suite->control<LinkLabel>(m_suite->window<EnneagramIntroWindow>(), QStringLiteral("Label61"));
     QVERIFY(link->focusPolicy() & Qt::TabFocus);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(link);
     QCOMPARE(accessible->role(), QAccessible::Link);
@@ -319,7 +302,7 @@ void TestAccess::linkLabelsTakeTheKeyboard()
 void TestAccess::legendNamesAreReadable()
 {
     QVERIFY(m_suite->reachEnneagramResult());
-    TestWindow* result = m_suite->window(QStringLiteral("frmResultEnneagram"));
+    TestWindow* result = m_suite->window<EnneagramResultWindow>();
     // The ratio as the guidelines give it: yellow and cyan on white were
     // the legend's unreadable names.
     QCOMPARE(qRound(contrastRatio(Qt::black, Qt::white)), 21);
@@ -339,8 +322,8 @@ void TestAccess::legendNamesAreReadable()
 void TestAccess::everyQuestionShowsInFull()
 {
     QVERIFY(m_suite->reachQuestions());
-    auto* box
-        = m_suite->control<QPlainTextEdit>(QStringLiteral("frmQuestions"), QStringLiteral("txtQuestions"));
+    auto* box = m_suite->control<QPlainTextEdit>(
+        m_suite->window<QuestionsWindow>(), QStringLiteral("txtQuestions"));
     QSet<qreal> sizes;
     for (int position = 0; position < 54; ++position) {
         QCoreApplication::processEvents();
@@ -348,7 +331,7 @@ void TestAccess::everyQuestionShowsInFull()
         QVERIFY2(box->verticalScrollBar()->maximum() == 0, qPrintable(where));
         QVERIFY2(box->font().pointSizeF() >= 7.5, qPrintable(where));
         sizes.insert(box->font().pointSizeF());
-        QVERIFY(m_suite->click(QStringLiteral("frmQuestions"), QStringLiteral("cmdNext")));
+        QVERIFY(m_suite->click<QuestionsWindow>(QStringLiteral("cmdNext")));
     }
     // Questions that fit keep the designed face.
     QVERIFY(sizes.contains(9.75));
@@ -358,7 +341,7 @@ void TestAccess::accessibleNames()
 {
     // The question and its answers.
     QVERIFY(m_suite->reachQuestions());
-    QWidget* question = m_suite->control(QStringLiteral("frmQuestions"), QStringLiteral("txtQuestions"));
+    QWidget* question = m_suite->control(m_suite->window<QuestionsWindow>(), QStringLiteral("txtQuestions"));
     QAccessibleInterface* questionAccess = QAccessible::queryAccessibleInterface(question);
     QCOMPARE(questionAccess->text(QAccessible::Name), QStringLiteral("Question No. 1 of 54"));
     const QString firstQuestion
@@ -366,11 +349,11 @@ void TestAccess::accessibleNames()
     QCOMPARE(questionAccess->textInterface()->text(0, questionAccess->textInterface()->characterCount()),
         firstQuestion);
     QCOMPARE(QAccessible::queryAccessibleInterface(
-                 m_suite->control(QStringLiteral("frmQuestions"), QStringLiteral("cmdNext")))
+                 m_suite->control(m_suite->window<QuestionsWindow>(), QStringLiteral("cmdNext")))
                  ->text(QAccessible::Description),
         firstQuestion);
     QCOMPARE(QAccessible::queryAccessibleInterface(
-                 m_suite->control(QStringLiteral("frmQuestions"), QStringLiteral("optAnswer(2)")))
+                 m_suite->control(m_suite->window<QuestionsWindow>(), QStringLiteral("optAnswer(2)")))
                  ->text(QAccessible::Name),
         QStringLiteral("May Be"));
 
@@ -378,15 +361,15 @@ void TestAccess::accessibleNames()
     QVERIFY(m_suite->reachEnneagramResult());
     const EnneagramModule& module = m_suite->suite.enneagram;
     for (int i = 0; i < 9; ++i) {
-        QWidget* bar
-            = m_suite->control(QStringLiteral("frmResultEnneagram"), QStringLiteral("lblCurve(%1)").arg(i));
+        QWidget* bar = m_suite->control(
+            m_suite->window<EnneagramResultWindow>(), QStringLiteral("lblCurve(%1)").arg(i));
         QCOMPARE(QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Name),
             QStringLiteral("%1, %2 percent").arg(module.TypeNames[i]).arg(module.Result.percent[i]));
     }
 
     // The sample pictures are named by their options.
     QVERIFY(m_suite->reachWizard());
-    auto* wizard = qobject_cast<GraphologyWizardWindow*>(m_suite->window(QStringLiteral("frmGraphology")));
+    auto* wizard = m_suite->window<GraphologyWizardWindow>();
     int named = 0;
     for (int feature = 0; feature < 21; ++feature) {
         FeaturePage* page = wizard->page(feature);
@@ -412,23 +395,23 @@ struct Closing
 // Whether the work the row set up is gone: no question window, no result.
 bool questionsGone(SuiteFixture& s)
 {
-    return !s.window(QStringLiteral("frmQuestions"));
+    return !s.window<QuestionsWindow>();
 }
 
 bool colourResultGone(SuiteFixture& s)
 {
-    auto* form = qobject_cast<ColorTestWindow*>(s.window(QStringLiteral("frmMainColorTest")));
+    auto* form = s.window<ColorTestWindow>();
     return !form || form->resultPage()->isHidden();
 }
 
 bool enneagramResultGone(SuiteFixture& s)
 {
-    return !s.window(QStringLiteral("frmResultEnneagram"));
+    return !s.window<EnneagramResultWindow>();
 }
 
 bool wizardGone(SuiteFixture& s)
 {
-    return !s.window(QStringLiteral("frmGraphology"));
+    return !s.window<GraphologyWizardWindow>();
 }
 
 bool answered(SuiteFixture& s, int questions)
@@ -436,7 +419,7 @@ bool answered(SuiteFixture& s, int questions)
     if (!s.reachQuestions())
         return false;
     for (int i = 0; i < questions; ++i) {
-        if (!s.click(QStringLiteral("frmQuestions"), QStringLiteral("cmdNext")))
+        if (!s.click<QuestionsWindow>(QStringLiteral("cmdNext")))
             return false;
     }
     return true;
@@ -445,16 +428,13 @@ bool answered(SuiteFixture& s, int questions)
 bool savedColourResult(SuiteFixture& s)
 {
     s.fake.saveAnswer = s.fake.scratch.filePath(QStringLiteral("colour.rtf"));
-    return s.reachColorResult() && s.click(QStringLiteral("frmMainColorTest"), QStringLiteral("cmdSave"))
-        && s.click(QStringLiteral("frmSaveColorTest"), QStringLiteral("cmdSave"))
-        && QFile::exists(s.fake.saveAnswer);
+    return s.reachColorResult() && s.click<ColorTestWindow>(QStringLiteral("cmdSave"))
+        && s.click<ColorReportWindow>(QStringLiteral("cmdSave")) && QFile::exists(s.fake.saveAnswer);
 }
 
-Step clicking(const char* window, const char* control)
+template<class Window> Step clicking(const char* control)
 {
-    return [window, control](SuiteFixture& s) {
-        return s.click(QString::fromLatin1(window), QString::fromLatin1(control));
-    };
+    return [control](SuiteFixture& s) { return s.click<Window>(QString::fromLatin1(control)); };
 }
 
 Step closingMain()
@@ -478,27 +458,27 @@ void TestAccess::askBeforeLosingWork_data()
     const QString again = QStringLiteral("Start again and lose this result?");
     const Step atQuestion3 = [](SuiteFixture& s) { return answered(s, 2); };
     const Step closeBox = [](SuiteFixture& s) {
-        s.window(QStringLiteral("frmQuestions"))->subWindow()->close();
+        s.window<QuestionsWindow>()->subWindow()->close();
         return true;
     };
     const Step ctrlF4 = [](SuiteFixture& s) {
-        press(s, QStringLiteral("frmQuestions"), Qt::Key_F4, Qt::ControlModifier);
+        press(s.window<QuestionsWindow>(), Qt::Key_F4, Qt::ControlModifier);
         return true;
     };
     const Step onePanel = [](SuiteFixture& s) {
         s.main.LaunchTest(TestKind::Color);
-        return s.click(QStringLiteral("frmMainColorTest"), QStringLiteral("lblPicBox(3)"));
+        return s.click<ColorTestWindow>(QStringLiteral("lblPicBox(3)"));
     };
     const Step wizardStep2 = [](SuiteFixture& s) {
         if (!s.reachWizard())
             return false;
-        auto* wizard = qobject_cast<GraphologyWizardWindow*>(s.window(QStringLiteral("frmGraphology")));
+        auto* wizard = s.window<GraphologyWizardWindow>();
         wizard->page(0)->option(0)->click();
         wizard->page(0)->nextButton()->click();
         return wizard->currentStep() == 1;
     };
     const Step wizardExit = [](SuiteFixture& s) {
-        s.window(QStringLiteral("frmGraphology"))->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+        s.window<GraphologyWizardWindow>()->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
         return true;
     };
 
@@ -509,29 +489,29 @@ void TestAccess::askBeforeLosingWork_data()
     QTest::newRow("launcher during a ranking") << onePanel << Step([](SuiteFixture& s) {
         s.main.findChild<QPushButton*>(QStringLiteral("cmdCallMainForm(1)"))->click();
         return true;
-    }) << Step([](SuiteFixture& s) { return !s.window(QStringLiteral("frmMainColorTest")); })
+    }) << Step([](SuiteFixture& s) { return !s.window<ColorTestWindow>(); })
                                                << quit;
     QTest::newRow("colour Exit during a ranking")
-        << onePanel << clicking("frmMainColorTest", "cmdExit")
-        << Step([](SuiteFixture& s) { return !s.window(QStringLiteral("frmMainColorTest")); }) << quit;
+        << onePanel << clicking<ColorTestWindow>("cmdExit")
+        << Step([](SuiteFixture& s) { return !s.window<ColorTestWindow>(); }) << quit;
     QTest::newRow("colour result, Back")
-        << Step(&SuiteFixture::reachColorResult) << clicking("frmMainColorTest", "cmdBack")
+        << Step(&SuiteFixture::reachColorResult) << clicking<ColorTestWindow>("cmdBack")
         << Step(colourResultGone) << again;
     QTest::newRow("enneagram result, Start Again")
-        << Step(&SuiteFixture::reachEnneagramResult) << clicking("frmResultEnneagram", "cmdStart")
+        << Step(&SuiteFixture::reachEnneagramResult) << clicking<EnneagramResultWindow>("cmdStart")
         << Step(enneagramResultGone) << again;
     QTest::newRow("enneagram result, program ends")
         << Step(&SuiteFixture::reachEnneagramResult) << closingMain() << Step(enneagramResultGone) << quit;
     QTest::newRow("wizard step 2, Exit") << wizardStep2 << wizardExit << Step(wizardGone) << quit;
     QTest::newRow("wizard result, once again")
-        << Step(&SuiteFixture::reachWizardResult) << clicking("frmGraphology", "cmdBackToMain")
+        << Step(&SuiteFixture::reachWizardResult) << clicking<GraphologyWizardWindow>("cmdBackToMain")
         << Step(wizardGone) << again;
 
     // Nothing to lose, nothing asked.
     QTest::newRow("no answer given yet") << Step([](SuiteFixture& s) { return answered(s, 0); })
                                          << closingMain() << Step(questionsGone) << QString();
     QTest::newRow("saved colour result, Back")
-        << Step(savedColourResult) << clicking("frmMainColorTest", "cmdBack") << Step(colourResultGone)
+        << Step(savedColourResult) << clicking<ColorTestWindow>("cmdBack") << Step(colourResultGone)
         << QString();
     QTest::newRow("no test open") << Step([](SuiteFixture&) { return true; }) << closingMain()
                                   << Step([](SuiteFixture& s) { return !s.main.isVisible(); }) << QString();
@@ -604,16 +584,17 @@ void TestAccess::answerKeys()
     QFETCH(Qt::Key, key);
     QFETCH(int, option);
     QVERIFY(m_suite->reachQuestions());
-    const QString window = QStringLiteral("frmQuestions");
-    QTRY_VERIFY(m_suite->window(window)->focusWidget());
+    auto* window = m_suite->window<QuestionsWindow>();
+    QVERIFY(window);
+    QTRY_VERIFY(window->focusWidget());
     // Away from the answer first, so that the key has something to change.
     const int other = (option + 1) % 3;
     m_suite->control<QAbstractButton>(window, QStringLiteral("optAnswer(%1)").arg(other))->click();
-    const QString before = focusName(*m_suite, window);
-    press(*m_suite, window, key);
+    const QString before = focusName(window);
+    press(window, key);
     auto* picked = m_suite->control<QAbstractButton>(window, QStringLiteral("optAnswer(%1)").arg(option));
     QVERIFY(picked->isChecked());
-    QCOMPARE(focusName(*m_suite, window), before);
+    QCOMPARE(focusName(window), before);
     // The answer tells its keys; its caption stays.
     const QString keyName = QKeySequence(key).toString(QKeySequence::NativeText);
     QVERIFY2(picked->toolTip().contains(keyName), qPrintable(picked->toolTip()));
@@ -634,24 +615,25 @@ void TestAccess::wizardStepKeys()
     QFETCH(QKeyCombination, forward);
     QFETCH(QKeyCombination, backward);
     QVERIFY(m_suite->reachWizard());
-    const QString window = QStringLiteral("frmGraphology");
-    auto* wizard = qobject_cast<GraphologyWizardWindow*>(m_suite->window(window));
+    auto* window = m_suite->window<GraphologyWizardWindow>();
+    QVERIFY(window);
+    auto* wizard = window;
     auto* step = m_suite->control<QLabel>(window, QStringLiteral("lblStep"));
     QTRY_VERIFY(wizard->focusWidget());
     QVERIFY(step->isVisible());
     QCOMPARE(step->text(), QStringLiteral("Step 1 of 21"));
 
     // The checks of Next: nothing chosen, nothing moves.
-    press(*m_suite, window, forward.key(), forward.keyboardModifiers());
+    press(window, forward.key(), forward.keyboardModifiers());
     QCOMPARE(m_suite->fake.messages.size(), 1);
     QCOMPARE(m_suite->fake.messages.first().text, QStringLiteral("Please Select Option(s)"));
     QCOMPARE(wizard->currentStep(), 0);
 
     wizard->page(0)->option(2)->click();
-    press(*m_suite, window, forward.key(), forward.keyboardModifiers());
+    press(window, forward.key(), forward.keyboardModifiers());
     QCOMPARE(wizard->currentStep(), 1);
     QCOMPARE(step->text(), QStringLiteral("Step 2 of 21"));
-    press(*m_suite, window, backward.key(), backward.keyboardModifiers());
+    press(window, backward.key(), backward.keyboardModifiers());
     QCOMPARE(wizard->currentStep(), 0);
     QVERIFY(wizard->page(0)->option(2)->isChecked());
     // Every page's accessible name says its step.
@@ -662,30 +644,31 @@ void TestAccess::wizardStepKeys()
 void TestAccess::colourFocusStaysOnThePanels()
 {
     m_suite->main.LaunchTest(TestKind::Color);
-    const QString window = QStringLiteral("frmMainColorTest");
-    auto* form = qobject_cast<ColorTestWindow*>(m_suite->window(window));
+    auto* window = m_suite->window<ColorTestWindow>();
+    QVERIFY(window);
+    auto* form = window;
     QTRY_VERIFY(qobject_cast<ColorPanel*>(form->focusWidget()));
     const auto panel
         = [&](int i) { return m_suite->control<ColorPanel>(window, QStringLiteral("lblPicBox(%1)").arg(i)); };
     // The arrows go round the panels and never leave them.
     panel(7)->setFocus();
-    press(*m_suite, window, Qt::Key_Right);
-    QCOMPARE(focusName(*m_suite, window), QStringLiteral("lblPicBox(0)"));
-    press(*m_suite, window, Qt::Key_Left);
-    QCOMPARE(focusName(*m_suite, window), QStringLiteral("lblPicBox(7)"));
+    press(window, Qt::Key_Right);
+    QCOMPARE(focusName(window), QStringLiteral("lblPicBox(0)"));
+    press(window, Qt::Key_Left);
+    QCOMPARE(focusName(window), QStringLiteral("lblPicBox(7)"));
 
     for (int ranking = 0; ranking < 2; ++ranking) {
         // Picked from the last one back: each pick leaves the focus on a
         // panel still to pick, never on a link.
         for (int i = 7; i >= 0; --i) {
             panel(i)->setFocus();
-            press(*m_suite, window, Qt::Key_Space);
+            press(window, Qt::Key_Space);
             QVERIFY(panel(i)->isHidden());
             if (i > 0) {
                 auto* focused = qobject_cast<ColorPanel*>(form->focusWidget());
-                QVERIFY2(focused && !focused->isHidden(), qPrintable(focusName(*m_suite, window)));
+                QVERIFY2(focused && !focused->isHidden(), qPrintable(focusName(window)));
                 if (i > 1) {
-                    press(*m_suite, window, Qt::Key_Right);
+                    press(window, Qt::Key_Right);
                     QVERIFY(!qobject_cast<ColorPanel*>(form->focusWidget())->isHidden());
                 }
             }
@@ -694,9 +677,9 @@ void TestAccess::colourFocusStaysOnThePanels()
         for (int tick = 0; tick < 60 && !next->isEnabled(); ++tick)
             form->countdownStep();
         // Enabled, Continue takes the focus; pressed, a panel has it.
-        QCOMPARE(focusName(*m_suite, window), QStringLiteral("cmdContinue"));
+        QCOMPARE(focusName(window), QStringLiteral("cmdContinue"));
         if (ranking == 0) {
-            press(*m_suite, window, Qt::Key_Space);
+            press(window, Qt::Key_Space);
             QTRY_VERIFY(qobject_cast<ColorPanel*>(form->focusWidget()));
         }
     }
@@ -705,13 +688,14 @@ void TestAccess::colourFocusStaysOnThePanels()
 void TestAccess::countdownIsAnnouncedAtFewSeconds()
 {
     m_suite->main.LaunchTest(TestKind::Color);
-    const QString window = QStringLiteral("frmMainColorTest");
+    auto* window = m_suite->window<ColorTestWindow>();
+    QVERIFY(window);
     QWidget* seconds = m_suite->control(window, QStringLiteral("lblRemainSec"));
     QVERIFY(seconds);
     const auto name = [&] { return QAccessible::queryAccessibleInterface(seconds)->text(QAccessible::Name); };
     for (int panel = 0; panel < 8; ++panel)
-        QVERIFY(m_suite->click(window, QStringLiteral("lblPicBox(%1)").arg(panel)));
-    auto* form = qobject_cast<ColorTestWindow*>(m_suite->window(window));
+        QVERIFY(TestSupport::click(window, QStringLiteral("lblPicBox(%1)").arg(panel)));
+    auto* form = window;
     // Each change of the name is an event a screen reader announces.
     QStringList announced;
     QString last = name();
@@ -742,21 +726,23 @@ void TestAccess::screenReaderTellsControlsApart()
 
     // The two Back buttons of the colour window and its report texts.
     QVERIFY(m_suite->reachColorResult());
-    const QString colour = QStringLiteral("frmMainColorTest");
+    auto* colour = m_suite->window<ColorTestWindow>();
+    QVERIFY(colour);
     const QString restart = name(m_suite->control(colour, QStringLiteral("cmdBack")));
     const QString previous = name(m_suite->control(colour, QStringLiteral("cmdBackFrame")));
     QVERIFY(!restart.isEmpty() && !previous.isEmpty());
     QVERIFY(restart != previous);
-    QVERIFY(m_suite->click(colour, QStringLiteral("cmdSave")));
+    QVERIFY(TestSupport::click(colour, QStringLiteral("cmdSave")));
     QStringList reportNames;
-    for (QTextEdit* box : m_suite->window(colour)->findChildren<QTextEdit*>())
+    for (QTextEdit* box : colour->findChildren<QTextEdit*>())
         reportNames.append(name(box));
-    for (QTextEdit* box : m_suite->window(QStringLiteral("frmSaveColorTest"))->findChildren<QTextEdit*>())
+    for (QTextEdit* box : m_suite->window<ColorReportWindow>()->findChildren<QTextEdit*>())
         reportNames.append(name(box));
 
     // The chart: bars read as values, the other shapes are left out.
     QVERIFY(m_suite->reachEnneagramResult());
-    const QString result = QStringLiteral("frmResultEnneagram");
+    auto* result = m_suite->window<EnneagramResultWindow>();
+    QVERIFY(result);
     const EnneagramModule& module = m_suite->suite.enneagram;
     for (int i = 0; i < 9; ++i) {
         QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(
@@ -769,18 +755,19 @@ void TestAccess::screenReaderTellsControlsApart()
             m_suite->control(result, QStringLiteral("shpLegend(%1)").arg(i)));
         QVERIFY(square->state().invisible);
     }
-    for (QTextEdit* box : m_suite->window(result)->findChildren<QTextEdit*>())
+    for (QTextEdit* box : result->findChildren<QTextEdit*>())
         reportNames.append(name(box));
-    QVERIFY(m_suite->click(result, QStringLiteral("cmdSave")));
-    for (QTextEdit* box : m_suite->window(QStringLiteral("frmSaveEnneagram"))->findChildren<QTextEdit*>())
+    QVERIFY(TestSupport::click(result, QStringLiteral("cmdSave")));
+    for (QTextEdit* box : m_suite->window<EnneagramReportWindow>()->findChildren<QTextEdit*>())
         reportNames.append(name(box));
 
     // The subject's names, and the graphology result.
     QVERIFY(m_suite->reachWizardResult());
-    for (QTextEdit* box : m_suite->window(QStringLiteral("frmGraphology"))->findChildren<QTextEdit*>())
+    for (QTextEdit* box : m_suite->window<GraphologyWizardWindow>()->findChildren<QTextEdit*>())
         reportNames.append(name(box));
     m_suite->launch(TestKind::Graphology);
-    const QString details = QStringLiteral("frmMainGraphology");
+    auto* details = m_suite->window<SubjectDetailsWindow>();
+    QVERIFY(details);
     QCOMPARE(name(m_suite->control(details, QStringLiteral("txtFirstName"))), QStringLiteral("First Name"));
     QCOMPARE(name(m_suite->control(details, QStringLiteral("txtLastName"))), QStringLiteral("Last Name"));
 
@@ -792,11 +779,12 @@ void TestAccess::screenReaderTellsControlsApart()
 void TestAccess::focusReturnsToSaveAfterTheReport()
 {
     QVERIFY(m_suite->reachEnneagramResult());
-    const QString result = QStringLiteral("frmResultEnneagram");
-    m_suite->window(result)->findChild<QWidget*>(QStringLiteral("cmdStart"))->setFocus();
-    QVERIFY(m_suite->click(result, QStringLiteral("cmdSave")));
-    m_suite->window(QStringLiteral("frmSaveEnneagram"))->unload();
-    QTRY_COMPARE(focusName(*m_suite, result), QStringLiteral("cmdSave"));
+    auto* result = m_suite->window<EnneagramResultWindow>();
+    QVERIFY(result);
+    result->findChild<QWidget*>(QStringLiteral("cmdStart"))->setFocus();
+    QVERIFY(TestSupport::click(result, QStringLiteral("cmdSave")));
+    m_suite->window<EnneagramReportWindow>()->unload();
+    QTRY_COMPARE(focusName(result), QStringLiteral("cmdSave"));
 }
 
 void TestAccess::focusFrameIsPlainlySeen_data()

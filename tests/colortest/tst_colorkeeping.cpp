@@ -45,7 +45,11 @@ private slots:
         KeepResultBox* box = driver.form()->keepBox();
         QVERIFY(box->isVisible());
         QVERIFY(!box->isChecked());
-        QCOMPARE(box->toolTip(), QStringLiteral("This result is not kept."));
+        // Said in the box's visible text, which fits its room in the row.
+        QCOMPARE(box->text(), QStringLiteral("This result isn't kept"));
+        QVERIFY2(
+            box->sizeHint().width() <= box->width(), qPrintable(QString::number(box->sizeHint().width())));
+        QCOMPARE(box->accessibleName(), QStringLiteral("Keep this result"));
         QVERIFY(!QFile::exists(driver.fake().services.keeping->resultsFile()));
     }
 
@@ -93,8 +97,18 @@ private slots:
         QCOMPARE(lookOf(reopened->findChild<RichTextBox*>()->runs()), lookOf(runs));
     }
 
+    void theResultPageBoxTurnsKeepingOnAndOff_data()
+    {
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<bool>("keptAfter");
+        QTest::newRow("kept results left") << QMessageBox::No << true;
+        QTest::newRow("kept results deleted") << QMessageBox::Yes << false;
+    }
+
     void theResultPageBoxTurnsKeepingOnAndOff()
     {
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(bool, keptAfter);
         ColorTestDriver driver;
         ResultKeeping& keeping = *driver.fake().services.keeping;
         driver.launch();
@@ -103,14 +117,26 @@ private slots:
         box->click();
         QVERIFY(keeping.isOn());
         QCOMPARE(keeping.store().count(), 1); // the result on show
-        QCOMPARE(box->toolTip(), QStringLiteral("This result is kept on this computer."));
+        QCOMPARE(box->text(), QStringLiteral("This result is kept"));
+        QVERIFY(box->sizeHint().width() <= box->width());
+        QCOMPARE(box->accessibleDescription(), QStringLiteral("This result is kept on this computer."));
 
-        driver.fake().answers = { QMessageBox::No };
+        // Turning keeping off asks whether to delete; the line says what
+        // became of the result on show.
+        driver.fake().answers = { answer };
         box->click();
         QVERIFY(!keeping.isOn());
         QVERIFY(!box->isChecked());
-        QCOMPARE(keeping.store().count(), 1);
         QCOMPARE(driver.fake().messages.size(), 1);
+        QCOMPARE(keeping.store().count(), keptAfter ? 1 : 0);
+        QCOMPARE(box->text(),
+            keptAfter ? QStringLiteral("This result is kept") : QStringLiteral("This result isn't kept"));
+
+        // On again: the result on show is kept once.
+        box->click();
+        QVERIFY(keeping.isOn());
+        QCOMPARE(keeping.store().count(), 1);
+        QCOMPARE(box->text(), QStringLiteral("This result is kept"));
     }
 
     void anInterruptedTestWaitsTheFullMinuteAgain()

@@ -18,12 +18,6 @@
 #include <QTest>
 #include <algorithm>
 
-namespace {
-
-const QString ReportName = QStringLiteral("frmSaveColorTest");
-
-} // namespace
-
 class TestColorReport : public QObject
 {
     Q_OBJECT
@@ -43,10 +37,7 @@ private slots:
     void printLeavesTheReportAsItWas();
 
 private:
-    ColorReportWindow* report() const
-    {
-        return qobject_cast<ColorReportWindow*>(m_driver->main().testWindow(ReportName));
-    }
+    ColorReportWindow* report() const { return m_driver->main().testWindow<ColorReportWindow>(); }
     RichTextBox* reportBox() const { return report()->findChild<RichTextBox*>(QStringLiteral("RTB")); }
     // Like the driver's click, false (and why) when the report window has no
     // such control shown.

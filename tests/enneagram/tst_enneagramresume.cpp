@@ -1,9 +1,13 @@
 #include "EnneagramDraft.h"
+#include "EnneagramIntroWindow.h"
 #include "EnneagramModule.h"
+#include "EnneagramResultWindow.h"
 #include "EnneagramTest.h"
 #include "FakeServices.h"
 #include "MainWindow.h"
+#include "QuestionsWindow.h"
 #include "ResultKeeping.h"
+#include "TestSupport.h"
 #include "TestWindow.h"
 
 #include <QJsonArray>
@@ -41,8 +45,11 @@ private slots:
     void keepingOffKeepsNoDraft();
 
 private:
-    TestWindow* window(const char* name) const { return m_main->testWindow(QString::fromLatin1(name)); }
-    [[nodiscard]] bool click(const char* windowName, const char* name);
+    template<typename Window> Window* window() const { return m_main->testWindow<Window>(); }
+    template<typename Window> [[nodiscard]] bool click(const char* name)
+    {
+        return TestSupport::click(window<Window>(), QString::fromLatin1(name));
+    }
     [[nodiscard]] bool answer(int count);
 
     std::unique_ptr<FakeServices> m_fake;
@@ -67,24 +74,12 @@ void TestEnneagramResume::cleanup()
     m_fake.reset();
 }
 
-bool TestEnneagramResume::click(const char* windowName, const char* name)
-{
-    TestWindow* owner = window(windowName);
-    QWidget* widget = owner ? owner->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
-    if (!widget) {
-        qWarning("no control %s in %s", name, windowName);
-        return false;
-    }
-    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, 4));
-    return true;
-}
-
 // Answers the next questions, cycling through the three options.
 bool TestEnneagramResume::answer(int count)
 {
     for (int i = 0; i < count; ++i) {
         const QByteArray option = QStringLiteral("optAnswer(%1)").arg(i % 3).toLatin1();
-        if (!click("frmQuestions", option.constData()) || !click("frmQuestions", "cmdNext"))
+        if (!click<QuestionsWindow>(option.constData()) || !click<QuestionsWindow>("cmdNext"))
             return false;
     }
     return true;
@@ -143,13 +138,13 @@ void TestEnneagramResume::continueRestoresOrderAnswersAndPlace()
 {
     m_fake->services.keeping->setOn(true);
     m_main->LaunchTest(TestKind::Enneagram);
-    QVERIFY(click("frmMainEnneagram", "cmdTest"));
-    QVERIFY(window("frmQuestions"));
+    QVERIFY(click<EnneagramIntroWindow>("cmdTest"));
+    QVERIFY(window<QuestionsWindow>());
     QVERIFY(answer(30));
     const EnneagramModule& module = m_module;
     const auto order = module.QuestionOrder;
     const auto answers = module.GivenAnswers;
-    window("frmQuestions")->unload();
+    window<QuestionsWindow>()->unload();
 
     // A new start draws another order unless the user continues.
     m_fake->random->values = orderDraws(5);
@@ -157,25 +152,25 @@ void TestEnneagramResume::continueRestoresOrderAnswersAndPlace()
     m_main->LaunchTest(TestKind::Enneagram);
     m_fake->answers = { QMessageBox::Yes };
     m_fake->messages.clear();
-    QVERIFY(click("frmMainEnneagram", "cmdTest"));
+    QVERIFY(click<EnneagramIntroWindow>("cmdTest"));
     QCOMPARE(m_fake->messages.size(), 1);
     const MessageRequest& question = m_fake->messages.first();
     QCOMPARE(question.buttonTexts.value(QMessageBox::Yes),
         QStringLiteral("Continue where you left off (question 31 of 54)"));
     QCOMPARE(question.buttonTexts.value(QMessageBox::No), QStringLiteral("Start afresh"));
 
-    QTRY_VERIFY(window("frmQuestions"));
+    QTRY_VERIFY(window<QuestionsWindow>());
     QCOMPARE(module.QuestionOrder, order);
     QCOMPARE(module.GivenAnswers, answers);
-    QCOMPARE(window("frmQuestions")->findChild<QLabel*>(QStringLiteral("lblQNo"))->text(),
+    QCOMPARE(window<QuestionsWindow>()->findChild<QLabel*>(QStringLiteral("lblQNo"))->text(),
         QStringLiteral("Question No. 31 of 54"));
     // The answer last given stays selected, as it did before the break.
-    QVERIFY(window("frmQuestions")->findChild<QRadioButton*>(QStringLiteral("optAnswer(2)"))->isChecked());
+    QVERIFY(window<QuestionsWindow>()->findChild<QRadioButton*>(QStringLiteral("optAnswer(2)"))->isChecked());
 
     // Finishing drops the draft: the next start asks nothing.
     QVERIFY(answer(24));
-    QVERIFY(click("frmQuestions", "cmdNext"));
-    QTRY_VERIFY(window("frmResultEnneagram"));
+    QVERIFY(click<QuestionsWindow>("cmdNext"));
+    QTRY_VERIFY(window<EnneagramResultWindow>());
     QVERIFY(!m_fake->services.keeping->store().draft(EnneagramDraft::TestKey));
     QCOMPARE(m_fake->services.keeping->store().count(), 1);
 }
@@ -184,13 +179,13 @@ void TestEnneagramResume::startAfreshDropsTheDraft()
 {
     m_fake->services.keeping->setOn(true);
     m_main->LaunchTest(TestKind::Enneagram);
-    QVERIFY(click("frmMainEnneagram", "cmdTest"));
+    QVERIFY(click<EnneagramIntroWindow>("cmdTest"));
     QVERIFY(answer(5));
     m_main->LaunchTest(TestKind::Enneagram);
     m_fake->answers = { QMessageBox::No };
-    QVERIFY(click("frmMainEnneagram", "cmdTest"));
-    QTRY_VERIFY(window("frmQuestions"));
-    QCOMPARE(window("frmQuestions")->findChild<QLabel*>(QStringLiteral("lblQNo"))->text(),
+    QVERIFY(click<EnneagramIntroWindow>("cmdTest"));
+    QTRY_VERIFY(window<QuestionsWindow>());
+    QCOMPARE(window<QuestionsWindow>()->findChild<QLabel*>(QStringLiteral("lblQNo"))->text(),
         QStringLiteral("Question No. 1 of 54"));
     QVERIFY(m_module.GivenAnswers[0].isEmpty());
     QVERIFY(!m_fake->services.keeping->store().draft(EnneagramDraft::TestKey));
@@ -199,12 +194,12 @@ void TestEnneagramResume::startAfreshDropsTheDraft()
 void TestEnneagramResume::keepingOffKeepsNoDraft()
 {
     m_main->LaunchTest(TestKind::Enneagram);
-    QVERIFY(click("frmMainEnneagram", "cmdTest"));
+    QVERIFY(click<EnneagramIntroWindow>("cmdTest"));
     QVERIFY(answer(5));
     // Nothing is kept, so leaving the questionnaire asks first.
     m_fake->answers = { QMessageBox::Yes };
     m_main->LaunchTest(TestKind::Enneagram);
-    QVERIFY(click("frmMainEnneagram", "cmdTest"));
+    QVERIFY(click<EnneagramIntroWindow>("cmdTest"));
     // That question alone: no offer to continue.
     QCOMPARE(m_fake->messages.size(), 1);
     QVERIFY(!QFile::exists(m_fake->services.keeping->resultsFile()));

@@ -1,9 +1,12 @@
 #include "EnneagramDocuments.h"
 #include "EnneagramIntroWindow.h"
 #include "EnneagramModule.h"
+#include "EnneagramReportWindow.h"
+#include "EnneagramResultWindow.h"
 #include "EnneagramTest.h"
 #include "FakeServices.h"
 #include "MainWindow.h"
+#include "QuestionsWindow.h"
 #include "ReminderPrompt.h"
 #include "ReportPrinter.h"
 #include "ReportView.h"
@@ -31,6 +34,10 @@
 #include <QTimer>
 
 Q_DECLARE_METATYPE(WebPage)
+
+// The windows of the test in the order a user reaches them.
+enum class Stage { Intro, Questions, Report };
+Q_DECLARE_METATYPE(Stage)
 
 namespace {
 
@@ -104,27 +111,28 @@ private slots:
     void liveLinksInBothWindows();
 
 private:
-    TestWindow* window(const char* name) const { return m_window->testWindow(QString::fromLatin1(name)); }
-    template<typename T = QWidget> T* control(const char* windowName, const char* name) const
+    template<typename Window> Window* window() const { return m_window->testWindow<Window>(); }
+    template<typename T = QWidget> static T* control(const QWidget* owner, const char* name)
     {
-        TestWindow* owner = window(windowName);
         return owner ? owner->findChild<T*>(QString::fromLatin1(name)) : nullptr;
     }
     // The steps below say why they fail and return false; the caller's
     // QVERIFY ends the test there.
-    [[nodiscard]] bool click(const char* windowName, const char* name)
+    template<typename Window> [[nodiscard]] bool click(const char* name)
     {
-        return TestSupport::click(window(windowName), QString::fromLatin1(name));
+        return TestSupport::click(window<Window>(), QString::fromLatin1(name));
     }
     // The second intro of a row that opens one.
     QPointer<TestWindow> m_secondIntro;
-    QString counter() const { return control<QLabel>("frmQuestions", "lblQNo")->text(); }
+    QString counter() const { return control<QLabel>(window<QuestionsWindow>(), "lblQNo")->text(); }
     int checkedOption() const;
     [[nodiscard]] bool startQuestionnaire();
     // Answers every question by the option for its question number.
     [[nodiscard]] bool answerAll(const std::function<int(int question)>& option);
     [[nodiscard]] bool reachResult(const std::function<int(int question)>& option);
-    [[nodiscard]] bool reach(const QString& windowName);
+    // The window of the stage, opened the way a user opens it; null when it
+    // did not open.
+    [[nodiscard]] TestWindow* reach(Stage stage);
 
     std::unique_ptr<FakeServices> m_fake;
     std::unique_ptr<EnneagramModule> m_module;
@@ -153,7 +161,7 @@ int TestEnneagramWindows::checkedOption() const
 {
     for (int i = 0; i < 3; ++i) {
         const QByteArray name = QStringLiteral("optAnswer(%1)").arg(i).toLatin1();
-        if (control<QRadioButton>("frmQuestions", name.constData())->isChecked())
+        if (control<QRadioButton>(window<QuestionsWindow>(), name.constData())->isChecked())
             return i;
     }
     return -1;
@@ -163,11 +171,11 @@ bool TestEnneagramWindows::startQuestionnaire()
 {
     m_fake->random->position = 0;
     m_window->LaunchTest(TestKind::Enneagram);
-    if (!click("frmMainEnneagram", "cmdTest"))
+    if (!click<EnneagramIntroWindow>("cmdTest"))
         return false;
-    if (!window("frmQuestions"))
+    if (!window<QuestionsWindow>())
         qWarning("Test Yourself Now did not open the questionnaire");
-    return window("frmQuestions") != nullptr;
+    return window<QuestionsWindow>() != nullptr;
 }
 
 bool TestEnneagramWindows::answerAll(const std::function<int(int question)>& option)
@@ -176,7 +184,7 @@ bool TestEnneagramWindows::answerAll(const std::function<int(int question)>& opt
     for (int position = 0; position < 54; ++position) {
         const QByteArray name
             = QStringLiteral("optAnswer(%1)").arg(option(module.QuestionOrder[position])).toLatin1();
-        if (!click("frmQuestions", name.constData()) || !click("frmQuestions", "cmdNext"))
+        if (!click<QuestionsWindow>(name.constData()) || !click<QuestionsWindow>("cmdNext"))
             return false;
     }
     return true;
@@ -184,32 +192,38 @@ bool TestEnneagramWindows::answerAll(const std::function<int(int question)>& opt
 
 bool TestEnneagramWindows::reachResult(const std::function<int(int question)>& option)
 {
-    if (!startQuestionnaire() || !answerAll(option) || !click("frmQuestions", "cmdNext"))
+    if (!startQuestionnaire() || !answerAll(option) || !click<QuestionsWindow>("cmdNext"))
         return false;
-    if (!window("frmResultEnneagram"))
+    if (!window<EnneagramResultWindow>())
         qWarning("the last Next did not open the result window");
-    return window("frmResultEnneagram") != nullptr;
+    return window<EnneagramResultWindow>() != nullptr;
 }
 
-bool TestEnneagramWindows::reach(const QString& windowName)
+TestWindow* TestEnneagramWindows::reach(Stage stage)
 {
-    if (windowName == QLatin1String("frmMainEnneagram")) {
+    TestWindow* reached = nullptr;
+    switch (stage) {
+    case Stage::Intro:
         m_window->LaunchTest(TestKind::Enneagram);
-    } else if (windowName == QLatin1String("frmQuestions")) {
-        if (!startQuestionnaire())
-            return false;
-    } else if (!reachResult([](int) { return 0; }) || !click("frmResultEnneagram", "cmdSave")) {
-        return false;
+        reached = window<EnneagramIntroWindow>();
+        break;
+    case Stage::Questions:
+        reached = startQuestionnaire() ? window<QuestionsWindow>() : nullptr;
+        break;
+    case Stage::Report:
+        if (reachResult([](int) { return 0; }) && click<EnneagramResultWindow>("cmdSave"))
+            reached = window<EnneagramReportWindow>();
+        break;
     }
-    if (!m_window->testWindow(windowName))
-        qWarning("%s did not open", qPrintable(windowName));
-    return m_window->testWindow(windowName) != nullptr;
+    if (!reached)
+        qWarning("the window of stage %d did not open", int(stage));
+    return reached;
 }
 
 void TestEnneagramWindows::introWindow()
 {
     m_window->LaunchTest(TestKind::Enneagram);
-    TestWindow* intro = window("frmMainEnneagram");
+    TestWindow* intro = window<EnneagramIntroWindow>();
     QVERIFY(intro);
     QVERIFY(intro->isVisible());
     QVERIFY(!m_window->isLauncherPanelVisible());
@@ -220,13 +234,14 @@ void TestEnneagramWindows::introWindow()
     QVERIFY(
         !(intro->subWindow()->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 
+    QCOMPARE(control<QLabel>(window<EnneagramIntroWindow>(), "Label1")->text(),
+        QStringLiteral("Vell Enneagram Software"));
+    QCOMPARE(control<QPushButton>(window<EnneagramIntroWindow>(), "cmdTest")->text(),
+        QStringLiteral("Test Yourself Now"));
     QCOMPARE(
-        control<QLabel>("frmMainEnneagram", "Label1")->text(), QStringLiteral("Vell Enneagram Software"));
-    QCOMPARE(
-        control<QPushButton>("frmMainEnneagram", "cmdTest")->text(), QStringLiteral("Test Yourself Now"));
-    QCOMPARE(control<QPushButton>("frmMainEnneagram", "cmdNav(1)")->text(), QStringLiteral("Exit"));
-    QVERIFY(!control("frmMainEnneagram", "cmdNav(0)"));
-    const QString introduction = control<QLabel>("frmMainEnneagram", "Label3")->text();
+        control<QPushButton>(window<EnneagramIntroWindow>(), "cmdNav(1)")->text(), QStringLiteral("Exit"));
+    QVERIFY(!control(window<EnneagramIntroWindow>(), "cmdNav(0)"));
+    const QString introduction = control<QLabel>(window<EnneagramIntroWindow>(), "Label3")->text();
     QVERIFY(
         introduction.startsWith("Vell Enneagram Software is a wonderful and meaningful software that helps "
                                 "people understand their personality type and analyze their nature."));
@@ -261,10 +276,10 @@ void TestEnneagramWindows::introCloses()
 {
     QFETCH(WindowAction, close);
     m_window->LaunchTest(TestKind::Enneagram);
-    TestWindow* intro = window("frmMainEnneagram");
+    TestWindow* intro = window<EnneagramIntroWindow>();
     QVERIFY(intro);
     QVERIFY(close(intro));
-    QVERIFY(!window("frmMainEnneagram"));
+    QVERIFY(!window<EnneagramIntroWindow>());
     QVERIFY(m_window->isLauncherPanelVisible());
 }
 
@@ -302,13 +317,13 @@ void TestEnneagramWindows::introClosedUnderItsReminder()
 
     QVERIFY(launched);
     QVERIFY(!QApplication::activeModalWidget());
-    QTRY_VERIFY(!window("frmMainEnneagram"));
+    QTRY_VERIFY(!window<EnneagramIntroWindow>());
     QVERIFY(!m_window->isLauncherPanelVisible());
 }
 
 void TestEnneagramWindows::links_data()
 {
-    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<Stage>("stage");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("text");
     QTest::addColumn<WebPage>("page");
@@ -317,32 +332,27 @@ void TestEnneagramWindows::links_data()
     const QString advert
         = "Home Business Opportunity. Start your own Internet business and make money online. "
           "Get this software fully branded for your website. Click here for more details.";
-    QTest::newRow("intro forum") << "frmMainEnneagram"
-                                 << "Label61" << visit << WebPage::HomePage;
-    QTest::newRow("intro advert") << "frmMainEnneagram"
-                                  << "Label2" << advert << WebPage::FullBrandingPage;
-    QTest::newRow("questions forum") << "frmQuestions"
-                                     << "Label61" << visit << WebPage::HomePage;
-    QTest::newRow("questions advert") << "frmQuestions"
-                                      << "Label7" << advert << WebPage::FullBrandingPage;
-    QTest::newRow("report slogan") << "frmSaveEnneagram"
-                                   << "Label14" << WebPages::forumSlogan() << WebPage::HomePage;
-    QTest::newRow("report forum") << "frmSaveEnneagram"
-                                  << "Label3"
+    QTest::newRow("intro forum") << Stage::Intro << "Label61" << visit << WebPage::HomePage;
+    QTest::newRow("intro advert") << Stage::Intro << "Label2" << advert << WebPage::FullBrandingPage;
+    QTest::newRow("questions forum") << Stage::Questions << "Label61" << visit << WebPage::HomePage;
+    QTest::newRow("questions advert") << Stage::Questions << "Label7" << advert << WebPage::FullBrandingPage;
+    QTest::newRow("report slogan") << Stage::Report << "Label14" << WebPages::forumSlogan()
+                                   << WebPage::HomePage;
+    QTest::newRow("report forum") << Stage::Report << "Label3"
                                   << "Click Here To Visit " + WebPages::forumAddress() + " Now"
                                   << WebPage::HomePage;
-    QTest::newRow("report advert") << "frmSaveEnneagram"
-                                   << "Label7" << advert << WebPage::FullBrandingPage;
+    QTest::newRow("report advert") << Stage::Report << "Label7" << advert << WebPage::FullBrandingPage;
 }
 
 void TestEnneagramWindows::links()
 {
-    QFETCH(QString, windowName);
+    QFETCH(Stage, stage);
     QFETCH(QString, label);
     QFETCH(QString, text);
     QFETCH(WebPage, page);
-    QVERIFY(reach(windowName));
-    auto* link = m_window->testWindow(windowName)->findChild<QLabel*>(label);
+    TestWindow* reached = reach(stage);
+    QVERIFY(reached);
+    auto* link = reached->findChild<QLabel*>(label);
     QVERIFY(link);
     QCOMPARE(link->text(), text);
     QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(4, 4));
@@ -352,10 +362,10 @@ void TestEnneagramWindows::links()
 void TestEnneagramWindows::testYourselfNow()
 {
     m_window->LaunchTest(TestKind::Enneagram);
-    QVERIFY(click("frmMainEnneagram", "cmdTest"));
+    QVERIFY(click<EnneagramIntroWindow>("cmdTest"));
 
-    QVERIFY(!window("frmMainEnneagram"));
-    TestWindow* questions = window("frmQuestions");
+    QVERIFY(!window<EnneagramIntroWindow>());
+    TestWindow* questions = window<QuestionsWindow>();
     QVERIFY(questions);
     QVERIFY(questions->isVisible());
     QVERIFY(!m_window->isLauncherPanelVisible());
@@ -367,19 +377,20 @@ void TestEnneagramWindows::testYourselfNow()
     for (int p = 0; p < 54; ++p)
         QCOMPARE(int(module.QuestionOrder[p]), ((p * 7) % 54 + 1) % 54);
     QCOMPARE(counter(), QStringLiteral("Question No. 1 of 54"));
-    auto* question = control<QPlainTextEdit>("frmQuestions", "txtQuestions");
+    auto* question = control<QPlainTextEdit>(window<QuestionsWindow>(), "txtQuestions");
     QVERIFY(question->isReadOnly());
     QCOMPARE(question->toPlainText(), QStringLiteral("Do you hate socializing?"));
     QCOMPARE(checkedOption(), 0);
-    QCOMPARE(control<QLabel>("frmQuestions", "Label1")->text(),
+    QCOMPARE(control<QLabel>(window<QuestionsWindow>(), "Label1")->text(),
         QStringLiteral("Remember to answer each question as truthfully as you can."));
     const QStringList answerCaptions { "Yes", "No", "May Be" };
     for (int i = 0; i < 3; ++i) {
         const QByteArray name = QStringLiteral("optAnswer(%1)").arg(i).toLatin1();
-        QCOMPARE(control<QRadioButton>("frmQuestions", name.constData())->text(), answerCaptions.at(i));
+        QCOMPARE(
+            control<QRadioButton>(window<QuestionsWindow>(), name.constData())->text(), answerCaptions.at(i));
     }
-    QCOMPARE(control<QPushButton>("frmQuestions", "cmdBack")->text(), QStringLiteral("<< &Back"));
-    QCOMPARE(control<QPushButton>("frmQuestions", "cmdNext")->text(), QStringLiteral("&Next >>"));
+    QCOMPARE(control<QPushButton>(window<QuestionsWindow>(), "cmdBack")->text(), QStringLiteral("<< &Back"));
+    QCOMPARE(control<QPushButton>(window<QuestionsWindow>(), "cmdNext")->text(), QStringLiteral("&Next >>"));
 
     QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions()),
         (QStringList { "&File", "&Help", "Make Money &Online" }));
@@ -401,7 +412,7 @@ void TestEnneagramWindows::interruptedShuffle_data()
 
     QTest::newRow("second press of Test Yourself Now") << WindowAction([this](TestWindow* intro) {
         auto* test = intro->findChild<QWidget*>(QStringLiteral("cmdTest"));
-        const bool refused = !test->isEnabled() && click("frmMainEnneagram", "cmdTest");
+        const bool refused = !test->isEnabled() && click<EnneagramIntroWindow>("cmdTest");
         static_cast<EnneagramIntroWindow*>(intro)->testYourselfNow();
         return refused && !test->isEnabled();
     }) << 1 << false << std::function<bool()>([this] {
@@ -412,16 +423,16 @@ void TestEnneagramWindows::interruptedShuffle_data()
     QTest::newRow("launcher starts afresh and the new intro is pressed") << WindowAction(
         [this](TestWindow* intro) {
             m_window->LaunchTest(TestKind::Enneagram);
-            m_secondIntro = window("frmMainEnneagram");
-            return m_secondIntro && m_secondIntro != intro && click("frmMainEnneagram", "cmdTest")
-                && control("frmMainEnneagram", "cmdTest")->isEnabled();
+            m_secondIntro = window<EnneagramIntroWindow>();
+            return m_secondIntro && m_secondIntro != intro && click<EnneagramIntroWindow>("cmdTest")
+                && control(window<EnneagramIntroWindow>(), "cmdTest")->isEnabled();
         }) << 0 << false << std::function<bool()>([this] {
-        return m_secondIntro && window("frmMainEnneagram") == m_secondIntro
-            && click("frmMainEnneagram", "cmdTest") && window("frmQuestions");
+        return m_secondIntro && window<EnneagramIntroWindow>() == m_secondIntro
+            && click<EnneagramIntroWindow>("cmdTest") && window<QuestionsWindow>();
     });
     QTest::newRow("intro closed by its Exit button")
-        << WindowAction([this](TestWindow*) { return click("frmMainEnneagram", "cmdNav(1)"); }) << 0 << true
-        << std::function<bool()>([this] { return !window("frmMainEnneagram"); });
+        << WindowAction([this](TestWindow*) { return click<EnneagramIntroWindow>("cmdNav(1)"); }) << 0 << true
+        << std::function<bool()>([this] { return !window<EnneagramIntroWindow>(); });
 }
 
 void TestEnneagramWindows::interruptedShuffle()
@@ -436,7 +447,7 @@ void TestEnneagramWindows::interruptedShuffle()
     m_fake->services.random = random;
 
     m_window->LaunchTest(TestKind::Enneagram);
-    QPointer<TestWindow> first = window("frmMainEnneagram");
+    QPointer<TestWindow> first = window<EnneagramIntroWindow>();
     bool interrupted = false;
     bool done = false;
     random->interruption = [&] {
@@ -444,15 +455,15 @@ void TestEnneagramWindows::interruptedShuffle()
         QVERIFY(m_module->isShuffling());
         done = interruption(first);
     };
-    QVERIFY(click("frmMainEnneagram", "cmdTest"));
+    QVERIFY(click<EnneagramIntroWindow>("cmdTest"));
     QVERIFY(interrupted);
     QVERIFY(done);
     QVERIFY(!m_module->isShuffling());
 
     const QList<QMdiSubWindow*> open = m_window->mdiArea()->subWindowList();
     const auto shown = std::count_if(open.begin(), open.end(), [](QMdiSubWindow* frame) {
-        auto* form = qobject_cast<TestWindow*>(frame->widget());
-        return form && !form->isUnloaded() && form->objectName() == QLatin1String("frmQuestions");
+        auto* form = qobject_cast<QuestionsWindow*>(frame->widget());
+        return form && !form->isUnloaded();
     });
     QCOMPARE(shown, questionnaires);
     QCOMPARE(m_window->isLauncherPanelVisible(), launcherShown);
@@ -463,29 +474,30 @@ void TestEnneagramWindows::selectionCarriesOverAndBackShowsTheRecord()
 {
     QVERIFY(startQuestionnaire());
     const EnneagramModule& module = *m_module;
-    QVERIFY(click("frmQuestions", "optAnswer(2)"));
-    QVERIFY(click("frmQuestions", "cmdNext"));
+    QVERIFY(click<QuestionsWindow>("optAnswer(2)"));
+    QVERIFY(click<QuestionsWindow>("cmdNext"));
     // The answer just given stays selected for the next question.
     QCOMPARE(checkedOption(), 2);
-    QVERIFY(click("frmQuestions", "optAnswer(1)"));
-    window("frmQuestions")->findChild<QAction*>("mnuNext")->trigger();
-    QVERIFY(click("frmQuestions", "cmdNext"));
+    QVERIFY(click<QuestionsWindow>("optAnswer(1)"));
+    window<QuestionsWindow>()->findChild<QAction*>("mnuNext")->trigger();
+    QVERIFY(click<QuestionsWindow>("cmdNext"));
     QCOMPARE(counter(), QStringLiteral("Question No. 4 of 54"));
     QCOMPARE(checkedOption(), 1);
 
-    QVERIFY(click("frmQuestions", "cmdBack"));
+    QVERIFY(click<QuestionsWindow>("cmdBack"));
     QCOMPARE(counter(), QStringLiteral("Question No. 3 of 54"));
-    QVERIFY(click("frmQuestions", "cmdBack"));
-    window("frmQuestions")->findChild<QAction*>("mnuBack")->trigger();
+    QVERIFY(click<QuestionsWindow>("cmdBack"));
+    window<QuestionsWindow>()->findChild<QAction*>("mnuBack")->trigger();
     QCOMPARE(counter(), QStringLiteral("Question No. 1 of 54"));
-    QCOMPARE(control<QPlainTextEdit>("frmQuestions", "txtQuestions")->toPlainText(), module.questionAt(0));
+    QCOMPARE(control<QPlainTextEdit>(window<QuestionsWindow>(), "txtQuestions")->toPlainText(),
+        module.questionAt(0));
     QCOMPARE(checkedOption(), 2);
-    QVERIFY(click("frmQuestions", "cmdBack"));
+    QVERIFY(click<QuestionsWindow>("cmdBack"));
     QCOMPARE(counter(), QStringLiteral("Question No. 1 of 54"));
 
     // Next shows the following question with the selection kept, not with
     // the answer recorded there earlier.
-    QVERIFY(click("frmQuestions", "cmdNext"));
+    QVERIFY(click<QuestionsWindow>("cmdNext"));
     QCOMPARE(counter(), QStringLiteral("Question No. 2 of 54"));
     QCOMPARE(checkedOption(), 2);
     QCOMPARE(module.GivenAnswers[1], QStringLiteral("No"));
@@ -496,8 +508,8 @@ void TestEnneagramWindows::keyboardOnly()
     QVERIFY(startQuestionnaire());
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    TestWindow* questions = window("frmQuestions");
-    auto* next = control("frmQuestions", "cmdNext");
+    TestWindow* questions = window<QuestionsWindow>();
+    auto* next = control(window<QuestionsWindow>(), "cmdNext");
     QTRY_COMPARE(QApplication::focusWidget(), next);
 
     const auto press = [](int key, Qt::KeyboardModifiers modifiers = {}) {
@@ -531,16 +543,16 @@ void TestEnneagramWindows::finishing()
     QVERIFY(startQuestionnaire());
     QVERIFY(answerAll([](int question) { return question % 3; }));
     QCOMPARE(counter(), QStringLiteral("Question No. 54 of 54"));
-    QCOMPARE(
-        control<QPlainTextEdit>("frmQuestions", "txtQuestions")->toPlainText(), m_module->questionAt(53));
-    QVERIFY(!window("frmResultEnneagram"));
+    QCOMPARE(control<QPlainTextEdit>(window<QuestionsWindow>(), "txtQuestions")->toPlainText(),
+        m_module->questionAt(53));
+    QVERIFY(!window<EnneagramResultWindow>());
     for (int p = 0; p < 54; ++p)
         QVERIFY(!m_module->GivenAnswers[p].isEmpty());
 
-    QVERIFY(click("frmQuestions", "cmdNext"));
-    QVERIFY(!window("frmQuestions"));
-    QVERIFY(window("frmResultEnneagram"));
-    QVERIFY(window("frmResultEnneagram")->isVisible());
+    QVERIFY(click<QuestionsWindow>("cmdNext"));
+    QVERIFY(!window<QuestionsWindow>());
+    QVERIFY(window<EnneagramResultWindow>());
+    QVERIFY(window<EnneagramResultWindow>()->isVisible());
     QVERIFY(!m_window->isLauncherPanelVisible());
 }
 
@@ -561,7 +573,7 @@ void TestEnneagramWindows::resultWindow()
         const bool yes = module.AnswerKey[question] == QLatin1String("Yes");
         return yes == expected ? 0 : 1;
     }));
-    TestWindow* result = window("frmResultEnneagram");
+    TestWindow* result = window<EnneagramResultWindow>();
 
     QVERIFY(result->subWindow()->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(!(result->subWindow()->windowFlags() & Qt::WindowCloseButtonHint));
@@ -578,32 +590,37 @@ void TestEnneagramWindows::resultWindow()
         = { 0xFF0000, 0xFF8000, 0xFFFF00, 0x008000, 0x0000FF, 0x4433A4, 0x9A64EC, 0x00FFFF, 0xFF00FF };
     for (int i = 0; i < 9; ++i) {
         const QByteArray bar = QStringLiteral("lblCurve(%1)").arg(i).toLatin1();
-        const QWidget* curve = control("frmResultEnneagram", bar.constData());
+        const QWidget* curve = control(window<EnneagramResultWindow>(), bar.constData());
         QVERIFY(curve);
         QCOMPARE(curve->geometry().bottom() + 1, bottom);
         QCOMPARE(curve->height(), bottom - Twips::toPixels(3645 - barHeight));
         QCOMPARE(curve->x(), Twips::toPixels(lefts[i]));
         QCOMPARE(curve->palette().color(QPalette::Window), QColor(colours[i]));
         const QByteArray square = QStringLiteral("shpLegend(%1)").arg(i).toLatin1();
-        const QWidget* legend = control("frmResultEnneagram", square.constData());
+        const QWidget* legend = control(window<EnneagramResultWindow>(), square.constData());
         QCOMPARE(legend->palette().color(QPalette::Window), QColor(colours[i]));
         QCOMPARE(legend->geometry(), Twips::rect(8520, legendTops[i], 255, 255));
         const QByteArray name = QStringLiteral("lblLegend(%1)").arg(i).toLatin1();
-        QCOMPARE(control<QLabel>("frmResultEnneagram", name.constData())->text(), module.TypeNames[i]);
+        QCOMPARE(
+            control<QLabel>(window<EnneagramResultWindow>(), name.constData())->text(), module.TypeNames[i]);
     }
-    QCOMPARE(control<QPushButton>("frmResultEnneagram", "cmdStart")->text(), QStringLiteral("S&tart Again"));
-    QCOMPARE(control<QPushButton>("frmResultEnneagram", "cmdSave")->text(), QStringLiteral("&Save"));
-    QCOMPARE(control("frmResultEnneagram", "cmdStart")->geometry(), Twips::rect(3997, 3960, 1215, 375));
-    QCOMPARE(control("frmResultEnneagram", "cmdSave")->geometry(), Twips::rect(5332, 3960, 1215, 375));
+    QCOMPARE(control<QPushButton>(window<EnneagramResultWindow>(), "cmdStart")->text(),
+        QStringLiteral("S&tart Again"));
+    QCOMPARE(
+        control<QPushButton>(window<EnneagramResultWindow>(), "cmdSave")->text(), QStringLiteral("&Save"));
+    QCOMPARE(
+        control(window<EnneagramResultWindow>(), "cmdStart")->geometry(), Twips::rect(3997, 3960, 1215, 375));
+    QCOMPARE(
+        control(window<EnneagramResultWindow>(), "cmdSave")->geometry(), Twips::rect(5332, 3960, 1215, 375));
     // The text box reaches down to the window's foot.
-    const QRect text = control("frmResultEnneagram", "RTB")->geometry();
+    const QRect text = control(window<EnneagramResultWindow>(), "RTB")->geometry();
     QCOMPARE(text.topLeft(), Twips::point(120, 4560));
     QCOMPARE(text.width(), Twips::toPixels(10275));
     QVERIFY(text.bottom() < result->height());
     QVERIFY(result->height() - text.bottom() <= Twips::toPixels(240));
 
     QCOMPARE(module.Result.typeNumber, 9);
-    auto* box = control<RichTextBox>("frmResultEnneagram", "RTB");
+    auto* box = control<RichTextBox>(window<EnneagramResultWindow>(), "RTB");
     QCOMPARE(box->runs(), mergedRuns(resultDocument(module)));
     QVERIFY(box->toPlainText().startsWith("Your Vudidorovov Type is The Mediator\n"));
 }
@@ -612,15 +629,15 @@ void TestEnneagramWindows::startAgainStartsClean()
 {
     QVERIFY(reachResult([](int) { return 2; }));
     m_fake->answers = { QMessageBox::Yes }; // to lose the unsaved result
-    QVERIFY(click("frmResultEnneagram", "cmdStart"));
-    QVERIFY(!window("frmResultEnneagram"));
-    TestWindow* intro = window("frmMainEnneagram");
+    QVERIFY(click<EnneagramResultWindow>("cmdStart"));
+    QVERIFY(!window<EnneagramResultWindow>());
+    TestWindow* intro = window<EnneagramIntroWindow>();
     QVERIFY(intro && intro->isVisible());
     QCOMPARE(intro->subWindow()->pos(), QPoint((Twips::screenWidth() - intro->subWindow()->width()) / 2, 0));
     QVERIFY(!m_window->isLauncherPanelVisible());
 
     m_fake->random->position = 0;
-    QVERIFY(click("frmMainEnneagram", "cmdTest"));
+    QVERIFY(click<EnneagramIntroWindow>("cmdTest"));
     QCOMPARE(counter(), QStringLiteral("Question No. 1 of 54"));
     QCOMPARE(checkedOption(), 0);
     for (const QString& answer : m_module->GivenAnswers)
@@ -634,19 +651,19 @@ void TestEnneagramWindows::openReportFollowsANewResult()
     // "S&tart Again" leaves the report window open; the next test's result
     // must not leave it showing the previous one.
     QVERIFY(reachResult([](int) { return 0; }));
-    QVERIFY(click("frmResultEnneagram", "cmdSave"));
-    const Runs before = control<RichTextBox>("frmSaveEnneagram", "RTB")->runs();
+    QVERIFY(click<EnneagramResultWindow>("cmdSave"));
+    const Runs before = control<RichTextBox>(window<EnneagramReportWindow>(), "RTB")->runs();
     m_fake->answers = { QMessageBox::Yes }; // to lose the unsaved result
-    QVERIFY(click("frmResultEnneagram", "cmdStart"));
-    QVERIFY(window("frmSaveEnneagram"));
+    QVERIFY(click<EnneagramResultWindow>("cmdStart"));
+    QVERIFY(window<EnneagramReportWindow>());
 
     m_fake->random->position = 0;
-    QVERIFY(click("frmMainEnneagram", "cmdTest"));
+    QVERIFY(click<EnneagramIntroWindow>("cmdTest"));
     QVERIFY(answerAll([](int) { return 1; }));
-    QVERIFY(click("frmQuestions", "cmdNext"));
-    QVERIFY(window("frmResultEnneagram"));
+    QVERIFY(click<QuestionsWindow>("cmdNext"));
+    QVERIFY(window<EnneagramResultWindow>());
 
-    auto* box = control<RichTextBox>("frmSaveEnneagram", "RTB");
+    auto* box = control<RichTextBox>(window<EnneagramReportWindow>(), "RTB");
     QVERIFY(box->runs() != before);
     QCOMPARE(box->runs(), mergedRuns(reportDocument(*m_module)));
 }
@@ -654,29 +671,33 @@ void TestEnneagramWindows::openReportFollowsANewResult()
 void TestEnneagramWindows::reportWindow()
 {
     QVERIFY(reachResult([](int question) { return question < 6 ? 0 : 2; }));
-    QVERIFY(click("frmResultEnneagram", "cmdSave"));
-    TestWindow* report = window("frmSaveEnneagram");
+    QVERIFY(click<EnneagramResultWindow>("cmdSave"));
+    TestWindow* report = window<EnneagramReportWindow>();
     QVERIFY(report && report->isVisible());
     QCOMPARE(report->size(), Twips::size(7725, 7635));
-    QVERIFY(window("frmResultEnneagram"));
+    QVERIFY(window<EnneagramResultWindow>());
     QCOMPARE(m_window->menuBar()->actions().size(), 2); // the main window's own
 
-    auto* box = control<RichTextBox>("frmSaveEnneagram", "RTB");
+    auto* box = control<RichTextBox>(window<EnneagramReportWindow>(), "RTB");
     QCOMPARE(box->geometry(), Twips::rect(30, 480, 7665, 6135));
     QCOMPARE(box->runs(), mergedRuns(reportDocument(*m_module)));
-    QCOMPARE(control<QPushButton>("frmSaveEnneagram", "cmdSave")->text(), QStringLiteral("&Save"));
-    QCOMPARE(control<QPushButton>("frmSaveEnneagram", "cmdPrint")->text(), QStringLiteral("&Print"));
-    QCOMPARE(control("frmSaveEnneagram", "cmdSave")->geometry(), Twips::rect(5400, 6660, 1125, 345));
-    QCOMPARE(control("frmSaveEnneagram", "cmdPrint")->geometry(), Twips::rect(6555, 6660, 1125, 345));
+    QCOMPARE(
+        control<QPushButton>(window<EnneagramReportWindow>(), "cmdSave")->text(), QStringLiteral("&Save"));
+    QCOMPARE(
+        control<QPushButton>(window<EnneagramReportWindow>(), "cmdPrint")->text(), QStringLiteral("&Print"));
+    QCOMPARE(
+        control(window<EnneagramReportWindow>(), "cmdSave")->geometry(), Twips::rect(5400, 6660, 1125, 345));
+    QCOMPARE(
+        control(window<EnneagramReportWindow>(), "cmdPrint")->geometry(), Twips::rect(6555, 6660, 1125, 345));
 
     // A second press brings the one report window to the front.
-    QVERIFY(click("frmResultEnneagram", "cmdSave"));
-    QCOMPARE(window("frmSaveEnneagram"), report);
+    QVERIFY(click<EnneagramResultWindow>("cmdSave"));
+    QCOMPARE(window<EnneagramReportWindow>(), report);
     QCOMPARE(m_window->mdiArea()->subWindowList().size(), 2);
 
     report->subWindow()->close();
-    QVERIFY(!window("frmSaveEnneagram"));
-    QVERIFY(window("frmResultEnneagram"));
+    QVERIFY(!window<EnneagramReportWindow>());
+    QVERIFY(window<EnneagramResultWindow>());
     QVERIFY(m_window->isLauncherPanelVisible());
 }
 
@@ -690,17 +711,17 @@ void TestEnneagramWindows::reportSave_data()
 void TestEnneagramWindows::reportSave()
 {
     QFETCH(QString, fileName);
-    QVERIFY(reach("frmSaveEnneagram"));
+    QVERIFY(reach(Stage::Report));
     const QString path = fileName.isEmpty() ? QString() : m_fake->scratch.filePath(fileName);
     m_fake->saveAnswer = path;
-    QVERIFY(click("frmSaveEnneagram", "cmdSave"));
+    QVERIFY(click<EnneagramReportWindow>("cmdSave"));
 
     QCOMPARE(m_fake->saveRequests.size(), 1);
     const SaveDialogRequest& request = m_fake->saveRequests.at(0);
     QCOMPARE(request.title, QStringLiteral("Save Your Enneagram Result ...."));
     QCOMPARE(request.filter, QStringLiteral("Rich Text Format | *.rtf "));
     QCOMPARE(request.defaultExtension, QStringLiteral("txt"));
-    QCOMPARE(request.parent, window("frmSaveEnneagram"));
+    QCOMPARE(request.parent, window<EnneagramReportWindow>());
     QVERIFY(m_fake->messages.isEmpty());
     if (path.isEmpty()) {
         QCOMPARE(QDir(m_fake->scratch.path()).entryList(QDir::Files), QStringList { "vell.conf" });
@@ -716,17 +737,17 @@ void TestEnneagramWindows::reportSave()
 
 void TestEnneagramWindows::reportPrint()
 {
-    QVERIFY(reach("frmSaveEnneagram"));
-    auto* box = control<RichTextBox>("frmSaveEnneagram", "RTB");
+    QVERIFY(reach(Stage::Report));
+    auto* box = control<RichTextBox>(window<EnneagramReportWindow>(), "RTB");
     QTextCursor cursor = box->textCursor();
     cursor.setPosition(10);
     cursor.setPosition(40, QTextCursor::KeepAnchor);
     box->setTextCursor(cursor);
     const Runs before = box->runs();
 
-    auto* printer = window("frmSaveEnneagram")->findChild<ReportPrinter*>();
+    auto* printer = window<EnneagramReportWindow>()->findChild<ReportPrinter*>();
     QVERIFY(printer);
-    QVERIFY(click("frmSaveEnneagram", "cmdPrint"));
+    QVERIFY(click<EnneagramReportWindow>("cmdPrint"));
     QVERIFY(!box->textCursor().hasSelection());
     QVERIFY(printer->isPrinting());
     QTRY_VERIFY_WITH_TIMEOUT(!printer->isPrinting(), 60000);
@@ -739,7 +760,7 @@ void TestEnneagramWindows::reportPrint()
 void TestEnneagramWindows::liveLinks()
 {
     QVERIFY(reachResult([](int) { return 0; }));
-    auto* box = control<RichTextBox>("frmResultEnneagram", "RTB");
+    auto* box = control<RichTextBox>(window<EnneagramResultWindow>(), "RTB");
     box->moveCursor(QTextCursor::Start);
     box->insertRun(Run { false, 0x000000, "Find us at www.vellforum.example today.\r\n" });
     box->moveCursor(QTextCursor::Start);
@@ -764,9 +785,9 @@ void TestEnneagramWindows::liveLinks()
     QCOMPARE(m_fake->openedUrls.size(), 1);
 
     // The report window's links come and go with it; the result's stay.
-    QVERIFY(click("frmResultEnneagram", "cmdSave"));
-    QVERIFY(window("frmSaveEnneagram"));
-    window("frmSaveEnneagram")->subWindow()->close();
+    QVERIFY(click<EnneagramResultWindow>("cmdSave"));
+    QVERIFY(window<EnneagramReportWindow>());
+    window<EnneagramReportWindow>()->subWindow()->close();
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, onLink);
     QCOMPARE(m_fake->openedUrls.size(), 2);
 }
@@ -774,10 +795,10 @@ void TestEnneagramWindows::liveLinks()
 void TestEnneagramWindows::liveLinksInBothWindows()
 {
     QVERIFY(reachResult([](int) { return 0; }));
-    auto* resultBox = control<RichTextBox>("frmResultEnneagram", "RTB");
+    auto* resultBox = control<RichTextBox>(window<EnneagramResultWindow>(), "RTB");
     const QPoint onResultLink = withLinkLine(resultBox, "www.vellforum.example/result");
-    QVERIFY(click("frmResultEnneagram", "cmdSave"));
-    auto* reportBox = control<RichTextBox>("frmSaveEnneagram", "RTB");
+    QVERIFY(click<EnneagramResultWindow>("cmdSave"));
+    auto* reportBox = control<RichTextBox>(window<EnneagramReportWindow>(), "RTB");
     QVERIFY(reportBox);
     const QPoint onReportLink = withLinkLine(reportBox, "www.vellforum.example/report");
     const QUrl result("http://www.vellforum.example/result");
@@ -791,9 +812,9 @@ void TestEnneagramWindows::liveLinksInBothWindows()
     // Start Again closes the result window; the report stays and so do its
     // links.
     m_fake->answers = { QMessageBox::Yes }; // to lose the unsaved result
-    QVERIFY(click("frmResultEnneagram", "cmdStart"));
-    QVERIFY(!window("frmResultEnneagram"));
-    QVERIFY(window("frmSaveEnneagram"));
+    QVERIFY(click<EnneagramResultWindow>("cmdStart"));
+    QVERIFY(!window<EnneagramResultWindow>());
+    QVERIFY(window<EnneagramReportWindow>());
     QTest::mouseClick(reportBox->viewport(), Qt::LeftButton, {}, onReportLink);
     QCOMPARE(m_fake->openedUrls, (QList<QUrl> { report, result, report }));
 }

@@ -5,14 +5,22 @@
 // (VELL_TIMING_CHECKS) none may reach 100 ms, and a silent print server is
 // said within 10 s.
 
+#include "ColorReportWindow.h"
+#include "ColorTestWindow.h"
+#include "EnneagramIntroWindow.h"
+#include "EnneagramReportWindow.h"
+#include "EnneagramResultWindow.h"
 #include "FakeServices.h"
 #include "Features.h"
+#include "GraphologyWizardWindow.h"
 #include "HostileServer.h"
 #include "MainWindow.h"
+#include "QuestionsWindow.h"
 #include "ReportPrinter.h"
 #include "StallWatch.h"
+#include "SubjectDetailsWindow.h"
 #include "Suite.h"
-#include "TestWindow.h"
+#include "TestSupport.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
@@ -44,28 +52,21 @@ private slots:
     void noActionStallsTheWindow();
 
 private:
-    TestWindow* window(const char* name) const { return m_main->testWindow(QString::fromLatin1(name)); }
-    QWidget* control(const char* windowName, const QString& name) const
+    template<typename Window> Window* window() const { return m_main->testWindow<Window>(); }
+    static QWidget* control(const QWidget* owner, const QString& name)
     {
-        TestWindow* owner = window(windowName);
         return owner ? owner->findChild<QWidget*>(name) : nullptr;
     }
     // Clicks the control; false, and why, when it is not there to click.
-    [[nodiscard]] bool click(const char* windowName, const QString& name)
+    template<typename Window> [[nodiscard]] bool click(const QString& name)
     {
-        QWidget* widget = control(windowName, name);
-        if (!widget || !widget->isVisible()) {
-            qWarning("cannot click %s in %s", qPrintable(name), windowName);
-            return false;
-        }
-        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(3, 3));
-        return true;
+        return TestSupport::click(window<Window>(), name);
     }
     // Runs the action, waits until it is done, and keeps its longest stall.
     [[nodiscard]] bool measure(
         const QString& action, const std::function<bool()>& work, const std::function<bool()>& done = {});
     // Both print actions of a report window.
-    [[nodiscard]] bool printReport(const char* windowName);
+    template<typename Window> [[nodiscard]] bool printReport();
 
     FakeServices m_fake;
     Suite m_suite;
@@ -113,15 +114,16 @@ bool BenchStalls::measure(
     return true;
 }
 
-bool BenchStalls::printReport(const char* windowName)
+template<typename Window> bool BenchStalls::printReport()
 {
-    auto* printer = window(windowName) ? window(windowName)->findChild<ReportPrinter*>() : nullptr;
+    const QString windowName(Window::FormName);
+    auto* printer = window<Window>() ? window<Window>()->template findChild<ReportPrinter*>() : nullptr;
     if (!printer) {
-        qWarning("%s has no printer", windowName);
+        qWarning("%s has no printer", qPrintable(windowName));
         return false;
     }
     const auto printed = [printer] { return !printer->isPrinting(); };
-    const auto print = [this, windowName] { return click(windowName, QStringLiteral("cmdPrint")); };
+    const auto print = [this] { return click<Window>(QStringLiteral("cmdPrint")); };
     qunsetenv("CUPS_SERVER");
     if (QPrinterInfo::defaultPrinter().isNull())
         qWarning("no default printer: run scripts/start-print-queue.sh; the PDF queue was not measured");
@@ -136,7 +138,7 @@ bool BenchStalls::printReport(const char* windowName)
     clock.start();
     if (!measure(QStringLiteral("print to a silent server"), print, printed))
         return false;
-    m_silentServerMs.append({ QString::fromLatin1(windowName), clock.elapsed() });
+    m_silentServerMs.append({ windowName, clock.elapsed() });
     if (m_fake.messages.size() != messages + 1
         || !m_fake.messages.last().text.contains(QStringLiteral("stopped answering"))) {
         qWarning("the silent server was not said");
@@ -147,89 +149,93 @@ bool BenchStalls::printReport(const char* windowName)
 
 void BenchStalls::colourTest()
 {
-    const char* test = "frmMainColorTest";
     QVERIFY(measure(
         QStringLiteral("open a test"), [this] { return m_main->LaunchTest(TestKind::Color), true; },
-        [this, test] { return window(test) != nullptr; }));
-    const auto pickOne = [this, test] {
+        [this] { return window<ColorTestWindow>() != nullptr; }));
+    const auto pickOne = [this] {
         for (int panel = 0; panel < 8; ++panel) {
-            QWidget* box = control(test, QStringLiteral("lblPicBox(%1)").arg(panel));
+            QWidget* box = control(window<ColorTestWindow>(), QStringLiteral("lblPicBox(%1)").arg(panel));
             if (box && box->isVisible())
-                return click(test, box->objectName());
+                return click<ColorTestWindow>(box->objectName());
         }
         return false;
     };
     for (int pick = 0; pick < 8; ++pick)
         QVERIFY(measure(QStringLiteral("pick a colour"), pickOne));
-    auto* proceed = qobject_cast<QAbstractButton*>(control(test, QStringLiteral("cmdContinue")));
+    auto* proceed
+        = qobject_cast<QAbstractButton*>(control(window<ColorTestWindow>(), QStringLiteral("cmdContinue")));
     QVERIFY(proceed);
     // The countdown's ticks, as its timer would give them.
     for (int tick = 0; tick < 200 && !proceed->isEnabled(); ++tick) {
         QVERIFY(measure(QStringLiteral("countdown tick"),
-            [this, test] { return QMetaObject::invokeMethod(window(test), "countdownStep"); }));
+            [this] { return QMetaObject::invokeMethod(window<ColorTestWindow>(), "countdownStep"); }));
     }
-    QVERIFY(measure(QStringLiteral("next question"), [this, test] { return click(test, "cmdContinue"); }));
+    QVERIFY(
+        measure(QStringLiteral("next question"), [this] { return click<ColorTestWindow>("cmdContinue"); }));
     for (int pick = 0; pick < 8; ++pick)
         QVERIFY(measure(QStringLiteral("pick a colour"), pickOne));
-    QVERIFY(measure(QStringLiteral("display result"), [this, test] { return click(test, "cmdContinue"); }));
+    QVERIFY(
+        measure(QStringLiteral("display result"), [this] { return click<ColorTestWindow>("cmdContinue"); }));
     for (int section = 0; section < 4; ++section)
-        QVERIFY(
-            measure(QStringLiteral("next section"), [this, test] { return click(test, "cmdNextFrame"); }));
+        QVERIFY(measure(
+            QStringLiteral("next section"), [this] { return click<ColorTestWindow>("cmdNextFrame"); }));
     QVERIFY(measure(
-        QStringLiteral("open report"), [this, test] { return click(test, "cmdSave"); },
-        [this] { return window("frmSaveColorTest") != nullptr; }));
+        QStringLiteral("open report"), [this] { return click<ColorTestWindow>("cmdSave"); },
+        [this] { return window<ColorReportWindow>() != nullptr; }));
     QVERIFY(measure(
-        QStringLiteral("save RTF"), [this] { return click("frmSaveColorTest", QStringLiteral("cmdSave")); }));
-    QVERIFY(printReport("frmSaveColorTest"));
+        QStringLiteral("save RTF"), [this] { return click<ColorReportWindow>(QStringLiteral("cmdSave")); }));
+    QVERIFY(printReport<ColorReportWindow>());
 }
 
 void BenchStalls::enneagramTest()
 {
     QVERIFY(measure(
         QStringLiteral("open a test"), [this] { return m_main->LaunchTest(TestKind::Enneagram), true; },
-        [this] { return window("frmMainEnneagram") != nullptr; }));
+        [this] { return window<EnneagramIntroWindow>() != nullptr; }));
     QVERIFY(measure(
-        QStringLiteral("open the questionnaire"), [this] { return click("frmMainEnneagram", "cmdTest"); },
-        [this] { return window("frmQuestions") != nullptr; }));
+        QStringLiteral("open the questionnaire"), [this] { return click<EnneagramIntroWindow>("cmdTest"); },
+        [this] { return window<QuestionsWindow>() != nullptr; }));
     for (int question = 0; question < 54; ++question) {
-        QVERIFY(measure(QStringLiteral("answer"), [this] { return click("frmQuestions", "optAnswer(0)"); }));
+        QVERIFY(measure(QStringLiteral("answer"), [this] { return click<QuestionsWindow>("optAnswer(0)"); }));
         QVERIFY(
-            measure(QStringLiteral("next question"), [this] { return click("frmQuestions", "cmdNext"); }));
+            measure(QStringLiteral("next question"), [this] { return click<QuestionsWindow>("cmdNext"); }));
     }
     QVERIFY(measure(
-        QStringLiteral("display result"), [this] { return click("frmQuestions", "cmdNext"); },
-        [this] { return window("frmResultEnneagram") != nullptr; }));
+        QStringLiteral("display result"), [this] { return click<QuestionsWindow>("cmdNext"); },
+        [this] { return window<EnneagramResultWindow>() != nullptr; }));
     QVERIFY(measure(
-        QStringLiteral("open report"), [this] { return click("frmResultEnneagram", "cmdSave"); },
-        [this] { return window("frmSaveEnneagram") != nullptr; }));
-    QVERIFY(measure(
-        QStringLiteral("save RTF"), [this] { return click("frmSaveEnneagram", QStringLiteral("cmdSave")); }));
-    QVERIFY(printReport("frmSaveEnneagram"));
+        QStringLiteral("open report"), [this] { return click<EnneagramResultWindow>("cmdSave"); },
+        [this] { return window<EnneagramReportWindow>() != nullptr; }));
+    QVERIFY(measure(QStringLiteral("save RTF"),
+        [this] { return click<EnneagramReportWindow>(QStringLiteral("cmdSave")); }));
+    QVERIFY(printReport<EnneagramReportWindow>());
 }
 
 void BenchStalls::handwritingTest()
 {
     QVERIFY(measure(
         QStringLiteral("open a test"), [this] { return m_main->LaunchTest(TestKind::Graphology), true; },
-        [this] { return window("frmMainGraphology") != nullptr; }));
+        [this] { return window<SubjectDetailsWindow>() != nullptr; }));
     for (const char* name : { "txtFirstName", "txtLastName" }) {
-        auto* field = qobject_cast<QLineEdit*>(control("frmMainGraphology", QString::fromLatin1(name)));
+        auto* field
+            = qobject_cast<QLineEdit*>(control(window<SubjectDetailsWindow>(), QString::fromLatin1(name)));
         QVERIFY(field);
         field->setText(QStringLiteral("Ann"));
     }
     QVERIFY(measure(
-        QStringLiteral("open the wizard"), [this] { return click("frmMainGraphology", "cmdGoToGraphology"); },
-        [this] { return window("frmGraphology") != nullptr; }));
+        QStringLiteral("open the wizard"),
+        [this] { return click<SubjectDetailsWindow>("cmdGoToGraphology"); },
+        [this] { return window<GraphologyWizardWindow>() != nullptr; }));
     for (int step = 0; step < Features::Count; ++step) {
         const QString option = QStringLiteral("%1(0)").arg(Features::optionControlName(step));
         const QString next = QStringLiteral("cmd%1Next").arg(QLatin1String(Features::at(step).page));
+        QVERIFY(measure(QStringLiteral("wizard option"),
+            [this, option] { return click<GraphologyWizardWindow>(option); }));
         QVERIFY(measure(
-            QStringLiteral("wizard option"), [this, option] { return click("frmGraphology", option); }));
-        QVERIFY(
-            measure(QStringLiteral("wizard step"), [this, next] { return click("frmGraphology", next); }));
+            QStringLiteral("wizard step"), [this, next] { return click<GraphologyWizardWindow>(next); }));
     }
-    QVERIFY(measure(
-        QStringLiteral("save RTF"), [this] { return click("frmGraphology", QStringLiteral("cmdSave")); }));
+    QVERIFY(measure(QStringLiteral("save RTF"),
+        [this] { return click<GraphologyWizardWindow>(QStringLiteral("cmdSave")); }));
 }
 
 void BenchStalls::noActionStallsTheWindow()

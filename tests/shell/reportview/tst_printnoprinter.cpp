@@ -1,4 +1,5 @@
 #include "FakeServices.h"
+#include "PrintWait.h"
 #include "ReportPrinter.h"
 #include "ReportView.h"
 
@@ -12,16 +13,6 @@
 class TestPrintNoPrinter : public QObject
 {
     Q_OBJECT
-
-    static bool printAndWait(QTextEdit& box, FakeServices& fake)
-    {
-        ReportPrinter printer(box, nullptr, fake.services, box.window());
-        QSignalSpy finished(&printer, &ReportPrinter::finished);
-        printer.print();
-        if (!QTest::qWaitFor([&finished] { return finished.size() == 1; }, 60000))
-            return false;
-        return finished.first().first().toBool();
-    }
 
 private slots:
     void initTestCase()

@@ -1,4 +1,5 @@
 #include "FakeServices.h"
+#include "PrintWait.h"
 #include "ReportPrinter.h"
 #include "ReportView.h"
 
@@ -9,7 +10,6 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,16 +29,6 @@ private slots:
     void refusedJobIsReported();
 
 private:
-    // Prints through the Print button's path and waits for the outcome.
-    static bool printAndWait(QTextEdit& box, FakeServices& fake)
-    {
-        ReportPrinter printer(box, nullptr, fake.services, box.window());
-        QSignalSpy finished(&printer, &ReportPrinter::finished);
-        printer.print();
-        if (!QTest::qWaitFor([&finished] { return finished.size() == 1; }, 60000))
-            return false;
-        return finished.first().first().toBool();
-    }
     static QString run(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
     {
         QProcess process;

@@ -1,9 +1,9 @@
-#include "../SpecialFiles.h"
 #include "FakeServices.h"
 #include "ModalScript.h"
 #include "ReportPdf.h"
 #include "ReportView.h"
 #include "SaveDialog.h"
+#include "SaveFixture.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -12,10 +12,11 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace SaveFixture;
 
 // Reports saved as PDF, read back with the poppler tools a user would read
 // them with.
@@ -33,8 +34,6 @@ private slots:
     void savedPdfCarriesTextTitleAndPaper();
     void everyPageIsNumbered();
     void colourAndBoldAsOnScreen();
-    void failedSaveKeepsWhatStoodThere_data();
-    void failedSaveKeepsWhatStoodThere();
     void foreignContentIsLeftAsItIs();
     void realDialogChoosesTheFormat_data();
     void realDialogChoosesTheFormat();
@@ -65,22 +64,6 @@ private:
         return run(QStringLiteral("pdftotext"),
             { QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), path,
                 QStringLiteral("-") });
-    }
-    static void fillReport(RichTextBox& box, int paragraphs)
-    {
-        for (int i = 0; i < paragraphs; ++i)
-            box.insertRuns({ { true, rgb(255, 0, 255), QStringLiteral("Heading %1\r\n").arg(i) },
-                { false, 0x000000, QStringLiteral("Body text of the report, caf\u00e9 & more.\r\n") } });
-    }
-    static QByteArray contentOf(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    [[nodiscard]] static bool writeFile(const QString& path, const QByteArray& content)
-    {
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
     }
     // Saves the box as PDF at the path through the seam, in the locale.
     static bool savePdf(RichTextBox& box, FakeServices& fake, const QString& path, const QString& locale)
@@ -235,82 +218,6 @@ void TestSavePdf::colourAndBoldAsOnScreen()
         }
     }
     QVERIFY2(magenta > 20 && black > 20, qPrintable(QStringLiteral("%1 %2").arg(magenta).arg(black)));
-}
-
-void TestSavePdf::failedSaveKeepsWhatStoodThere_data()
-{
-    QTest::addColumn<QString>("where"); // pipe, folder, missing or full
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("named pipe") << "pipe"
-                                << "named pipe";
-    QTest::newRow("link to a named pipe") << "link"
-                                          << "named pipe";
-    QTest::newRow("folder") << "folder"
-                            << "folder";
-    QTest::newRow("missing folder") << "missing"
-                                    << "";
-    QTest::newRow("full disk") << "full"
-                               << "No space left on device";
-}
-
-void TestSavePdf::failedSaveKeepsWhatStoodThere()
-{
-    QFETCH(QString, where);
-    QFETCH(QString, reason);
-    QTemporaryDir dir;
-    QString path = dir.filePath(QStringLiteral("report.pdf"));
-    QString node;
-    const QByteArray old(16 * 1024, 'o');
-    QProcess mount;
-    const QString mountPoint = dir.filePath(QStringLiteral("small"));
-    auto unmount = qScopeGuard([&] {
-        if (where == QLatin1String("full"))
-            QProcess::execute(QStringLiteral("umount"), { mountPoint });
-    });
-    if (where == QLatin1String("pipe") || where == QLatin1String("link")
-        || where == QLatin1String("folder")) {
-        node = dir.filePath(QStringLiteral("node.pdf"));
-        const auto kind
-            = where == QLatin1String("folder") ? SpecialFiles::Kind::Folder : SpecialFiles::Kind::Pipe;
-        QCOMPARE(SpecialFiles::make(kind, node), QString());
-        if (where == QLatin1String("link"))
-            QVERIFY(QFile::link(node, path));
-        else
-            path = node;
-    } else if (where == QLatin1String("missing")) {
-        path = dir.filePath(QStringLiteral("missing/report.pdf"));
-    } else {
-        QVERIFY(QDir().mkpath(mountPoint));
-        mount.start(QStringLiteral("mount"),
-            { QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=64k"),
-                QStringLiteral("tmpfs"), mountPoint });
-        if (!mount.waitForFinished(10000) || mount.exitCode() != 0) {
-            unmount.dismiss();
-            QSKIP("cannot mount a small tmpfs here (needs root)");
-        }
-        path = QDir(mountPoint).filePath(QStringLiteral("report.pdf"));
-        QVERIFY(writeFile(path, old));
-    }
-    FakeServices fake;
-    RichTextBox box;
-    fillReport(box, where == QLatin1String("full") ? 2500 : 1);
-    const qsizetype size = toPdf(box, PdfDetails {}).size();
-    QVERIFY2(where != QLatin1String("full") || size > 2 * 64 * 1024, qPrintable(QString::number(size)));
-
-    QVERIFY(!savePdf(box, fake, path, QStringLiteral("de_DE")));
-    QCOMPARE(fake.messages.size(), 1);
-    const QString text = fake.messages.first().text;
-    QCOMPARE(fake.messages.first().icon, QMessageBox::Critical);
-    QVERIFY2(text.contains(QDir::toNativeSeparators(path)) && text.contains(reason), qPrintable(text));
-    if (!node.isEmpty())
-        QCOMPARE(SpecialFiles::typeOf(node),
-            SpecialFiles::typeBits(
-                where == QLatin1String("folder") ? SpecialFiles::Kind::Folder : SpecialFiles::Kind::Pipe));
-    if (where == QLatin1String("full")) {
-        QCOMPARE(contentOf(path), old);
-        QCOMPARE(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden),
-            QStringList { QStringLiteral("report.pdf") });
-    }
 }
 
 void TestSavePdf::foreignContentIsLeftAsItIs()

@@ -1,14 +1,15 @@
 #include "../SpecialFiles.h"
 #include "FakeServices.h"
 #include "ModalScript.h"
+#include "ReportPdf.h"
 #include "ReportView.h"
 #include "SaveDialog.h"
+#include "SaveFixture.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
@@ -17,6 +18,8 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
+
+using namespace SaveFixture;
 
 class TestSaveReport : public QObject
 {
@@ -34,7 +37,9 @@ private slots:
     void writesRtfWhateverTheExtension_data();
     void writesRtfWhateverTheExtension();
     void cancelWritesNothingAndSaysNothing();
+    void missingFolderIsReported_data();
     void missingFolderIsReported();
+    void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
     void onlyARegularFileIsReplaced_data();
     void onlyARegularFileIsReplaced();
@@ -52,21 +57,12 @@ private:
     bool m_qtHistoryExisted = false;
     QByteArray m_qtHistoryBefore;
 
-    static void fillReport(RichTextBox& box, int paragraphs)
+    // Saves the box as the format chooses, through the seam.
+    static bool saveAs(RichTextBox& box, FakeServices& fake, const QString& path, bool pdf)
     {
-        for (int i = 0; i < paragraphs; ++i)
-            box.insertRuns({ { true, rgb(255, 0, 255), QStringLiteral("Heading %1\r\n").arg(i) },
-                { false, 0x000000, QStringLiteral("Body text of the report, caf\u00e9 & more.\r\n") } });
-    }
-    static QByteArray contentOf(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    [[nodiscard]] static bool writeFile(const QString& path, const QByteArray& content)
-    {
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+        fake.saveAnswer = path;
+        fake.saveFormat = pdf ? SaveFormat::Pdf : SaveFormat::RichText;
+        return saveReport(box, SaveDialogRequest {}, fake.services);
     }
 };
 
@@ -113,14 +109,29 @@ void TestSaveReport::cancelWritesNothingAndSaysNothing()
     QVERIFY(QDir(dir.path()).isEmpty());
 }
 
+// A failed save looks the same whichever format was chosen.
+static void addFormats()
+{
+    QTest::addColumn<bool>("pdf");
+    QTest::newRow("rich text") << false;
+    QTest::newRow("PDF") << true;
+}
+
+void TestSaveReport::missingFolderIsReported_data()
+{
+    addFormats();
+}
+
 void TestSaveReport::missingFolderIsReported()
 {
+    QFETCH(bool, pdf);
     FakeServices fake;
     QTemporaryDir dir;
     RichTextBox box;
     fillReport(box, 1);
-    fake.saveAnswer = dir.filePath(QStringLiteral("missing/report.txt"));
-    QVERIFY(!saveReport(box, SaveDialogRequest {}, fake.services));
+    QVERIFY(!saveAs(box, fake,
+        dir.filePath(pdf ? QStringLiteral("missing/report.pdf") : QStringLiteral("missing/report.txt")),
+        pdf));
     QCOMPARE(fake.messages.size(), 1);
     QCOMPARE(fake.messages.first().icon, QMessageBox::Critical);
     QVERIFY2(fake.messages.first().text.contains(QDir::toNativeSeparators(fake.saveAnswer)),
@@ -128,38 +139,36 @@ void TestSaveReport::missingFolderIsReported()
     QVERIFY(QDir(dir.path()).isEmpty());
 }
 
+void TestSaveReport::fullDiskKeepsTheOldFile_data()
+{
+    addFormats();
+}
+
 void TestSaveReport::fullDiskKeepsTheOldFile()
 {
-    QTemporaryDir dir;
-    const QString mountPoint = dir.filePath(QStringLiteral("small"));
-    QVERIFY(QDir().mkpath(mountPoint));
-    QProcess mount;
-    mount.start(QStringLiteral("mount"),
-        { QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=64k"),
-            QStringLiteral("tmpfs"), mountPoint });
-    if (!mount.waitForFinished(10000) || mount.exitCode() != 0)
-        QSKIP(qPrintable(QStringLiteral("cannot mount a small tmpfs here (needs root): %1")
-                             .arg(QString::fromLocal8Bit(mount.readAllStandardError()).trimmed())));
-    const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), { mountPoint }); });
-
-    const QString path = QDir(mountPoint).filePath(QStringLiteral("report.txt"));
+    QFETCH(bool, pdf);
+    const SmallDisk disk;
+    if (!disk.error().isEmpty())
+        QSKIP(qPrintable(disk.error()));
+    const QString name = pdf ? QStringLiteral("report.pdf") : QStringLiteral("report.txt");
+    const QString path = disk.filePath(name);
     const QByteArray old(16 * 1024, 'o');
     QVERIFY(writeFile(path, old));
     FakeServices fake;
     RichTextBox box;
-    fillReport(box, 2000); // about 140 KB of RTF: the disk fills up half-way
-    QVERIFY(toRtf(box).size() > 2 * 64 * 1024);
-    fake.saveAnswer = path;
+    // About 140 KB either way: the disk fills up half-way through.
+    fillReport(box, pdf ? 2500 : 2000);
+    const qsizetype size = pdf ? toPdf(box, PdfDetails {}).size() : toRtf(box).size();
+    QVERIFY2(size > 2 * SmallDisk::capacity, qPrintable(QString::number(size)));
 
-    QVERIFY(!saveReport(box, SaveDialogRequest {}, fake.services));
+    QVERIFY(!saveAs(box, fake, path, pdf));
     QCOMPARE(fake.messages.size(), 1);
     const MessageRequest message = fake.messages.first();
     QCOMPARE(message.icon, QMessageBox::Critical);
     QVERIFY2(message.text.contains(path), qPrintable(message.text));
     QVERIFY2(message.text.contains(QStringLiteral("No space left on device")), qPrintable(message.text));
     QCOMPARE(contentOf(path), old);
-    QCOMPARE(
-        QDir(mountPoint).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("report.txt") });
+    QCOMPARE(disk.files(), QStringList { name });
 }
 
 void TestSaveReport::onlyARegularFileIsReplaced_data()
@@ -167,12 +176,17 @@ void TestSaveReport::onlyARegularFileIsReplaced_data()
     QTest::addColumn<SpecialFiles::Kind>("kind");
     QTest::addColumn<bool>("throughLink");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("named pipe") << SpecialFiles::Kind::Pipe << false << "named pipe";
-    QTest::newRow("link to a named pipe") << SpecialFiles::Kind::Pipe << true << "named pipe";
-    QTest::newRow("device") << SpecialFiles::Kind::Device << false << "device";
-    QTest::newRow("link to a device") << SpecialFiles::Kind::Device << true << "device";
-    QTest::newRow("socket") << SpecialFiles::Kind::Socket << false << "socket";
-    QTest::newRow("folder") << SpecialFiles::Kind::Folder << false << "folder";
+    QTest::addColumn<bool>("pdf");
+    QTest::newRow("named pipe") << SpecialFiles::Kind::Pipe << false << "named pipe" << false;
+    QTest::newRow("link to a named pipe") << SpecialFiles::Kind::Pipe << true << "named pipe" << false;
+    QTest::newRow("device") << SpecialFiles::Kind::Device << false << "device" << false;
+    QTest::newRow("link to a device") << SpecialFiles::Kind::Device << true << "device" << false;
+    QTest::newRow("socket") << SpecialFiles::Kind::Socket << false << "socket" << false;
+    QTest::newRow("folder") << SpecialFiles::Kind::Folder << false << "folder" << false;
+    QTest::newRow("PDF on a named pipe") << SpecialFiles::Kind::Pipe << false << "named pipe" << true;
+    QTest::newRow("PDF through a link to a named pipe")
+        << SpecialFiles::Kind::Pipe << true << "named pipe" << true;
+    QTest::newRow("PDF on a folder") << SpecialFiles::Kind::Folder << false << "folder" << true;
 }
 
 void TestSaveReport::onlyARegularFileIsReplaced()
@@ -180,20 +194,21 @@ void TestSaveReport::onlyARegularFileIsReplaced()
     QFETCH(SpecialFiles::Kind, kind);
     QFETCH(bool, throughLink);
     QFETCH(QString, reason);
+    QFETCH(bool, pdf);
     QTemporaryDir dir;
-    const QString node = dir.filePath(QStringLiteral("node.txt"));
+    const QString node = dir.filePath(pdf ? QStringLiteral("node.pdf") : QStringLiteral("node.txt"));
     if (const QString why = SpecialFiles::make(kind, node); !why.isEmpty())
         QSKIP(qPrintable(QStringLiteral("cannot make the node here: %1").arg(why)));
     FakeServices fake;
-    fake.saveAnswer = node;
+    QString path = node;
     if (throughLink) {
-        fake.saveAnswer = dir.filePath(QStringLiteral("report.txt"));
-        QVERIFY(QFile::link(node, fake.saveAnswer));
+        path = dir.filePath(pdf ? QStringLiteral("report.pdf") : QStringLiteral("report.txt"));
+        QVERIFY(QFile::link(node, path));
     }
     RichTextBox box;
     fillReport(box, 1);
 
-    QVERIFY(!saveReport(box, SaveDialogRequest {}, fake.services));
+    QVERIFY(!saveAs(box, fake, path, pdf));
     QCOMPARE(fake.messages.size(), 1);
     const QString text = fake.messages.first().text;
     QCOMPARE(fake.messages.first().icon, QMessageBox::Critical);
