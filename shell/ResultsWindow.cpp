@@ -53,14 +53,18 @@ ResultsWindow::ResultsWindow(Shell& shell)
     m_keep->setObjectName(QStringLiteral("chkKeepResults"));
     m_keep->setChecked(keeping.isOn());
     layout->addWidget(m_keep);
-    // On a click: the question runs after the box has finished changing.
-    connect(m_keep, &QCheckBox::clicked, this, [this](bool on) {
-        const QPointer<ResultsWindow> self(this);
-        if (!chooseKeeping(services(), this, on) && self) {
-            const QSignalBlocker blocker(m_keep);
-            m_keep->setChecked(!on);
-        }
-    });
+    // Clicked, or toggled by a screen reader (which emits no click); queued,
+    // so that the question runs after the box has finished changing.
+    connect(
+        m_keep, &QCheckBox::toggled, this,
+        [this](bool on) {
+            const QPointer<ResultsWindow> self(this);
+            if (!chooseKeeping(services(), this, on) && self) {
+                const QSignalBlocker blocker(m_keep);
+                m_keep->setChecked(!on);
+            }
+        },
+        Qt::QueuedConnection);
     connect(&keeping, &ResultKeeping::keepingChanged, this, [this](bool on) {
         const QSignalBlocker blocker(m_keep);
         m_keep->setChecked(on);

@@ -128,6 +128,22 @@ def describe_place(node):
     return " < ".join(parts)
 
 
+def inside_combo_box(node):
+    """An item of a combo box's list: named by its text, as the combo box
+    itself is named by the item chosen."""
+    parent = node.parent
+    while parent is not None:
+        try:
+            if parent.getRole() == pyatspi.ROLE_COMBO_BOX:
+                return True
+            if parent.getRole() in WINDOW_ROLES:
+                return False
+        except Exception:
+            return False
+        parent = parent.parent
+    return False
+
+
 def check_focusable_names(app, where):
     """Every showing control that takes the focus has a name, and no other
     in its window has the same name."""
@@ -140,7 +156,7 @@ def check_focusable_names(app, where):
             name = (node.name or "").strip()
         except Exception:
             continue
-        if node.getRole() in WINDOW_ROLES:
+        if node.getRole() in WINDOW_ROLES or inside_combo_box(node):
             continue
         if not name:
             fail(f"{where}: a focusable {role} without a name, in {describe_place(node)}")

@@ -126,8 +126,9 @@ void TestResultsWindow::startUpAndAnEmptyWindowMakeNoFile()
 
     auto* keep = m_window->findChild<QCheckBox*>(QStringLiteral("chkKeepResults"));
     QVERIFY(!keep->isChecked());
-    keep->click();
-    QVERIFY(m_fake->services.keeping->isOn());
+    // As a screen reader's toggle does it, with no click.
+    keep->toggle();
+    QTRY_VERIFY(m_fake->services.keeping->isOn());
     QSettings settings(m_fake->services.settingsFile, QSettings::IniFormat);
     QVERIFY(settings.value(QStringLiteral("Results/Keep")).toBool());
     QVERIFY(!QFile::exists(resultsFile())); // made by the first result kept, not before
@@ -266,7 +267,7 @@ void TestResultsWindow::turningOffAsksWhetherToDelete()
     QVERIFY(keep->isChecked());
     m_fake->answers = { answer };
     keep->click();
-    QCOMPARE(m_fake->messages.size(), 1);
+    QTRY_COMPARE(m_fake->messages.size(), 1);
     QVERIFY(m_fake->messages.first().text.contains(resultsFile()));
     QCOMPARE(m_fake->services.keeping->isOn(), staysOn);
     QCOMPARE(keep->isChecked(), staysOn);
