@@ -190,6 +190,14 @@
         <source>the second ranking</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Both rankings done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting before the second ranking</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ComparisonBar</name>
@@ -1181,11 +1189,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Results are kept on this computer.</source>
+        <source>This result is kept</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This result is not kept.</source>
+        <source>This result isn&apos;t kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This result is not kept, though results are kept on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This result is not kept. Tick to keep it, and the results to come, on this computer.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
