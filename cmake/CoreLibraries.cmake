@@ -10,6 +10,13 @@ function(vell_core_library target)
     set_property(GLOBAL APPEND PROPERTY VELL_CORE_LIBRARIES ${target})
 endfunction()
 
+# vell_core_test(<target>) marks a test of logic libraries: besides Core it
+# may link Qt Test and Qt Sql, which are built on Core alone, and nothing
+# graphical, so that it runs without widgets or a screen.
+function(vell_core_test target)
+    set_property(GLOBAL APPEND PROPERTY VELL_CORE_TESTS ${target})
+endfunction()
+
 # The Qt modules the target reaches, through libraries of this project, as
 # "module (via a -> b)" entries in the variable out.
 function(_vell_qt_modules_of target path out)
@@ -43,6 +50,16 @@ function(vell_check_core_libraries)
             # Platform carries only the compiler settings Qt wants.
             if(NOT module MATCHES "^(Core|Platform) ")
                 message(FATAL_ERROR "${target} is a logic library and must link only Qt Core, "
+                                    "but it links Qt ${module}.")
+            endif()
+        endforeach()
+    endforeach()
+    get_property(tests GLOBAL PROPERTY VELL_CORE_TESTS)
+    foreach(target IN LISTS tests)
+        _vell_qt_modules_of(${target} ${target} modules)
+        foreach(module IN LISTS modules)
+            if(NOT module MATCHES "^(Core|Platform|Test|Sql) ")
+                message(FATAL_ERROR "${target} tests logic and must link no graphical Qt module, "
                                     "but it links Qt ${module}.")
             endif()
         endforeach()
