@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace {
 
@@ -83,12 +84,11 @@ void ColorReportWindow::showEvent(QShowEvent* event)
 
 void ColorReportWindow::placeBeside(const TestWindow* testWindow)
 {
-    QWidget* frame = subWindow();
     const QWidget* other = testWindow->subWindow();
-    if (!frame || !other)
+    if (!subWindow() || !other)
         return;
-    const int left = other->x() - frame->width();
-    frame->move(left >= 0 ? left : 0, 0);
+    // The test window's place is read once the area is scrolled back.
+    placeAtTop([other](const QWidget* frame) { return std::max(other->x() - frame->width(), 0); });
 }
 
 void ColorReportWindow::reportSaved()

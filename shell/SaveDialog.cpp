@@ -57,8 +57,12 @@ void keepDialogHistoryPrivate()
 class SaveFileDialog : public QFileDialog
 {
 public:
-    SaveFileDialog(QWidget* parent, const QString& title, const QString& firstExtension)
-        : QFileDialog(parent, title)
+    // Opens in the folder given: Qt's dialog would otherwise open in the
+    // last folder any dialog of this run visited, or the working folder, and
+    // count that as a step Back leads to.
+    SaveFileDialog(
+        QWidget* parent, const QString& title, const QString& folder, const QString& firstExtension)
+        : QFileDialog(parent, title, folder)
         , m_firstExtension(firstExtension)
     { }
 
@@ -162,7 +166,7 @@ SaveChoice runSaveDialog(const SaveDialogRequest& request)
     keepDialogHistoryPrivate();
     // A child of the requesting window: when that window is destroyed while
     // the dialog is open, the save ends as cancelled.
-    auto* dialog = new SaveFileDialog(request.parent, request.title, request.defaultExtension);
+    auto* dialog = new SaveFileDialog(request.parent, request.title, startFolder(), request.defaultExtension);
     dialog->setObjectName(QStringLiteral("SaveDialog"));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setOption(QFileDialog::DontConfirmOverwrite); // asked in accept()
@@ -173,7 +177,6 @@ SaveChoice runSaveDialog(const SaveDialogRequest& request)
         filters.append(pdfNameFilter());
     dialog->setNameFilters(filters);
     dialog->setDefaultSuffix(request.defaultExtension);
-    dialog->setDirectory(startFolder());
     const SaveChoice choice = execOwned(dialog, [](SaveFileDialog& done, int result) {
         return SaveChoice(result == QDialog::Accepted ? done.chosen() : QString(), done.format());
     }).value_or(SaveChoice());

@@ -20,6 +20,8 @@ private slots:
     void noControlCoversAnother();
     void focusStaysInSight_data() { everyControlCanBeReached_data(); }
     void focusStaysInSight();
+    void windowOpensAtTopOfView_data();
+    void windowOpensAtTopOfView();
 };
 
 namespace {
@@ -237,6 +239,58 @@ void TestSmallScreens::focusStaysInSight()
                     qPrintable(describe(focus)));
         }
     }
+}
+
+void TestSmallScreens::windowOpensAtTopOfView_data()
+{
+    QTest::addColumn<Step>("setUp");
+    QTest::addColumn<Step>("open");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("next window of a test") << launch(TestKind::Enneagram) << Step([](SuiteFixture& suite) {
+        return suite.click(QStringLiteral("frmMainEnneagram"), QStringLiteral("cmdTest"));
+    }) << QStringLiteral("frmQuestions");
+    QTest::newRow("another test from the launcher")
+        << launch(TestKind::Color) << launch(TestKind::Graphology) << QStringLiteral("frmMainGraphology");
+    QTest::newRow("report beside its test") << Step([](SuiteFixture& suite) {
+        return suite.reachColorResult();
+    }) << Step([](SuiteFixture& suite) {
+        return suite.click(QStringLiteral("frmMainColorTest"), QStringLiteral("cmdSave"));
+    }) << QStringLiteral("frmSaveColorTest");
+}
+
+void TestSmallScreens::windowOpensAtTopOfView()
+{
+    // The user scrolled the area to reach the lower part of a window; the
+    // next window opens with its top at the top of what the area shows, and
+    // nothing but empty room is left to scroll up to.
+    QFETCH(Step, setUp);
+    QFETCH(Step, open);
+    QFETCH(QString, opened);
+    SuiteFixture suite;
+    QVERIFY(QTest::qWaitForWindowExposed(&suite.main));
+    QVERIFY(setUp(suite));
+    QCoreApplication::processEvents();
+    QMdiArea* area = suite.main.mdiArea();
+    QScrollBar* vertical = area->verticalScrollBar();
+    if (vertical->maximum() == vertical->minimum()) {
+        // Run by CTest with large fonts on a laptop screen, where it must scroll.
+        if (qEnvironmentVariableIsSet("VELL_AREA_SCROLLS"))
+            QFAIL("the test windows' area does not scroll");
+        QSKIP("the test windows' area does not scroll on this screen");
+    }
+    vertical->setValue(vertical->maximum());
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+
+    QVERIFY(open(suite));
+    QCoreApplication::processEvents();
+    TestWindow* window = suite.window(opened);
+    QVERIFY(window);
+    const QRect frame(
+        window->subWindow()->mapTo(area->viewport(), QPoint(0, 0)), window->subWindow()->size());
+    QCOMPARE(frame.top(), 0);
+    QVERIFY2(frame.left() >= 0, qPrintable(QString::number(frame.left())));
+    QCOMPARE(vertical->value(), vertical->minimum());
 }
 
 QTEST_MAIN(TestSmallScreens)

@@ -2,6 +2,8 @@
 #include "FakeServices.h"
 #include "LinkLabel.h"
 #include "MainWindow.h"
+#include "PrintJob.h"
+#include "ReportPrinter.h"
 #include "SaveDialog.h"
 #include "Services.h"
 #include "Suite.h"
@@ -10,14 +12,18 @@
 #include "Ticker.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCryptographicHash>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -34,6 +40,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 #include <array>
 #include <cstdio>
@@ -52,11 +59,14 @@
 // owners can go away while they run.
 //
 // A run stops after a number of actions; the countdown ticks when the run
-// says so, and nothing else waits for a clock, so that one seed gives the
-// same run action for action. After each action the run checks what must
-// always hold: nothing written outside its scratch folder, no window off the
-// screen, no modal box whose owner is gone. A failing run prints its seed
-// and its actions; a sanitizer report prints the last actions before it.
+// says so, and so do the 100 ms after which Qt lets a pressed button go. A
+// print job in its worker is waited for before the next action, which comes
+// after everything the job posted. So one seed gives the same run action for
+// action, and the same windows after each. After
+// each action the run checks what must always hold: nothing written outside
+// its scratch folder, no window off the screen, no modal box whose owner is
+// gone. A failing run prints its seed and its actions; a sanitizer report
+// prints the last actions before it.
 // One seed runs alone, and its actions are written to a file, with
 //   VELL_RANDOM_SEED=2026 VELL_RANDOM_ACTIONS=4000 VELL_RANDOM_LOG=run.txt tst_randomactions
 
@@ -70,6 +80,9 @@ constexpr int StretchLength = 400;
 // How long a run may take before it is taken for hung; only a fault comes
 // near it.
 constexpr int HungMs = 240000;
+// A print job without a print server ends at once; one still under way
+// after this long is a fault.
+constexpr int PrintJobEndsMs = 10000;
 
 QString describe(const QObject* object)
 {
@@ -131,6 +144,11 @@ public:
     bool run();
     QString tail(int count) const { return m_log.mid(qMax(0, m_log.size() - count)).join(QLatin1Char('\n')); }
     const QStringList& log() const { return m_log; }
+    // What the windows showed after each action, one entry per action.
+    const QStringList& states() const { return m_states; }
+    // The actions, each followed by a digest of what the windows showed
+    // after it: two runs of one seed give the same trace.
+    const QStringList& trace() const { return m_trace; }
     // The first thing found that must never happen; empty when none was.
     QString fault() const { return m_fault; }
     // Notes such a thing and ends the run.
@@ -153,7 +171,11 @@ private:
     int below(int count) { return count > 0 ? int(m_rng.bounded(quint32(count))) : 0; }
     bool chance(int percent) { return below(100) < percent; }
     template<typename T> T oneOf(const QList<T>& list) { return list.at(below(int(list.size()))); }
-    void note(const QString& text) { m_log.append(QStringLiteral("%1: %2").arg(m_actions).arg(text)); }
+    void note(const QString& text)
+    {
+        m_log.append(QStringLiteral("%1: %2").arg(m_actions).arg(text));
+        m_trace.append(m_log.constLast());
+    }
 
     QString randomName();
     void installServices();
@@ -161,6 +183,10 @@ private:
     SaveChoice answerSave(const SaveDialogRequest& request);
 
     void step();
+    QAbstractButton* pressOnItsWay() const;
+    void landPress(QAbstractButton* button);
+    bool printing() const;
+    void waitForPrintJob();
     void watchdog();
     void normalAction();
     void modalAction(QWidget* modal);
@@ -180,7 +206,7 @@ private:
     void closeOwner(QWidget* modal);
     void endDialog(QWidget* modal);
     void recordWindows();
-    bool buttonHeldDown();
+    void recordState();
     QStringList surroundings() const;
     void checkInvariants();
 
@@ -203,10 +229,10 @@ private:
     QElapsedTimer m_clock;
     QStringList m_log;
     QString m_fault;
-    QPointer<QAbstractButton> m_held;
+    QStringList m_states;
+    QStringList m_trace;
     QPointer<QWidget> m_ownerless;
     int m_ownerlessChecks = 0;
-    QElapsedTimer m_heldFor;
     QSet<QString> m_windowsSeen;
     int m_actions = 0;
     int m_depth = 0;
@@ -355,32 +381,81 @@ void RandomRun::endDialog(QWidget* modal)
 }
 
 // A key or a press through the accessibility interface pushes a button down,
-// and Qt lets it go 100 ms later. No action runs in between, so that a run
-// does not depend on how many actions fit into those 100 ms; a button still
-// down after two seconds is left to itself.
-bool RandomRun::buttonHeldDown()
+// and Qt lets it go, and clicks it, when a timer of the button's own runs out
+// 100 ms later, even when the button was disabled meanwhile. (Being down says
+// nothing: the file dialog holds its view buttons down for good.)
+QAbstractButton* RandomRun::pressOnItsWay() const
 {
-    if (m_held && m_held->isDown())
-        return m_heldFor.elapsed() < 2000;
-    m_held = nullptr;
+    const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     const auto widgets = QApplication::allWidgets();
     for (QWidget* widget : widgets) {
         auto* button = qobject_cast<QAbstractButton*>(widget);
-        if (button && button->isDown()) {
-            m_held = button;
-            m_heldFor.start();
-            return true;
-        }
+        if (button && !button->autoRepeat() && !dispatcher->registeredTimers(button).isEmpty())
+            return button;
     }
-    return false;
+    return nullptr;
+}
+
+// The run keeps the clock for the press as it does for the countdown: the
+// 100 ms pass at once, before anything else happens, rather than while some
+// number of other events, depending on the machine's speed, go through.
+void RandomRun::landPress(QAbstractButton* button)
+{
+    note(QStringLiteral("the press on %1 lands").arg(describe(button)));
+    const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(button);
+    QPointer<QAbstractButton> guard(button);
+    ++m_depth;
+    for (const QAbstractEventDispatcher::TimerInfo& timer : timers) {
+        if (!guard)
+            break;
+        QTimerEvent event(timer.timerId);
+        QCoreApplication::sendEvent(button, &event);
+    }
+    --m_depth;
+}
+
+// From the press on Print until the outcome has come back to the window; a
+// job whose window was closed runs on with nobody to hear of it.
+bool RandomRun::printing() const
+{
+    const auto printers = m_main->findChildren<ReportPrinter*>();
+    return PrintJob::underWay()
+        || std::any_of(
+            printers.cbegin(), printers.cend(), [](const ReportPrinter* p) { return p->isPrinting(); });
+}
+
+// A print job's worker reads the print settings and asks the print server
+// for the default printer, in real time. The user-interface thread waits for
+// it without handling a single event, so that its outcome comes in at the
+// same point of every run: right after the action that started it.
+void RandomRun::waitForPrintJob()
+{
+    QElapsedTimer since;
+    since.start();
+    while (PrintJob::underWay()) {
+        if (since.elapsed() > PrintJobEndsMs) {
+            fail(QStringLiteral("a print job still under way after %1 ms").arg(PrintJobEndsMs));
+            return;
+        }
+        QThread::msleep(1);
+    }
 }
 
 void RandomRun::step()
 {
     if (m_finished)
         return;
-    if (buttonHeldDown()) {
-        QTimer::singleShot(5, this, &RandomRun::step);
+    if (printing()) {
+        waitForPrintJob();
+        // The job's outcome, posted as the worker ended, comes first.
+        QTimer::singleShot(0, this, &RandomRun::step);
+        return;
+    }
+    if (QAbstractButton* button = pressOnItsWay()) {
+        // The next step after whatever the click posts, or inside the dialog
+        // it opens.
+        QTimer::singleShot(0, this, &RandomRun::step);
+        landPress(button);
         return;
     }
     QWidget* modal = QApplication::activeModalWidget();
@@ -388,6 +463,7 @@ void RandomRun::step()
         // What the last action left, once the events it posted are handled.
         checkInvariants();
         if (m_actions >= m_actionCount) {
+            recordState();
             note(QStringLiteral("end of the run"));
             m_stopping = true;
         }
@@ -409,6 +485,7 @@ void RandomRun::step()
     // events through) a user gets in a click now and then, not hundreds.
     if (m_depth > 0 && !modal && m_busyRng.bounded(100) >= 3)
         return;
+    recordState();
     ++m_depth;
     ++m_actions;
     if (m_actions % StretchLength == 1) {
@@ -435,6 +512,84 @@ void RandomRun::recordWindows()
         m_windowsSeen.insert(window->objectName());
     if (QWidget* modal = QApplication::activeModalWidget())
         m_windowsSeen.insert(QString::fromLatin1(modal->metaObject()->className()));
+}
+
+// The windows as a user or a screen reader finds them: each window with its
+// caption, the test windows with their places, which one is in front, where
+// the focus is, and the values of the controls shown. The scratch folders'
+// names, which each run draws anew, are left out.
+void RandomRun::recordState()
+{
+    QStringList windows;
+    auto valuesOf = [](QWidget* window) {
+        QStringList values;
+        const auto widgets = window->findChildren<QWidget*>();
+        for (QWidget* widget : widgets) {
+            if (!widget->isVisible())
+                continue;
+            QString value;
+            if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+                value = QStringLiteral("%1%2%3").arg(button->text(),
+                    button->isChecked() ? QStringLiteral(" [x]") : QString(),
+                    button->isEnabled() ? QString() : QStringLiteral(" (off)"));
+            else if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+                value = QStringLiteral("'%1'").arg(edit->text());
+            else if (const auto* label = qobject_cast<const QLabel*>(widget))
+                value = label->text().left(60);
+            else if (const auto* text = qobject_cast<const QTextEdit*>(widget))
+                value = QStringLiteral("%1 characters: %2")
+                            .arg(text->document()->characterCount())
+                            .arg(text->toPlainText().left(60));
+            else if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+                value = combo->currentText();
+            else
+                continue;
+            values.append(QStringLiteral("  %1 = %2").arg(describe(widget), value));
+        }
+        return values;
+    };
+    const auto topLevels = QApplication::topLevelWidgets();
+    for (QWidget* window : topLevels) {
+        // A tooltip comes when the pointer has rested for a while: by the clock.
+        if (!window->isVisible() || window == m_main.get() || window->windowType() == Qt::ToolTip)
+            continue;
+        QStringList lines { QStringLiteral("%1 \"%2\"%3")
+                                .arg(describe(window), window->windowTitle(),
+                                    window->isModal() ? QStringLiteral(" modal") : QString()) };
+        lines += valuesOf(window);
+        windows.append(lines.join(QLatin1Char('\n')));
+    }
+    // QApplication keeps its windows in a hash: their order says nothing.
+    windows.sort();
+    QStringList lines { QStringLiteral("main \"%1\"%2, focus on %3")
+                            .arg(m_main->windowTitle(),
+                                m_main->isVisible() ? QString() : QStringLiteral(" hidden"),
+                                describe(QApplication::focusWidget())) };
+    const QMdiSubWindow* front = m_main->mdiArea()->activeSubWindow();
+    const auto frames = m_main->mdiArea()->subWindowList();
+    for (QMdiSubWindow* frame : frames) {
+        if (!frame->isVisible() || !frame->widget())
+            continue;
+        const QRect place = frame->geometry();
+        lines.append(QStringLiteral("%1 \"%2\" at %3,%4 %5x%6%7")
+                         .arg(describe(frame->widget()), frame->windowTitle())
+                         .arg(place.x())
+                         .arg(place.y())
+                         .arg(place.width())
+                         .arg(place.height())
+                         .arg(frame == front ? QStringLiteral(" in front") : QString()));
+        lines += valuesOf(frame->widget());
+    }
+    lines += windows;
+    QString state = lines.join(QLatin1Char('\n'));
+    state.replace(m_folder, QStringLiteral("SCRATCH"))
+        .replace(m_fake.scratch.path(), QStringLiteral("STORE"));
+    m_states.append(state);
+    m_trace.append(
+        QStringLiteral("%1: state %2")
+            .arg(m_actions)
+            .arg(QString::fromLatin1(
+                QCryptographicHash::hash(state.toUtf8(), QCryptographicHash::Sha1).toHex().left(12))));
 }
 
 void RandomRun::fail(const QString& what)
@@ -851,7 +1006,8 @@ private slots:
     void randomActions_data();
     void randomActions();
     void runsReachedWhatTheyAreFor();
-    void oneSeedReplaysTheSameActions();
+    void seedReplaysActionForAction_data();
+    void seedReplaysActionForAction();
 
 private:
     // Runs the seed in the scratch folder inside m_outer.
@@ -912,7 +1068,7 @@ std::unique_ptr<RandomRun> TestRandomActions::runSeed(quint32 seed, int actions)
     const QByteArray logFile = qgetenv("VELL_RANDOM_LOG");
     QFile log(QFile::decodeName(logFile));
     if (!logFile.isEmpty() && log.open(QIODevice::WriteOnly | QIODevice::Append))
-        log.write((run->log().join(QLatin1Char('\n')).replace(scratch, QStringLiteral("SCRATCH"))
+        log.write((run->trace().join(QLatin1Char('\n')).replace(scratch, QStringLiteral("SCRATCH"))
             + QLatin1Char('\n'))
                       .toUtf8());
     return run;
@@ -954,20 +1110,52 @@ void TestRandomActions::runsReachedWhatTheyAreFor()
 }
 
 // A seed is worth printing only if it brings the same run back: the same
-// actions on the same controls, up to the end of the run.
-void TestRandomActions::oneSeedReplaysTheSameActions()
+// actions on the same controls, and the same windows after each, up to the
+// end of the run. Shorter runs than the suite's, so that several seeds fit;
+// seed 7 once went its own way at its 149th action, after a press under a
+// dialog that closed the dialog's window.
+void TestRandomActions::seedReplaysActionForAction_data()
 {
-    QStringList logs;
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : { 31u, 7u, 12u })
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+void TestRandomActions::seedReplaysActionForAction()
+{
+    QFETCH(quint32, seed);
+    constexpr int Actions = 250;
+    std::array<QStringList, 2> traces;
+    std::array<QStringList, 2> states;
     for (int round = 0; round < 2; ++round) {
-        const auto run = runSeed(31u, 300);
+        const auto run = runSeed(seed, Actions);
         QVERIFY(run);
         QVERIFY2(run->fault().isEmpty(), qPrintable(run->fault()));
-        QStringList actions = run->log();
-        const auto end = actions.indexOf(QRegularExpression(QStringLiteral("^\\d+: end of the run$")));
+        const QStringList& trace = run->trace();
+        const auto end = trace.indexOf(QRegularExpression(QStringLiteral("^\\d+: end of the run$")));
         QVERIFY(end > 0);
-        logs.append(actions.mid(0, end + 1).join(QLatin1Char('\n')));
+        traces.at(round) = trace.mid(0, end + 1);
+        states.at(round) = run->states();
     }
-    QCOMPARE(logs.at(1), logs.at(0));
+    QCOMPARE(states.at(0).size(), Actions + 1);
+    const qsizetype shorter = qMin(traces.at(0).size(), traces.at(1).size());
+    for (qsizetype line = 0; line < shorter; ++line) {
+        if (traces.at(0).at(line) == traces.at(1).at(line))
+            continue;
+        const qsizetype from = qMax<qsizetype>(0, line - 8);
+        QString report = QStringLiteral("seed %1 went another way at line %2:\n%3\n  first: %4\n  then:  %5")
+                             .arg(seed)
+                             .arg(line)
+                             .arg(traces.at(0).mid(from, line - from).join(QLatin1Char('\n')),
+                                 traces.at(0).at(line), traces.at(1).at(line));
+        // Where the windows differ, what each run showed.
+        const int action = traces.at(0).at(line).section(QLatin1Char(':'), 0, 0).toInt();
+        if (traces.at(0).at(line).contains(QLatin1String(": state ")) && action < states.at(1).size())
+            report += QStringLiteral("\nfirst run's windows:\n%1\nsecond run's windows:\n%2")
+                          .arg(states.at(0).at(action), states.at(1).at(action));
+        QFAIL(qPrintable(report));
+    }
+    QCOMPARE(traces.at(1).size(), traces.at(0).size());
 }
 
 QTEST_MAIN(TestRandomActions)

@@ -350,10 +350,13 @@ void TestResultsWindow::fitsSmallScreensAndIsReachedByKeyboard()
                        .arg(area.width())
                        .arg(area.height())));
 
+    // The newest result starts selected: what acts on a selection is
+    // reached at once.
+    QVERIFY(button(QStringLiteral("cmdOpen"))->isEnabled());
+
     // Tab from the list reaches every control, each with a name a screen
     // reader can say.
     m_window->view()->setFocus();
-    m_window->view()->selectRow(0);
     QSet<QString> reached;
     for (int i = 0; i < 30; ++i) {
         QWidget* focus = QApplication::focusWidget();
@@ -370,6 +373,23 @@ void TestResultsWindow::fitsSmallScreensAndIsReachedByKeyboard()
     m_window->view()->setFocus();
     QTest::keyClick(m_window->view(), Qt::Key_Return);
     QTRY_COMPARE(m_opened.size(), 1);
+    QCOMPARE(m_opened.last().test, QStringLiteral("enneagram"));
+
+    // Filtered from the keyboard, the list shows the newest result of that
+    // test, selected, and Enter opens it.
+    auto* filter = m_window->findChild<QComboBox*>(QStringLiteral("cboTest"));
+    filter->setFocus();
+    QTest::keyClick(filter, Qt::Key_Down);
+    QCOMPARE(filter->currentData().toString(), QStringLiteral("color"));
+    QTest::keyClick(filter, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_window->view());
+    QTest::keyClick(m_window->view(), Qt::Key_Return);
+    QTRY_COMPARE(m_opened.size(), 2);
+    QCOMPARE(m_opened.last().test, QStringLiteral("color"));
+
+    // Esc closes the window.
+    QTest::keyClick(m_window->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!m_main->testWindow<ResultsWindow>());
 }
 
 QTEST_MAIN(TestResultsWindow)
