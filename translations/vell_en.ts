@@ -88,14 +88,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Save Your Color Test Result</source>
         <translation type="unfinished"></translation>
     </message>
@@ -344,14 +336,6 @@
     <name>EnneagramReportWindow</name>
     <message>
         <source>Vell Enneagram Software</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Print</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1124,14 +1108,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Rich Text Format | *.rtf </source>
         <translation type="unfinished"></translation>
     </message>
@@ -1514,6 +1490,17 @@
     </message>
     <message>
         <source>It is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportWindow</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
