@@ -359,10 +359,17 @@ void PrintJob::finishAll(std::chrono::milliseconds wait)
     // A worker that has let go of its job may still be on its way out.
     const std::vector<QThread*> workers = std::exchange(jobs.workers, {});
     lock.unlock();
+    std::vector<QThread*> stuck;
     for (QThread* worker : workers) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
         if (worker->wait(QDeadlineTimer(std::max<qint64>(left.count(), 0))))
             delete worker;
+        else
+            stuck.push_back(worker);
     }
+    // One still in the system is never deleted under itself: it stays in the
+    // registry, which outlives it, and ends with the process.
+    lock.lock();
+    jobs.workers.insert(jobs.workers.end(), stuck.begin(), stuck.end());
 }

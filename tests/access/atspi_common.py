@@ -168,6 +168,32 @@ def check_focusable_names(app, where):
     return len(seen)
 
 
+def check_labels_and_panels(app, where):
+    """No showing label reads as nothing but blanks, and every showing panel
+    (a group of controls) has a name of its own in its window, so that a
+    screen reader can say which group the focus is in."""
+    seen = {}
+    for node in nodes(app):
+        try:
+            if not showing(node) or node.getRole() not in (pyatspi.ROLE_LABEL, pyatspi.ROLE_PANEL):
+                continue
+            role = node.getRoleName()
+            name = node.name or ""
+        except Exception:
+            continue
+        if node.getRole() == pyatspi.ROLE_LABEL:
+            if name and not name.strip():
+                fail(f"{where}: a label of blanks only, in {describe_place(node)}")
+            continue
+        if not name.strip():
+            fail(f"{where}: a {role} without a name, in {describe_place(node)}")
+        window = window_of(node)
+        key = (getattr(window, "path", None) if window is not None else None, name.strip())
+        if key in seen:
+            fail(f"{where}: two panels named {name!r}, in {describe_place(node)}")
+        seen[key] = role
+
+
 def application(program_pid, timeout=30.0):
     def found():
         for app in pyatspi.Registry.getDesktop(0):
