@@ -5,6 +5,7 @@
 #include "ResultListModel.h"
 #include "ResultsExchange.h"
 #include "ResultsWindow.h"
+#include "SuiteFixture.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -16,7 +17,7 @@
 
 // A results file of 10,000 generated results: how long the results window
 // takes to open, the longest stall while its list scrolls from top to
-// bottom, exporting them all, and keeping one more.
+// bottom, exporting them all, and what keeping adds to finishing each test.
 class BenchHistory : public QObject
 {
     Q_OBJECT
@@ -27,7 +28,8 @@ private slots:
     void windowOpens();
     void scrollsWithoutStalls();
     void exportsAll();
-    void keepingAResult();
+    void keepingAFinishedResult_data();
+    void keepingAFinishedResult();
 
 private:
     static KeptResult generated(int i);
@@ -139,15 +141,58 @@ void BenchHistory::exportsAll()
     check("exporting 10,000 results to JSON", elapsed, 2000);
 }
 
-void BenchHistory::keepingAResult()
+void BenchHistory::keepingAFinishedResult_data()
 {
-    m_fake->services.keeping->setOn(true);
-    QElapsedTimer timer;
-    timer.start();
-    const qint64 id = keepResult(m_fake->services, nullptr, generated(10001));
-    const double elapsed = timer.nsecsElapsed() / 1e6;
-    QVERIFY(id > 0);
-    check("keeping one more result", elapsed, 20);
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<Step>("finish");
+    QTest::newRow("colour") << QStringLiteral("frmMainColorTest")
+                            << Step([](SuiteFixture& suite) { return suite.reachColorResult(); });
+    QTest::newRow("enneagram") << QStringLiteral("frmResultEnneagram")
+                               << Step([](SuiteFixture& suite) { return suite.reachEnneagramResult(); });
+    QTest::newRow("graphology") << QStringLiteral("frmGraphology")
+                                << Step([](SuiteFixture& suite) { return suite.reachWizardResult(); });
+}
+
+void BenchHistory::keepingAFinishedResult()
+{
+    // What keeping adds to the action that finishes a test is the keep box's
+    // work on the result coming up: the kept record built, with the report's
+    // rich text, written, and the results window (open, over 10,000 results)
+    // brought up to date. Timed as the finishing action runs it, a few times
+    // over; the median is held to the bound.
+    QFETCH(QString, window);
+    QFETCH(Step, finish);
+    SuiteFixture suite;
+    QVERIFY(QTest::qWaitForWindowExposed(&suite.main));
+    ResultKeeping& keeping = *suite.fake.services.keeping;
+    QList<KeptResult> results;
+    for (int i = 0; i < 10000; ++i)
+        results.append(generated(i));
+    QCOMPARE(keeping.store().addAll(results), 10000);
+    keeping.setOn(true);
+    QVERIFY(finish(suite));
+    suite.main.findChild<QAction*>(QStringLiteral("mnuResults"))->trigger();
+    auto* list = suite.main.testWindow<ResultsWindow>();
+    QVERIFY(list);
+    auto* box = suite.window(window)->findChild<KeepResultBox*>(QStringLiteral("chkKeepResult"));
+    QVERIFY(box);
+    QVERIFY(box->keptId() > 0);
+
+    QList<double> times;
+    for (int round = 0; round < 7; ++round) {
+        const qint64 before = box->keptId();
+        QElapsedTimer timer;
+        timer.start();
+        box->resultReady();
+        times.append(timer.nsecsElapsed() / 1e6);
+        QVERIFY(box->keptId() > before);
+        QVERIFY(keeping.store().result(box->keptId())->report.size() > 1000);
+    }
+    QCOMPARE(list->model()->totalCount(), 10000 + 1 + 7);
+    std::sort(times.begin(), times.end());
+    qInfo("slowest of %d: %.1f ms", int(times.size()), times.last());
+    check(qPrintable(QStringLiteral("keeping the finished %1 result").arg(QTest::currentDataTag())),
+        times.at(times.size() / 2), 20);
 }
 
 QTEST_MAIN(BenchHistory)
