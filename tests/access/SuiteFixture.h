@@ -51,19 +51,8 @@ public:
         main.LaunchTest(kind);
     }
 
-    TestWindow* window(const QString& name) const { return main.testWindow(name); }
-    template<class T = QWidget> T* control(const QString& windowName, const QString& name) const
-    {
-        TestWindow* owner = window(windowName);
-        return owner ? owner->findChild<T*>(name) : nullptr;
-    }
-
-    [[nodiscard]] bool click(const QString& windowName, const QString& name)
-    {
-        return TestSupport::click(window(windowName), name);
-    }
-
-    // The same found by the window's class, which the compiler checks.
+    // The open window of that class, its controls by name, and a click on
+    // one of them.
     template<class Window> Window* window() const { return main.testWindow<Window>(); }
     template<class T = QWidget> static T* control(const QWidget* owner, const QString& name)
     {
@@ -72,6 +61,14 @@ public:
     template<class Window> [[nodiscard]] bool click(const QString& name)
     {
         return TestSupport::click(window<Window>(), name);
+    }
+
+    // The same by the window's form name, for the small-screen rows that
+    // still name their windows so.
+    TestWindow* window(const QString& name) const { return main.testWindow(name); }
+    [[nodiscard]] bool click(const QString& windowName, const QString& name)
+    {
+        return TestSupport::click(window(windowName), name);
     }
 
     // The colour test up to its result page.

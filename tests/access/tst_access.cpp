@@ -140,7 +140,7 @@ void TestAccess::enterGoesTheWayForward_data()
                for (int panel = 0; panel < 8; ++panel)
                    (void)s.click<ColorTestWindow>(QStringLiteral("lblPicBox(%1)").arg(panel));
                auto* form = s.window<ColorTestWindow>();
-               auto* next = s.control<QWidget>(form->objectName(), QStringLiteral("cmdContinue"));
+               auto* next = s.control<QWidget>(form, QStringLiteral("cmdContinue"));
                for (int tick = 0; tick < 60 && !next->isEnabled(); ++tick)
                    form->countdownStep();
                return true;
