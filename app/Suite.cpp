@@ -1,7 +1,10 @@
 #include "Suite.h"
 
+#include "ColorKeeping.h"
 #include "ColorTest.h"
+#include "EnneagramKeeping.h"
 #include "EnneagramTest.h"
+#include "GraphologyKeeping.h"
 #include "GraphologyTest.h"
 #include "MainWindow.h"
 #include "SamplePictures.h"
@@ -22,4 +25,11 @@ void Suite::registerTests(MainWindow& main)
     main.setTestFactory(TestKind::Graphology, [this](Shell& shell) {
         return createGraphologyTest(shell, GraphologyContext { &graphology, pictures });
     });
+}
+
+void Suite::registerKeeping(ResultKeeping& keeping)
+{
+    ColorKeeping::registerTest(keeping, color);
+    EnneagramKeeping::registerTest(keeping, enneagram);
+    GraphologyKeeping::registerTest(keeping, graphology);
 }

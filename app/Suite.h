@@ -7,6 +7,7 @@
 #include <memory>
 
 class MainWindow;
+class ResultKeeping;
 class SamplePictures;
 
 // The working data of the three tests for the run of the program: the colour
@@ -26,6 +27,9 @@ public:
     // Has the main window open each test with this suite's data. The suite
     // outlives the main window.
     void registerTests(MainWindow& main);
+    // Tells the results window each test's name, how its report window shows
+    // a kept report and how two of its results are compared.
+    void registerKeeping(ResultKeeping& keeping);
 
     ColorTestModule color;
     EnneagramModule enneagram;

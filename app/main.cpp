@@ -1,6 +1,3 @@
-#include "ColorKeeping.h"
-#include "EnneagramKeeping.h"
-#include "GraphologyKeeping.h"
 #include "Identity.h"
 #include "MainWindow.h"
 #include "ResultKeeping.h"
@@ -22,10 +19,7 @@ int main(int argc, char* argv[])
     const Services services = makeRealServices();
     SingleInstance instance(executableBaseName());
     Suite suite;
-    // Each test tells the results window its name and its report window.
-    ColorKeeping::registerTest(*services.keeping, suite.color);
-    EnneagramKeeping::registerTest(*services.keeping, suite.enneagram);
-    GraphologyKeeping::registerTest(*services.keeping, suite.graphology);
+    suite.registerKeeping(*services.keeping);
     const auto window
         = startSuite(services, instance, [&suite](MainWindow& main) { suite.registerTests(main); });
     if (!window)

@@ -10,6 +10,13 @@ function(vell_core_library target)
     set_property(GLOBAL APPEND PROPERTY VELL_CORE_LIBRARIES ${target})
 endfunction()
 
+# vell_core_test(<target>) marks a test of logic libraries: besides Core it
+# may link Qt Test and Qt Sql, which are built on Core alone, and nothing
+# graphical, so that it runs without widgets or a screen.
+function(vell_core_test target)
+    set_property(GLOBAL APPEND PROPERTY VELL_CORE_TESTS ${target})
+endfunction()
+
 # The Qt modules the target reaches, through libraries of this project, as
 # "module (via a -> b)" entries in the variable out.
 function(_vell_qt_modules_of target path out)
@@ -35,16 +42,24 @@ function(_vell_qt_modules_of target path out)
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-function(vell_check_core_libraries)
-    get_property(targets GLOBAL PROPERTY VELL_CORE_LIBRARIES)
+# Stops the configuration when one of the targets reaches a Qt module whose
+# name the pattern does not match; the message says the rule it broke.
+function(_vell_check_qt_modules targets allowed rule)
     foreach(target IN LISTS targets)
         _vell_qt_modules_of(${target} ${target} modules)
         foreach(module IN LISTS modules)
-            # Platform carries only the compiler settings Qt wants.
-            if(NOT module MATCHES "^(Core|Platform) ")
-                message(FATAL_ERROR "${target} is a logic library and must link only Qt Core, "
-                                    "but it links Qt ${module}.")
+            if(NOT module MATCHES "^(${allowed}) ")
+                message(FATAL_ERROR "${target} ${rule}, but it links Qt ${module}.")
             endif()
         endforeach()
     endforeach()
+endfunction()
+
+function(vell_check_core_libraries)
+    # Platform carries only the compiler settings Qt wants.
+    get_property(libraries GLOBAL PROPERTY VELL_CORE_LIBRARIES)
+    _vell_check_qt_modules("${libraries}" "Core|Platform" "is a logic library and must link only Qt Core")
+    get_property(tests GLOBAL PROPERTY VELL_CORE_TESTS)
+    _vell_check_qt_modules("${tests}" "Core|Platform|Test|Sql"
+        "tests logic and must link no graphical Qt module")
 endfunction()

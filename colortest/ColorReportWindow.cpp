@@ -2,7 +2,6 @@
 
 #include "ColorTestWindow.h"
 #include "Look.h"
-#include "ReportPrinter.h"
 #include "ReportView.h"
 #include "ResultSections.h"
 #include "Services.h"
@@ -13,10 +12,9 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace {
-
-constexpr const char* Context = "ColorReportWindow";
 
 QFont reportFont()
 {
@@ -26,7 +24,7 @@ QFont reportFont()
 } // namespace
 
 ColorReportWindow::ColorReportWindow(Shell& shell, const QStringList& resultTexts)
-    : TestWindow(shell, FormName, tr("Vell Color Test"), QSize(7725, 7620))
+    : ReportWindow(shell, FormName, tr("Vell Color Test"), QSize(7725, 7620))
 {
     const Services& services = shell.services();
     Twips::place(makeStyledLink(this, QStringLiteral("Label14"), WebPages::forumSlogan(), WebPage::HomePage,
@@ -40,35 +38,29 @@ ColorReportWindow::ColorReportWindow(Shell& shell, const QStringList& resultText
         30, 6570, 5250, 1020);
 
     // A plain box: addresses in the report stay text.
-    m_reportBox = new RichTextBox(this);
-    m_reportBox->setFont(reportFont());
-    m_reportBox->setAccessibleName(tr("Color test report"));
-    Twips::place(m_reportBox, 30, 390, 7665, 6135);
+    RichTextBox* box = makeReportBox({ 30, 390, 7665, 6135 });
+    box->setFont(reportFont());
+    box->setAccessibleName(tr("Color test report"));
 
-    QPushButton* save = makeButton(
-        this, Context, { "cmdSave", QT_TRANSLATE_NOOP("ColorReportWindow", "&Save"), 5377, 6570, 1125, 345 });
+    QPushButton* save = makeSaveAndPrint({ 5377, 6570, 1125, 345 }, { 6555, 6570, 1125, 345 },
+        SaveDialogRequest {
+            this, tr("Save Your Color Test Result"), tr("Rich Text Format | *.rtf"), QStringLiteral("txt") });
     save->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
-    QPushButton* print = makeButton(this, Context,
-        { "cmdPrint", QT_TRANSLATE_NOOP("ColorReportWindow", "&Print"), 6555, 6570, 1125, 345 });
-    connect(save, &QPushButton::clicked, this, &ColorReportWindow::save);
-    new ReportPrinter(*m_reportBox, print, services, this);
-    setDefaultButtons({ save });
-    giveFocus(m_reportBox);
 
     showReport(resultTexts);
 }
 
 void ColorReportWindow::showReport(const QStringList& resultTexts)
 {
-    m_reportBox->clear();
-    m_reportBox->insertRuns(ResultSections::reportRuns(resultTexts, ResultSections::Magenta));
-    m_reportBox->verticalScrollBar()->setValue(m_reportBox->verticalScrollBar()->minimum());
+    report()->clear();
+    report()->insertRuns(ResultSections::reportRuns(resultTexts, ResultSections::Magenta));
+    report()->verticalScrollBar()->setValue(report()->verticalScrollBar()->minimum());
 }
 
 void ColorReportWindow::showKeptReport(const QString& html)
 {
-    m_reportBox->setHtml(html);
-    m_reportBox->verticalScrollBar()->setValue(m_reportBox->verticalScrollBar()->minimum());
+    report()->setHtml(html);
+    report()->verticalScrollBar()->setValue(report()->verticalScrollBar()->minimum());
 }
 
 QString ColorReportWindow::reportHtml(const QStringList& resultTexts)
@@ -87,27 +79,20 @@ void ColorReportWindow::showEvent(QShowEvent* event)
     if (m_shown)
         return;
     m_shown = true;
-    m_reportBox->verticalScrollBar()->setValue(m_reportBox->verticalScrollBar()->minimum());
+    report()->verticalScrollBar()->setValue(report()->verticalScrollBar()->minimum());
 }
 
 void ColorReportWindow::placeBeside(const TestWindow* testWindow)
 {
-    QWidget* frame = subWindow();
     const QWidget* other = testWindow->subWindow();
-    if (!frame || !other)
+    if (!subWindow() || !other)
         return;
-    const int left = other->x() - frame->width();
-    frame->move(left >= 0 ? left : 0, 0);
+    // The test window's place is read once the area is scrolled back.
+    placeAtTop([other](const QWidget* frame) { return std::max(other->x() - frame->width(), 0); });
 }
 
-void ColorReportWindow::save()
+void ColorReportWindow::reportSaved()
 {
-    const bool saved = saveReport(*m_reportBox,
-        SaveDialogRequest {
-            this, tr("Save Your Color Test Result"), tr("Rich Text Format | *.rtf"), QStringLiteral("txt") },
-        services());
-    if (!saved)
-        return;
     // The report shows the result of the test window, which may now close
     // without asking.
     if (auto* test = shell().testWindow<ColorTestWindow>())

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "TestWindow.h"
+#include "ReportWindow.h"
 
 #include <QStringList>
 
-class RichTextBox;
-
 // frmSaveColorTest: the colour test's whole result as a report with magenta
 // section titles, built when the window opens, to save as RTF or print.
-class ColorReportWindow : public TestWindow
+class ColorReportWindow : public ReportWindow
 {
     Q_OBJECT
 
@@ -31,10 +29,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void reportSaved() override;
 
 private:
-    void save();
-
-    RichTextBox* m_reportBox = nullptr;
     bool m_shown = false;
 };

@@ -176,13 +176,13 @@ void ColorTestWindow::buildWaitingPage(QFrame* page)
     m_continueLabel = makeLabel(page, Context,
         { "lblContinue", QT_TRANSLATE_NOOP("ColorTestWindow", "Continue Color Quiz in"), Navy, false, 2610,
             2160, 0, 0, Qt::AlignCenter });
-    m_secondsLabel = makeLabel(page, Context,
-        { "lblRemainSec", QT_TRANSLATE_NOOP("ColorTestWindow", "sec"), Navy, false, 4680, 2160 });
     // The label shows every second, but its accessible name changes only
     // at a few of them: each change is an event that a screen reader
     // announces wherever the focus is, and one a second would drown all else.
+    m_secondsLabel = makeLabel(page, Context,
+        { "lblRemainSec", QT_TRANSLATE_NOOP("ColorTestWindow", "sec"), Navy, false, 4680, 2160 },
+        secondsLeftName(ColorRankings::CountdownSeconds));
     m_secondsLabel->setAccessibleDescription(tr("Continue Color Quiz in"));
-    announceSecondsLeft(ColorRankings::CountdownSeconds);
     m_continueButton = makeButton(page, Context, { "cmdContinue", ContinueText, 3173, 2640, 2055, 375 });
     m_continueButton->setEnabled(false);
 }
@@ -230,6 +230,7 @@ void ColorTestWindow::pickPanel(int panel)
         return;
     }
     dropDraft(TestWindow::services(), ColorKeeping::TestKey);
+    m_waitingPage->setAccessibleName(tr("Both rankings done"));
     showPage(m_waitingPage);
     m_waitingPage->setFocus();
     m_countdownTimer->stop();
@@ -245,6 +246,9 @@ void ColorTestWindow::pickPanel(int panel)
 
 void ColorTestWindow::startCountdown()
 {
+    // The same page follows the second ranking; its name says which wait
+    // this is.
+    m_waitingPage->setAccessibleName(tr("Waiting before the second ranking"));
     showPage(m_waitingPage);
     // Nothing to press while the countdown runs; Continue takes the focus
     // once it is enabled.
@@ -276,9 +280,14 @@ void ColorTestWindow::loadHandling()
         dropDraft(TestWindow::services(), ColorKeeping::TestKey);
 }
 
+QString ColorTestWindow::secondsLeftName(int seconds)
+{
+    return tr("%1 seconds").arg(seconds);
+}
+
 void ColorTestWindow::announceSecondsLeft(int seconds)
 {
-    const QString name = tr("%1 seconds").arg(seconds);
+    const QString name = secondsLeftName(seconds);
     if (m_secondsLabel->accessibleName() != name)
         m_secondsLabel->setAccessibleName(name);
 }
@@ -287,7 +296,7 @@ void ColorTestWindow::countdownStep()
 {
     const bool over = m_rankings.countdownStep();
     const int secondsLeft = over ? 0 : m_rankings.secondsLeft();
-    setLabelText(m_secondsLabel, tr("%1 seconds").arg(secondsLeft));
+    setLabelText(m_secondsLabel, secondsLeftName(secondsLeft));
     if (!m_secondsLabel->isHidden() && (secondsLeft == 30 || secondsLeft == 10 || secondsLeft == 0))
         announceSecondsLeft(secondsLeft);
     if (!over)

@@ -56,6 +56,7 @@ private:
     void restart();
     void exitTest();
     void setBackVisible(bool visible);
+    static QString secondsLeftName(int seconds);
     void announceSecondsLeft(int seconds);
     void openReportWindow();
 

@@ -5,19 +5,16 @@
 #include "EnneagramResultWindow.h"
 #include "LinkLabel.h"
 #include "MenuBars.h"
-#include "ReportPrinter.h"
 #include "ReportView.h"
 #include "Services.h"
 #include "Shell.h"
 #include "Twips.h"
 #include "WebPages.h"
 
-#include <QPushButton>
-
 using namespace EnneagramLook;
 
 EnneagramReportWindow::EnneagramReportWindow(Shell& shell, EnneagramModule& module)
-    : TestWindow(shell, FormName, tr("Vell Enneagram Software"), QSize(7725, 7635))
+    : ReportWindow(shell, FormName, tr("Vell Enneagram Software"), QSize(7725, 7635))
     , m_module(module)
 {
     setBackgroundColor(this, Orange);
@@ -29,38 +26,22 @@ EnneagramReportWindow::EnneagramReportWindow(Shell& shell, EnneagramModule& modu
                      services(), ForumLink),
         0, 225, 7725, 240);
 
-    m_reportBox = new RichTextBox(this);
-    m_reportBox->setAccessibleName(tr("Enneagram report"));
-    Twips::place(m_reportBox, 30, 480, 7665, 6135);
+    RichTextBox* box = makeReportBox({ 30, 480, 7665, 6135 });
+    box->setAccessibleName(tr("Enneagram report"));
     showReport();
-    AttachLiveLinks(m_reportBox, this, services());
-
-    auto* save = new QPushButton(tr("&Save"), this);
-    save->setObjectName(QStringLiteral("cmdSave"));
-    Twips::place(save, 5400, 6660, 1125, 345);
-    connect(save, &QPushButton::clicked, this, &EnneagramReportWindow::save);
-
-    auto* print = new QPushButton(tr("&Print"), this);
-    print->setObjectName(QStringLiteral("cmdPrint"));
-    Twips::place(print, 6555, 6660, 1125, 345);
-    new ReportPrinter(*m_reportBox, print, services(), this);
-    setDefaultButtons({ save });
-    giveFocus(m_reportBox);
+    AttachLiveLinks(box, this, services());
+    // The filter's blanks are part of its wording.
+    makeSaveAndPrint({ 5400, 6660, 1125, 345 }, { 6555, 6660, 1125, 345 },
+        SaveDialogRequest { this, tr("Save Your Enneagram Result ...."), tr("Rich Text Format | *.rtf "),
+            QStringLiteral("txt") });
 
     LinkLabel* advert = makeStyledLink(this, QStringLiteral("Label7"), WebPages::fullBrandingLong(),
         WebPage::FullBrandingPage, services(), { .color = LinkColour });
     Twips::place(advert, 60, 6645, 5250, 930);
 }
 
-void EnneagramReportWindow::save()
+void EnneagramReportWindow::reportSaved()
 {
-    // The filter's blanks are part of its wording.
-    const bool saved = saveReport(*m_reportBox,
-        SaveDialogRequest { this, tr("Save Your Enneagram Result ...."), tr("Rich Text Format | *.rtf "),
-            QStringLiteral("txt") },
-        services());
-    if (!saved)
-        return;
     // The report is the result's: the result window may now close without
     // asking.
     if (auto* result = shell().testWindow<EnneagramResultWindow>())
@@ -69,15 +50,15 @@ void EnneagramReportWindow::save()
 
 void EnneagramReportWindow::showReport()
 {
-    m_reportBox->clear();
-    m_reportBox->insertRuns(reportDocument(m_module));
-    m_reportBox->moveCursor(QTextCursor::Start);
+    report()->clear();
+    report()->insertRuns(reportDocument(m_module));
+    report()->moveCursor(QTextCursor::Start);
 }
 
 void EnneagramReportWindow::showKeptReport(const QString& html)
 {
-    m_reportBox->setHtml(html);
-    m_reportBox->moveCursor(QTextCursor::Start);
+    report()->setHtml(html);
+    report()->moveCursor(QTextCursor::Start);
 }
 
 QString EnneagramReportWindow::reportHtml(const EnneagramModule& module)

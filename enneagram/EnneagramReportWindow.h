@@ -1,13 +1,12 @@
 #pragma once
 
-#include "TestWindow.h"
+#include "ReportWindow.h"
 
 class EnneagramModule;
-class RichTextBox;
 
 // The report window "frmSaveEnneagram": the outcome laid out as a report with
 // headings, built when the window opens, to be saved as rich text or printed.
-class EnneagramReportWindow : public TestWindow
+class EnneagramReportWindow : public ReportWindow
 {
     Q_OBJECT
 
@@ -17,7 +16,6 @@ public:
     EnneagramReportWindow(Shell& shell, EnneagramModule& module);
     ~EnneagramReportWindow() override;
 
-    void save();
     // Writes the report of the module's result over the old one, so that a
     // window left open from an earlier test follows a new result.
     void showReport();
@@ -28,8 +26,8 @@ public:
 
 protected:
     void unloadHandling() override;
+    void reportSaved() override;
 
 private:
     EnneagramModule& m_module;
-    RichTextBox* m_reportBox = nullptr;
 };

@@ -61,6 +61,11 @@ FeaturePage::FeaturePage(int feature, SamplePictures& pictures, QWidget* parent)
     significance->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setControlTextColor(significance, GraphologyLook::Significance);
     place(significance, layout.significance);
+    // A line of blanks shows nothing, but a screen reader would still stop
+    // on it and read out an empty label: hidden, it keeps its caption and
+    // leaves the accessibility tree.
+    if (significance->text().trimmed().isEmpty())
+        significance->hide();
 
     auto* instruction = new QLabel(Features::instruction(feature), this);
     instruction->setObjectName(indexed(QStringLiteral("lblInstruction"), feature));

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "TestWindow.h"
-
-class RichTextBox;
+#include "ReportWindow.h"
 
 // frmGraphologyReport: a kept graphology report, reopened from the results
 // window, to read, save as rich text or print.
-class GraphologyReportWindow : public TestWindow
+class GraphologyReportWindow : public ReportWindow
 {
     Q_OBJECT
 
@@ -16,8 +14,4 @@ public:
     explicit GraphologyReportWindow(Shell& shell);
 
     void showKeptReport(const QString& html);
-    RichTextBox* report() const { return m_reportBox; }
-
-private:
-    RichTextBox* m_reportBox = nullptr;
 };

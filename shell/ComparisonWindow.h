@@ -2,6 +2,8 @@
 
 #include "TestWindow.h"
 
+class QPushButton;
+
 // The window in which two kept results of one test stand side by side. There
 // is one: a new comparison takes the place of the one on show. The view comes
 // from the test whose results are compared.
@@ -22,5 +24,8 @@ protected:
     void unloadHandling() override;
 
 private:
+    void takeFocusOrder();
+
     QWidget* m_view = nullptr;
+    QPushButton* m_close = nullptr;
 };

@@ -80,10 +80,11 @@ KeepResultBox::KeepResultBox(
     } else {
         setEnabled(false);
     }
-    // On a click, not on every change: the question it asks runs after the
-    // box has finished changing, so a page closed under the question takes
-    // nothing half-done with it.
-    connect(this, &QCheckBox::clicked, this, &KeepResultBox::userToggled);
+    // Clicked, or toggled by a screen reader (which emits no click); queued,
+    // so that the question it asks runs after the box has finished changing
+    // and a page closed under the question takes nothing half-done with it.
+    // Changes made here, not by the user, block the signal.
+    connect(this, &QCheckBox::toggled, this, &KeepResultBox::userToggled, Qt::QueuedConnection);
     updateState();
 }
 

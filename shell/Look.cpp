@@ -115,10 +115,14 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName, const QString& tex
     return label;
 }
 
-QLabel* makeLabel(QWidget* parent, const char* context, const LabelDesign& design)
+QLabel* makeLabel(
+    QWidget* parent, const char* context, const LabelDesign& design, const QString& accessibleName)
 {
-    auto* label = new QLabel(QCoreApplication::translate(context, design.text), parent);
+    auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(design.name));
+    if (!accessibleName.isEmpty())
+        label->setAccessibleName(accessibleName);
+    label->setText(QCoreApplication::translate(context, design.text));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(design.alignment);
     if (design.bold) {

@@ -99,7 +99,11 @@ struct LabelDesign
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
 };
 
-QLabel* makeLabel(QWidget* parent, const char* context, const LabelDesign& design);
+// A label whose text changes too often for a screen reader to follow gets
+// an accessible name of its own, given before any text: then no text it
+// shows raises a name change that a screen reader would read out.
+QLabel* makeLabel(
+    QWidget* parent, const char* context, const LabelDesign& design, const QString& accessibleName = {});
 
 // Sets a designed label's text and sizes it again by its rule.
 void setLabelText(QLabel* label, const QString& text);

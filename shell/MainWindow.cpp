@@ -306,15 +306,14 @@ void MainWindow::showAboutBox(QWidget* over)
 
 void MainWindow::showResultsWindow()
 {
-    if (TestWindow* open = testWindow(QString(ResultsWindow::FormName))) {
-        open->bringToFront();
-        return;
-    }
-    if (!m_services.keeping)
-        return;
-    setLauncherPanelVisible(false);
-    auto* window = new ResultsWindow(*this);
-    window->placeAndShow();
+    showOrOpen<ResultsWindow>([this]() -> ResultsWindow* {
+        if (!m_services.keeping)
+            return nullptr;
+        setLauncherPanelVisible(false);
+        auto* window = new ResultsWindow(*this);
+        window->placeAndShow();
+        return window;
+    });
 }
 
 void MainWindow::updateMenuBar()

@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -52,14 +53,18 @@ ResultsWindow::ResultsWindow(Shell& shell)
     m_keep->setObjectName(QStringLiteral("chkKeepResults"));
     m_keep->setChecked(keeping.isOn());
     layout->addWidget(m_keep);
-    // On a click: the question runs after the box has finished changing.
-    connect(m_keep, &QCheckBox::clicked, this, [this](bool on) {
-        const QPointer<ResultsWindow> self(this);
-        if (!chooseKeeping(services(), this, on) && self) {
-            const QSignalBlocker blocker(m_keep);
-            m_keep->setChecked(!on);
-        }
-    });
+    // Clicked, or toggled by a screen reader (which emits no click); queued,
+    // so that the question runs after the box has finished changing.
+    connect(
+        m_keep, &QCheckBox::toggled, this,
+        [this](bool on) {
+            const QPointer<ResultsWindow> self(this);
+            if (!chooseKeeping(services(), this, on) && self) {
+                const QSignalBlocker blocker(m_keep);
+                m_keep->setChecked(!on);
+            }
+        },
+        Qt::QueuedConnection);
     connect(&keeping, &ResultKeeping::keepingChanged, this, [this](bool on) {
         const QSignalBlocker blocker(m_keep);
         m_keep->setChecked(on);
@@ -101,7 +106,12 @@ ResultsWindow::ResultsWindow(Shell& shell)
     m_view->horizontalHeader()->setSortIndicator(ResultListModel::DateColumn, Qt::DescendingOrder);
     m_view->setSortingEnabled(true);
     layout->addWidget(m_view, 1);
-    connect(m_view, &QAbstractItemView::activated, this, &ResultsWindow::openSelected);
+    // Enter or a double click opens the row it is on, selected or not.
+    connect(m_view, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
+        if (!m_view->selectionModel()->isRowSelected(index.row()))
+            m_view->selectRow(index.row());
+        openSelected();
+    });
     connect(m_filter, &QComboBox::currentIndexChanged, this, &ResultsWindow::filterChosen);
 
     auto* listButtons = new QHBoxLayout;
@@ -151,8 +161,15 @@ ResultsWindow::ResultsWindow(Shell& shell)
         &ResultsWindow::importResults);
     connect(findChild<QAction*>(QStringLiteral("mnuClose")), &QAction::triggered, this, &TestWindow::unload);
 
+    // Esc closes the window as Close does; the filter's open list takes it
+    // first.
+    auto* escape = new QShortcut(QKeySequence::Cancel, this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &TestWindow::unload);
+
     setDefaultButtons({ open });
     giveFocus(m_view);
+    selectFirstIfNone();
     updateButtons();
     showKeepingProblem(services(), this);
 }
@@ -168,6 +185,15 @@ void ResultsWindow::reload()
 void ResultsWindow::filterChosen(int index)
 {
     m_model->setTestFilter(m_filter->itemData(index).toString());
+    selectFirstIfNone();
+}
+
+void ResultsWindow::selectFirstIfNone()
+{
+    // The newest result shown starts selected, so that Enter opens it and
+    // the buttons that act on a selection are reached at once by Tab.
+    if (m_model->rowCount() > 0 && !m_view->selectionModel()->hasSelection())
+        m_view->selectRow(0);
 }
 
 QList<qint64> ResultsWindow::selectedIds() const

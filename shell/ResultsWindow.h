@@ -39,6 +39,7 @@ private:
     void reload();
     void updateButtons();
     void filterChosen(int index);
+    void selectFirstIfNone();
     QList<KeptResult> selectedResults() const;
 
     ResultListModel* m_model = nullptr;

@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <utility>
 
 namespace {
@@ -54,8 +55,23 @@ const Services& TestWindow::services() const
 
 void TestWindow::placeTestWindow()
 {
+    placeAtTop([](const QWidget* frame) { return (Twips::screenWidth() - frame->width()) / 2; });
+}
+
+void TestWindow::placeAtTop(const std::function<int(const QWidget* frame)>& left)
+{
     QWidget* frame = m_subWindow ? static_cast<QWidget*>(m_subWindow) : this;
-    frame->move((Twips::screenWidth() - frame->width()) / 2, 0);
+    // The area keeps its scrolling as windows come and go, and places are
+    // measured in what it shows: a window put at top 0 while the area is
+    // scrolled ends up below an empty band once the scrolled window above
+    // closes and the area shrinks its scroll range. Scrolled back to the
+    // start of its windows first, top 0 is both the top of what the user
+    // sees and the top of all there is to scroll to.
+    if (QMdiArea* area = m_subWindow ? m_subWindow->mdiArea() : nullptr) {
+        for (QScrollBar* bar : { area->horizontalScrollBar(), area->verticalScrollBar() })
+            bar->setValue(bar->minimum());
+    }
+    frame->move(left(frame), 0);
 }
 
 void TestWindow::placeAndShow()

@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class QAction;
 class QPushButton;
@@ -37,6 +38,10 @@ public:
     // The whole screen's width decides the place, not the main window's:
     // left = (screen width - window width) / 2, top = 0, in the client area.
     void placeTestWindow();
+    // Places the window's frame at top 0 and at the left edge that left()
+    // gives for it, with the area scrolled back to its top-left corner, so
+    // that the window opens at the top of what the area shows.
+    void placeAtTop(const std::function<int(const QWidget* frame)>& left);
     // Runs the window's load handling, then places and shows it. The window
     // may be closed under a dialog of its load handling: then it is gone on
     // return, and nothing is placed or shown.

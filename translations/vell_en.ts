@@ -88,14 +88,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Save Your Color Test Result</source>
         <translation type="unfinished"></translation>
     </message>
@@ -190,6 +182,14 @@
         <source>the second ranking</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Both rankings done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting before the second ranking</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ComparisonBar</name>
@@ -202,6 +202,10 @@
     <name>ComparisonWindow</name>
     <message>
         <source>Compare Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -332,14 +336,6 @@
     <name>EnneagramReportWindow</name>
     <message>
         <source>Vell Enneagram Software</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Print</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1112,14 +1108,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Rich Text Format | *.rtf </source>
         <translation type="unfinished"></translation>
     </message>
@@ -1181,11 +1169,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Results are kept on this computer.</source>
+        <source>This result is kept</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This result is not kept.</source>
+        <source>This result isn&apos;t kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This result is not kept, though results are kept on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This result is not kept. Tick to keep it, and the results to come, on this computer.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1494,6 +1490,17 @@
     </message>
     <message>
         <source>It is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportWindow</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

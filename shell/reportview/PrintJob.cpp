@@ -1,6 +1,7 @@
 #include "PrintJob.h"
 
 #include "Cups.h"
+#include "NameLookup.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -13,8 +14,6 @@
 #include <csignal>
 #include <cstring>
 #include <mutex>
-#include <netdb.h>
-#include <optional>
 #include <pthread.h>
 #include <string>
 #include <sys/un.h>
@@ -65,6 +64,24 @@ struct Registry
     bool closing = false;
 };
 
+// A thread of Qt's own, so that what the document starts in it (timers of
+// its layout) has an event dispatcher. A subclass rather than
+// QThread::create: ThreadSanitizer, run as the tests run it, was seen to
+// check nothing of a function run through the latter.
+class Worker : public QThread
+{
+public:
+    explicit Worker(std::function<void()> work)
+        : m_work(std::move(work))
+    { }
+
+protected:
+    void run() override { m_work(); }
+
+private:
+    const std::function<void()> m_work;
+};
+
 // Deletes the workers that have ended. Called with the registry locked.
 void reapFinishedWorkers(Registry& jobs)
 {
@@ -113,30 +130,26 @@ void wake(const PrintJob::State& state)
         ::pthread_kill(state.thread, wakeSignal());
 }
 
-std::optional<ServerAddress> findServer(std::string host, int port)
+// The server's address: a local socket's path as it is, a name looked up
+// within the job's stall wait, and given up at once when the job is.
+NameLookup findServer(std::string host, int port, const PrintJob::State& state)
 {
-    ServerAddress server;
     if (!host.empty() && host.front() == '/') {
+        NameLookup found { NameLookup::Kind::NotFound, {} };
         sockaddr_un local {};
         local.sun_family = AF_UNIX;
         if (host.size() >= sizeof(local.sun_path))
-            return std::nullopt;
+            return found;
         std::memcpy(local.sun_path, host.c_str(), host.size() + 1);
-        std::memcpy(&server.address, &local, sizeof(local));
-        server.length = sizeof(local);
-        return server;
+        std::memcpy(&found.address.address, &local, sizeof(local));
+        found.address.length = sizeof(local);
+        found.kind = NameLookup::Kind::Found;
+        return found;
     }
     if (host.size() > 2 && host.front() == '[' && host.back() == ']')
         host = host.substr(1, host.size() - 2);
-    addrinfo hints {};
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0 || !found)
-        return std::nullopt;
-    std::memcpy(&server.address, found->ai_addr, found->ai_addrlen);
-    server.length = found->ai_addrlen;
-    ::freeaddrinfo(found);
-    return server;
+    return NameLookup::find(
+        host, port, state.activity.stallWait(), [&state] { return state.activity.isCut() || closing(); });
 }
 
 // A printer that counts each page as a sign of life: painting a long report
@@ -196,12 +209,14 @@ PrintOutcome work(PrintJob::State& state)
             state.server = QString::fromLocal8Bit(host);
         }
         state.activity.mark();
-        const std::optional<ServerAddress> server = findServer(host, port);
-        if (closing() || state.activity.isCut())
+        const NameLookup server = findServer(host, port, state);
+        // A name that finds no answer in time would only hang the print
+        // library's own lookup next.
+        if (closing() || state.activity.isCut() || server.kind == NameLookup::Kind::NoAnswer)
             return stalled(state);
         state.activity.mark();
-        if (server)
-            relay = PrintRelay::start(*server, state.activity);
+        if (server.kind == NameLookup::Kind::Found)
+            relay = PrintRelay::start(server.address, state.activity);
         if (relay)
             cups.setServer(("127.0.0.1:" + std::to_string(relay->port())).c_str());
     }
@@ -275,10 +290,8 @@ std::shared_ptr<PrintJob> PrintJob::start(std::unique_ptr<QTextDocument> documen
         = std::make_shared<State>(std::move(document), title, stallWait, receiver, std::move(finished));
     // Only the document's own thread may hand it on: the worker takes it.
     state->document->moveToThread(nullptr);
-    // A thread of Qt's own, so that what the document starts in it (timers
-    // of its layout) has an event dispatcher.
     reapFinishedWorkers(jobs);
-    QThread* worker = QThread::create([state] { runWorker(state); });
+    QThread* worker = new Worker([state] { runWorker(state); });
     jobs.workers.push_back(worker);
     worker->start();
     jobs.current = state;
@@ -346,10 +359,17 @@ void PrintJob::finishAll(std::chrono::milliseconds wait)
     // A worker that has let go of its job may still be on its way out.
     const std::vector<QThread*> workers = std::exchange(jobs.workers, {});
     lock.unlock();
+    std::vector<QThread*> stuck;
     for (QThread* worker : workers) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
         if (worker->wait(QDeadlineTimer(std::max<qint64>(left.count(), 0))))
             delete worker;
+        else
+            stuck.push_back(worker);
     }
+    // One still in the system is never deleted under itself: it stays in the
+    // registry, which outlives it, and ends with the process.
+    lock.lock();
+    jobs.workers.insert(jobs.workers.end(), stuck.begin(), stuck.end());
 }

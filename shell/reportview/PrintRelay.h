@@ -22,6 +22,7 @@ public:
     void mark();
     std::chrono::milliseconds idle() const;
     bool stalled() const { return idle() > m_stallWait; }
+    std::chrono::milliseconds stallWait() const { return m_stallWait; }
 
     // Given up: the relay drops its connections, so that the print library
     // fails at once instead of waiting on the server for minutes.

@@ -38,6 +38,7 @@ public:
         // Draws that cover every slot and every question, in a fixed order.
         fake.random->values = TestSupport::questionOrderDraws();
         suite.registerTests(main);
+        suite.registerKeeping(*fake.services.keeping);
         main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
         main.showMaximized();
     }

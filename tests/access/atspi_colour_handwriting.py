@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """Takes the colour test and the handwriting test as a screen reader user
 would, through the accessibility bus only. The colour test: both rankings by
-the panels' names, the countdown heard at 30, 10 and 0 seconds (and at no
-other second but its start) while the focus is elsewhere, and the result read back. The
+the panels' names, the waiting page named, the countdown heard once each at
+30, 10 and 0 seconds (and at most once more, before it starts) while the focus
+is elsewhere, and the result read back. The
 handwriting test: the subject's names typed, one option on each of the 21
 steps, Next, and the result read back. On each screen every control that
-takes the focus has a name of its own.
+takes the focus has a name of its own; on each screen of the handwriting test
+every group of controls too, and no label reads as blanks only.
 
 Usage: atspi_colour_handwriting.py <program>
 Runs inside a D-Bus session with an X server and the accessibility bus."""
@@ -14,8 +16,8 @@ import re
 
 import pyatspi
 
-from atspi_common import (check_focusable_names, fail, find, find_all, has_state, log, press, run, text_of,
-                          wait_for)
+from atspi_common import (check_focusable_names, check_labels_and_panels, fail, find, find_all, has_state, log,
+                          press, pump, run, text_of, wait_for)
 
 COUNTDOWN = re.compile(r"(\d+) seconds")
 
@@ -40,19 +42,21 @@ def take_colour_test(app, heard):
     rank_colours(app, "first ranking")
 
     # The countdown runs a minute; what a listener hears of it is counted.
+    find(app, None, name="Waiting before the second ranking")
     proceed = find(app, pyatspi.ROLE_PUSH_BUTTON, name="Continue")
     check_focusable_names(app, "colour waiting page")
     wait_for(lambda: has_state(proceed, pyatspi.STATE_SENSITIVE), "Continue enabled", timeout=90)
     wait_for(lambda: "0" in heard, "the countdown's end announced", timeout=5)
-    # The wait may be announced as it starts; then at 30, 10 and 0 seconds,
-    # and at no other second.
-    told = [number for i, number in enumerate(heard) if i == 0 or heard[i - 1] != number]
-    if told not in (["30", "10", "0"], ["60", "30", "10", "0"]) or len(heard) > 8:
+    pump()
+    # The wait may be announced once before it starts, as the label gets its
+    # name; then at 30, 10 and 0 seconds, each once, and at no other second.
+    if heard not in (["30", "10", "0"], ["60", "30", "10", "0"]):
         fail(f"the countdown announced {heard}, not 30, 10 and 0 seconds")
     log("countdown heard at:", heard)
     press(proceed)
 
     rank_colours(app, "second ranking")
+    find(app, None, name="Both rankings done")
     show = find(app, pyatspi.ROLE_PUSH_BUTTON, name="Display Result")
     wait_for(lambda: has_state(show, pyatspi.STATE_SENSITIVE), "Display Result enabled")
     press(show)
@@ -77,11 +81,13 @@ def take_handwriting_test(app):
         field.queryEditableText().setTextContents(value)
         wait_for(lambda: text_of(field) == value, f"{name} typed")
     check_focusable_names(app, "subject details")
+    check_labels_and_panels(app, "subject details")
     press(find(app, pyatspi.ROLE_PUSH_BUTTON, name="Analyze My Hand Writing"))
 
     for step in range(1, 22):
         find(app, None, name=f"Step {step} of 21")
         check_focusable_names(app, f"handwriting step {step}")
+        check_labels_and_panels(app, f"handwriting step {step}")
         options = [node for node in find_all(app, pyatspi.ROLE_RADIO_BUTTON) + find_all(app, pyatspi.ROLE_CHECK_BOX)]
         if not options:
             fail(f"step {step} offers no option")
@@ -94,6 +100,7 @@ def take_handwriting_test(app):
     result = find(app, pyatspi.ROLE_TEXT, name="Graphology result")
     text = wait_for(lambda: text_of(result).strip(), "the handwriting result's text")
     check_focusable_names(app, "handwriting result")
+    check_labels_and_panels(app, "handwriting result")
     log("handwriting result:", text[:80].replace("\n", " "))
 
 

@@ -128,6 +128,22 @@ def describe_place(node):
     return " < ".join(parts)
 
 
+def inside_combo_box(node):
+    """An item of a combo box's list: named by its text, as the combo box
+    itself is named by the item chosen."""
+    parent = node.parent
+    while parent is not None:
+        try:
+            if parent.getRole() == pyatspi.ROLE_COMBO_BOX:
+                return True
+            if parent.getRole() in WINDOW_ROLES:
+                return False
+        except Exception:
+            return False
+        parent = parent.parent
+    return False
+
+
 def check_focusable_names(app, where):
     """Every showing control that takes the focus has a name, and no other
     in its window has the same name."""
@@ -140,7 +156,7 @@ def check_focusable_names(app, where):
             name = (node.name or "").strip()
         except Exception:
             continue
-        if node.getRole() in WINDOW_ROLES:
+        if node.getRole() in WINDOW_ROLES or inside_combo_box(node):
             continue
         if not name:
             fail(f"{where}: a focusable {role} without a name, in {describe_place(node)}")
@@ -150,6 +166,32 @@ def check_focusable_names(app, where):
             fail(f"{where}: two controls named {name!r} ({seen[key]} and {role})")
         seen[key] = role
     return len(seen)
+
+
+def check_labels_and_panels(app, where):
+    """No showing label reads as nothing but blanks, and every showing panel
+    (a group of controls) has a name of its own in its window, so that a
+    screen reader can say which group the focus is in."""
+    seen = {}
+    for node in nodes(app):
+        try:
+            if not showing(node) or node.getRole() not in (pyatspi.ROLE_LABEL, pyatspi.ROLE_PANEL):
+                continue
+            role = node.getRoleName()
+            name = node.name or ""
+        except Exception:
+            continue
+        if node.getRole() == pyatspi.ROLE_LABEL:
+            if name and not name.strip():
+                fail(f"{where}: a label of blanks only, in {describe_place(node)}")
+            continue
+        if not name.strip():
+            fail(f"{where}: a {role} without a name, in {describe_place(node)}")
+        window = window_of(node)
+        key = (getattr(window, "path", None) if window is not None else None, name.strip())
+        if key in seen:
+            fail(f"{where}: two panels named {name!r}, in {describe_place(node)}")
+        seen[key] = role
 
 
 def application(program_pid, timeout=30.0):

@@ -1,9 +1,16 @@
+#include "ResultKeeping.h"
+#include "ResultListModel.h"
+#include "ResultsWindow.h"
 #include "SuiteFixture.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QMdiArea>
 #include <QScrollBar>
+#include <QTableView>
 
 // Run on screens of laptop sizes (the offscreen platform with a configured
 // screen): the main window and its bars fit the screen, and every control
@@ -20,6 +27,8 @@ private slots:
     void noControlCoversAnother();
     void focusStaysInSight_data() { everyControlCanBeReached_data(); }
     void focusStaysInSight();
+    void windowOpensAtTopOfView_data();
+    void windowOpensAtTopOfView();
 };
 
 namespace {
@@ -113,6 +122,38 @@ Step report(const Step& result, const char* testWindow, const char* reportWindow
     };
 }
 
+// Keeping on, two enneagram results and one of each other test kept, the
+// test windows closed and the results window opened from the File menu; then
+// which == "compare": the two enneagram results compared, or "report": the
+// handwriting result opened in its report window.
+Step keptResults(const QString& which)
+{
+    return [which](SuiteFixture& suite) {
+        suite.fake.services.keeping->setOn(true);
+        if (!suite.reachColorResult() || !suite.reachEnneagramResult() || !suite.reachEnneagramResult()
+            || !suite.reachWizardResult())
+            return false;
+        suite.main.closeTestWindows();
+        suite.main.findChild<QAction*>(QStringLiteral("mnuResults"))->trigger();
+        auto* results = suite.main.testWindow<ResultsWindow>();
+        if (!results || results->model()->totalCount() != 4)
+            return false;
+        if (which.isEmpty())
+            return true;
+        const bool compare = which == QLatin1String("compare");
+        auto* filter = results->findChild<QComboBox*>(QStringLiteral("cboTest"));
+        filter->setCurrentIndex(
+            filter->findData(compare ? QStringLiteral("enneagram") : QStringLiteral("graphology")));
+        results->view()->selectAll();
+        if (!suite.click(
+                results->objectName(), compare ? QStringLiteral("cmdCompare") : QStringLiteral("cmdOpen")))
+            return false;
+        return suite.window(
+                   compare ? QStringLiteral("frmCompareResults") : QStringLiteral("frmGraphologyReport"))
+            != nullptr;
+    };
+}
+
 } // namespace
 
 void TestSmallScreens::everyControlCanBeReached_data()
@@ -136,6 +177,9 @@ void TestSmallScreens::everyControlCanBeReached_data()
     QTest::newRow("subject details") << launch(TestKind::Graphology);
     QTest::newRow("wizard") << Step([](SuiteFixture& suite) { return suite.reachWizard(); });
     QTest::newRow("wizard result") << Step([](SuiteFixture& suite) { return suite.reachWizardResult(); });
+    QTest::newRow("results window") << keptResults(QString());
+    QTest::newRow("comparison window") << keptResults(QStringLiteral("compare"));
+    QTest::newRow("kept handwriting report") << keptResults(QStringLiteral("report"));
 }
 
 void TestSmallScreens::everyControlCanBeReached()
@@ -176,7 +220,8 @@ void TestSmallScreens::everyControlCanBeReached()
         const QString name = window->objectName();
         QVERIFY2(window->isVisible(), qPrintable(name));
         for (QWidget* control : window->findChildren<QWidget*>()) {
-            const bool used = qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control);
+            const bool used = qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control)
+                || qobject_cast<QComboBox*>(control) || qobject_cast<QAbstractItemView*>(control);
             if (!used || !control->isVisible())
                 continue;
             QVERIFY2(scrollIntoView(area, control), qPrintable(describe(control)));
@@ -237,6 +282,58 @@ void TestSmallScreens::focusStaysInSight()
                     qPrintable(describe(focus)));
         }
     }
+}
+
+void TestSmallScreens::windowOpensAtTopOfView_data()
+{
+    QTest::addColumn<Step>("setUp");
+    QTest::addColumn<Step>("open");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("next window of a test") << launch(TestKind::Enneagram) << Step([](SuiteFixture& suite) {
+        return suite.click(QStringLiteral("frmMainEnneagram"), QStringLiteral("cmdTest"));
+    }) << QStringLiteral("frmQuestions");
+    QTest::newRow("another test from the launcher")
+        << launch(TestKind::Color) << launch(TestKind::Graphology) << QStringLiteral("frmMainGraphology");
+    QTest::newRow("report beside its test") << Step([](SuiteFixture& suite) {
+        return suite.reachColorResult();
+    }) << Step([](SuiteFixture& suite) {
+        return suite.click(QStringLiteral("frmMainColorTest"), QStringLiteral("cmdSave"));
+    }) << QStringLiteral("frmSaveColorTest");
+}
+
+void TestSmallScreens::windowOpensAtTopOfView()
+{
+    // The user scrolled the area to reach the lower part of a window; the
+    // next window opens with its top at the top of what the area shows, and
+    // nothing but empty room is left to scroll up to.
+    QFETCH(Step, setUp);
+    QFETCH(Step, open);
+    QFETCH(QString, opened);
+    SuiteFixture suite;
+    QVERIFY(QTest::qWaitForWindowExposed(&suite.main));
+    QVERIFY(setUp(suite));
+    QCoreApplication::processEvents();
+    QMdiArea* area = suite.main.mdiArea();
+    QScrollBar* vertical = area->verticalScrollBar();
+    if (vertical->maximum() == vertical->minimum()) {
+        // Run by CTest with large fonts on a laptop screen, where it must scroll.
+        if (qEnvironmentVariableIsSet("VELL_AREA_SCROLLS"))
+            QFAIL("the test windows' area does not scroll");
+        QSKIP("the test windows' area does not scroll on this screen");
+    }
+    vertical->setValue(vertical->maximum());
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+
+    QVERIFY(open(suite));
+    QCoreApplication::processEvents();
+    TestWindow* window = suite.window(opened);
+    QVERIFY(window);
+    const QRect frame(
+        window->subWindow()->mapTo(area->viewport(), QPoint(0, 0)), window->subWindow()->size());
+    QCOMPARE(frame.top(), 0);
+    QVERIFY2(frame.left() >= 0, qPrintable(QString::number(frame.left())));
+    QCOMPARE(vertical->value(), vertical->minimum());
 }
 
 QTEST_MAIN(TestSmallScreens)

@@ -99,14 +99,17 @@ private slots:
 
     void theResultPageBoxTurnsKeepingOnAndOff_data()
     {
+        QTest::addColumn<bool>("clicked"); // or toggled, as a screen reader does
         QTest::addColumn<QMessageBox::StandardButton>("answer");
         QTest::addColumn<bool>("keptAfter");
-        QTest::newRow("kept results left") << QMessageBox::No << true;
-        QTest::newRow("kept results deleted") << QMessageBox::Yes << false;
+        QTest::newRow("clicked, kept results left") << true << QMessageBox::No << true;
+        QTest::newRow("clicked, kept results deleted") << true << QMessageBox::Yes << false;
+        QTest::newRow("toggled, kept results deleted") << false << QMessageBox::Yes << false;
     }
 
     void theResultPageBoxTurnsKeepingOnAndOff()
     {
+        QFETCH(bool, clicked);
         QFETCH(QMessageBox::StandardButton, answer);
         QFETCH(bool, keptAfter);
         ColorTestDriver driver;
@@ -114,8 +117,9 @@ private slots:
         driver.launch();
         QVERIFY(driver.reachResult(workedExample(), workedExample()));
         KeepResultBox* box = driver.form()->keepBox();
-        box->click();
-        QVERIFY(keeping.isOn());
+        const auto change = [&] { clicked ? box->click() : box->toggle(); };
+        change();
+        QTRY_VERIFY(keeping.isOn());
         QCOMPARE(keeping.store().count(), 1); // the result on show
         QCOMPARE(box->text(), QStringLiteral("This result is kept"));
         QVERIFY(box->sizeHint().width() <= box->width());
@@ -124,8 +128,8 @@ private slots:
         // Turning keeping off asks whether to delete; the line says what
         // became of the result on show.
         driver.fake().answers = { answer };
-        box->click();
-        QVERIFY(!keeping.isOn());
+        change();
+        QTRY_VERIFY(!keeping.isOn());
         QVERIFY(!box->isChecked());
         QCOMPARE(driver.fake().messages.size(), 1);
         QCOMPARE(keeping.store().count(), keptAfter ? 1 : 0);
@@ -133,8 +137,8 @@ private slots:
             keptAfter ? QStringLiteral("This result is kept") : QStringLiteral("This result isn't kept"));
 
         // On again: the result on show is kept once.
-        box->click();
-        QVERIFY(keeping.isOn());
+        change();
+        QTRY_VERIFY(keeping.isOn());
         QCOMPARE(keeping.store().count(), 1);
         QCOMPARE(box->text(), QStringLiteral("This result is kept"));
     }

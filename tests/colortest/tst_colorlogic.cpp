@@ -1,7 +1,7 @@
 #include "ColorRankings.h"
-#include "FakeServices.h"
+#include "Draws.h"
 #include "PairKeys.h"
-#include "PaletteColor.h"
+#include "Palette.h"
 #include "PanelLayout.h"
 #include "ResultSections.h"
 #include "SectionPager.h"
@@ -98,28 +98,28 @@ void TestColorLogic::paletteValuesAndCodes_data()
 {
     QTest::addColumn<int>("slot");
     QTest::addColumn<int>("storedValue");
-    QTest::addColumn<QColor>("color");
+    QTest::addColumn<Rgb>("color");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("appearance");
-    QTest::newRow("dark blue") << 0 << 7544356 << QColor(36, 30, 115) << 0 << "dark blue";
-    QTest::newRow("dark green") << 1 << 1133835 << QColor(11, 77, 17) << 2 << "dark green";
-    QTest::newRow("orange-red") << 2 << 1788877 << QColor(205, 75, 27) << 5 << "orange-red";
-    QTest::newRow("yellow") << 3 << 4842223 << QColor(239, 226, 73) << 4 << "yellow";
-    QTest::newRow("violet") << 4 << 13192055 << QColor(119, 75, 201) << 1 << "violet";
-    QTest::newRow("dark red-brown") << 5 << 5126285 << QColor(141, 56, 78) << 7 << "dark red-brown";
-    QTest::newRow("black") << 6 << 0 << QColor(0, 0, 0) << 3 << "black";
-    QTest::newRow("grey") << 7 << 6647915 << QColor(107, 112, 101) << 6 << "grey";
+    QTest::newRow("dark blue") << 0 << 7544356 << rgb(36, 30, 115) << 0 << "dark blue";
+    QTest::newRow("dark green") << 1 << 1133835 << rgb(11, 77, 17) << 2 << "dark green";
+    QTest::newRow("orange-red") << 2 << 1788877 << rgb(205, 75, 27) << 5 << "orange-red";
+    QTest::newRow("yellow") << 3 << 4842223 << rgb(239, 226, 73) << 4 << "yellow";
+    QTest::newRow("violet") << 4 << 13192055 << rgb(119, 75, 201) << 1 << "violet";
+    QTest::newRow("dark red-brown") << 5 << 5126285 << rgb(141, 56, 78) << 7 << "dark red-brown";
+    QTest::newRow("black") << 6 << 0 << rgb(0, 0, 0) << 3 << "black";
+    QTest::newRow("grey") << 7 << 6647915 << rgb(107, 112, 101) << 6 << "grey";
 }
 
 void TestColorLogic::paletteValuesAndCodes()
 {
     QFETCH(int, slot);
     QFETCH(int, storedValue);
-    QFETCH(QColor, color);
+    QFETCH(Rgb, color);
     QFETCH(int, code);
     QFETCH(QString, appearance);
     QCOMPARE(Palette::storedValue(slot), storedValue);
-    QCOMPARE(Palette::color(storedValue), color);
+    QCOMPARE(Palette::rgbOf(storedValue), color);
     QCOMPARE(Palette::analysisCode(storedValue), code);
     QCOMPARE(Palette::appearance(storedValue), appearance);
 }

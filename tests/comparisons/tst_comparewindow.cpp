@@ -17,6 +17,7 @@
 #include "ResultsWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFrame>
 #include <QJsonArray>
 #include <QPushButton>
@@ -95,6 +96,8 @@ void TestCompareWindow::comparedFromTheResultsWindow()
     main.resize(1366, 768);
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
     main.findChild<QAction*>(QStringLiteral("mnuResults"))->trigger();
     auto* results = main.testWindow<ResultsWindow>();
     QVERIFY(results);
@@ -133,6 +136,22 @@ void TestCompareWindow::comparedFromTheResultsWindow()
                 && shown.contains(catalogue.text(0, 0)) && shown.contains(catalogue.text(0, 2)),
             qPrintable(shown));
     }
+
+    // By keyboard alone: Tab stays among the window's own controls and
+    // reaches Close; Esc closes the window and leaves the results window.
+    QTRY_VERIFY(window->isAncestorOf(QApplication::focusWidget()));
+    bool reachedClose = false;
+    for (int press = 0; press < 20; ++press) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(
+            window->isAncestorOf(focus), qPrintable(focus ? focus->objectName() : QStringLiteral("none")));
+        reachedClose |= focus->objectName() == QLatin1String("cmdClose");
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QVERIFY(reachedClose);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!main.testWindow<ComparisonWindow>());
+    QVERIFY(main.testWindow<ResultsWindow>());
 }
 
 QTEST_MAIN(TestCompareWindow)

@@ -1,7 +1,6 @@
+#include "Draws.h"
 #include "EnneagramModule.h"
 #include "EnneagramTexts.h"
-#include "FakeServices.h"
-#include "TestSupport.h"
 
 #include <QFile>
 #include <QJsonArray>

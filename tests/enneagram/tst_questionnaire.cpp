@@ -1,5 +1,5 @@
+#include "Draws.h"
 #include "EnneagramModule.h"
-#include "FakeServices.h"
 #include "Questionnaire.h"
 
 #include <QTest>

@@ -1,8 +1,15 @@
+#include "AppInfo.h"
 #include "GraphologyDraft.h"
 #include "GraphologyFixture.h"
+#include "GraphologyKeeping.h"
+#include "GraphologyReportWindow.h"
+#include "ReportPrinter.h"
+#include "ReportView.h"
 #include "ResultKeeping.h"
 #include "WizardSteps.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QJsonArray>
 #include <QStandardPaths>
 #include <QTest>
@@ -69,6 +76,51 @@ private slots:
         QVERIFY(f.details());
         QVERIFY(!f.wizard());
         QVERIFY(!f.fake.services.keeping->store().draft(GraphologyDraft::TestKey));
+    }
+
+    // A kept report opened from the results window: read from its top,
+    // saved by Save or Enter as a document, printed by Print; opened again,
+    // the same window shows the other report.
+    void keptReportIsReadSavedAndPrinted()
+    {
+        GraphologyFixture f;
+        ResultKeeping& keeping = *f.fake.services.keeping;
+        GraphologyKeeping::registerTest(keeping, f.tables);
+        const ResultKeeping::TestKind* kind = keeping.test(GraphologyKeeping::TestKey);
+        QVERIFY(kind);
+        KeptResult kept;
+        kept.test = GraphologyKeeping::TestKey;
+        kept.report = QStringLiteral("<p>First reading</p><p>Second reading</p>");
+        kind->openReport(f.window, kept);
+
+        auto* window = f.window.testWindow<GraphologyReportWindow>();
+        QVERIFY(window);
+        auto* box = window->findChild<RichTextBox*>(QStringLiteral("RTB"));
+        QVERIFY(box);
+        QCOMPARE(box->toPlainText(), QStringLiteral("First reading\nSecond reading"));
+        QCOMPARE(box->textCursor().position(), 0);
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        QVERIFY(window->findChild<ReportPrinter*>());
+
+        // Enter in the report presses Save; so does a click.
+        f.fake.saveAnswer = f.fake.scratch.filePath(QStringLiteral("reading.doc"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_COMPARE(f.fake.saveRequests.size(), 1);
+        QFile saved(f.fake.saveAnswer);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), toRtf(*box));
+        QVERIFY(GraphologyFixture::click(GraphologyFixture::control<QAbstractButton>(window, "cmdSave")));
+        QCOMPARE(f.fake.saveRequests.size(), 2);
+        const SaveDialogRequest request = f.fake.saveRequests.last();
+        QCOMPARE(request.parent, window);
+        QCOMPARE(request.title, AppInfo::title());
+        QCOMPARE(request.filter, QStringLiteral("Rich Text Format | *.rtf "));
+        QCOMPARE(request.defaultExtension, QStringLiteral("doc"));
+
+        kept.report = QStringLiteral("<p>Another reading</p>");
+        kind->openReport(f.window, kept);
+        QCOMPARE(f.window.testWindow<GraphologyReportWindow>(), window);
+        QCOMPARE(box->toPlainText(), QStringLiteral("Another reading"));
     }
 };
 

@@ -126,8 +126,9 @@ void TestResultsWindow::startUpAndAnEmptyWindowMakeNoFile()
 
     auto* keep = m_window->findChild<QCheckBox*>(QStringLiteral("chkKeepResults"));
     QVERIFY(!keep->isChecked());
-    keep->click();
-    QVERIFY(m_fake->services.keeping->isOn());
+    // As a screen reader's toggle does it, with no click.
+    keep->toggle();
+    QTRY_VERIFY(m_fake->services.keeping->isOn());
     QSettings settings(m_fake->services.settingsFile, QSettings::IniFormat);
     QVERIFY(settings.value(QStringLiteral("Results/Keep")).toBool());
     QVERIFY(!QFile::exists(resultsFile())); // made by the first result kept, not before
@@ -266,7 +267,7 @@ void TestResultsWindow::turningOffAsksWhetherToDelete()
     QVERIFY(keep->isChecked());
     m_fake->answers = { answer };
     keep->click();
-    QCOMPARE(m_fake->messages.size(), 1);
+    QTRY_COMPARE(m_fake->messages.size(), 1);
     QVERIFY(m_fake->messages.first().text.contains(resultsFile()));
     QCOMPARE(m_fake->services.keeping->isOn(), staysOn);
     QCOMPARE(keep->isChecked(), staysOn);
@@ -350,10 +351,13 @@ void TestResultsWindow::fitsSmallScreensAndIsReachedByKeyboard()
                        .arg(area.width())
                        .arg(area.height())));
 
+    // The newest result starts selected: what acts on a selection is
+    // reached at once.
+    QVERIFY(button(QStringLiteral("cmdOpen"))->isEnabled());
+
     // Tab from the list reaches every control, each with a name a screen
     // reader can say.
     m_window->view()->setFocus();
-    m_window->view()->selectRow(0);
     QSet<QString> reached;
     for (int i = 0; i < 30; ++i) {
         QWidget* focus = QApplication::focusWidget();
@@ -370,6 +374,23 @@ void TestResultsWindow::fitsSmallScreensAndIsReachedByKeyboard()
     m_window->view()->setFocus();
     QTest::keyClick(m_window->view(), Qt::Key_Return);
     QTRY_COMPARE(m_opened.size(), 1);
+    QCOMPARE(m_opened.last().test, QStringLiteral("enneagram"));
+
+    // Filtered from the keyboard, the list shows the newest result of that
+    // test, selected, and Enter opens it.
+    auto* filter = m_window->findChild<QComboBox*>(QStringLiteral("cboTest"));
+    filter->setFocus();
+    QTest::keyClick(filter, Qt::Key_Down);
+    QCOMPARE(filter->currentData().toString(), QStringLiteral("color"));
+    QTest::keyClick(filter, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_window->view());
+    QTest::keyClick(m_window->view(), Qt::Key_Return);
+    QTRY_COMPARE(m_opened.size(), 2);
+    QCOMPARE(m_opened.last().test, QStringLiteral("color"));
+
+    // Esc closes the window.
+    QTest::keyClick(m_window->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!m_main->testWindow<ResultsWindow>());
 }
 
 QTEST_MAIN(TestResultsWindow)

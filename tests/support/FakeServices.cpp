@@ -2,15 +2,6 @@
 
 #include "ResultKeeping.h"
 
-double SequenceRandom::next()
-{
-    if (values.isEmpty())
-        return 0.0;
-    const double value = values.at(position % values.size());
-    ++position;
-    return value;
-}
-
 FakeServices::FakeServices()
 {
     services.openUrl = [this](const QUrl& url) {

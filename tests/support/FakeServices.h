@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RandomSource.h"
+#include "Draws.h"
 #include "Services.h"
 #include "Ticker.h"
 
@@ -8,18 +8,6 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QUrl>
-
-// A random source that returns a known sequence of draws, over and over.
-class SequenceRandom : public RandomSource
-{
-public:
-    void seedFromClock() override { ++seeds; }
-    double next() override;
-
-    QList<double> values { 0.0 };
-    int position = 0;
-    int seeds = 0;
-};
 
 // A ticker that ticks only when fire() is called: a countdown runs through
 // at once, and never while a test does not want it to.

@@ -30,14 +30,6 @@ QStringList captionsOf(const QList<QAction*>& actions)
     return captions;
 }
 
-QList<double> questionOrderDraws()
-{
-    QList<double> draws;
-    for (int place = 0; place < 54; ++place)
-        draws.append(((place * 7) % 54 + 0.5) / 54.0);
-    return draws;
-}
-
 void storeReminderDate(const FakeServices& fake, const QDate& date)
 {
     QSettings settings(fake.services.settingsFile, QSettings::IniFormat);

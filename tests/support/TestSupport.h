@@ -1,10 +1,9 @@
 #pragma once
 
-#include "RandomSource.h"
+#include "Draws.h"
 
 #include <QDate>
 #include <QList>
-#include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
 
@@ -24,27 +23,8 @@ namespace TestSupport {
 // The texts of menu entries, "-" for a separator.
 QStringList captionsOf(const QList<QAction*>& actions);
 
-// Draws for a questionnaire's order that put question v - 1 at the place
-// drawn as v (question 0 as 54): a fixed order that is not the bank's own,
-// and covers every place.
-QList<double> questionOrderDraws();
-
 // Stores the date of the last update reminder in the settings file, in the
 // locale's short format.
 void storeReminderDate(const FakeServices& fake, const QDate& date);
 
 } // namespace TestSupport
-
-// Draws that repeat for a seed, in place of the clock-seeded ones.
-class SeededRandom : public RandomSource
-{
-public:
-    explicit SeededRandom(quint32 seed)
-        : m_generator(seed)
-    { }
-    void seedFromClock() override { }
-    double next() override { return m_generator.generateDouble(); }
-
-private:
-    QRandomGenerator m_generator;
-};

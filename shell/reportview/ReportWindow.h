@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Services.h"
+#include "TestWindow.h"
+
+#include <QRect>
+
+class QPushButton;
+class RichTextBox;
+
+// Base of the report windows: a report in the rich-text box "RTB", which
+// "cmdSave" saves as a file and "cmdPrint" prints on the default printer.
+// Each window makes the box and the buttons at its own point of building, so
+// that its tab order stays its own.
+class ReportWindow : public TestWindow
+{
+    Q_OBJECT
+
+public:
+    using TestWindow::TestWindow;
+
+    RichTextBox* report() const { return m_reportBox; }
+
+    // Asks where to save the report, as the window's request says, and
+    // saves it there; reportSaved() follows a save that succeeded.
+    void save();
+
+protected:
+    // The report box at its place in twips.
+    RichTextBox* makeReportBox(const QRect& twips);
+    // Save and Print at their places in twips, after the box: Save asks with
+    // the request, Print prints the box without a dialog. Save is what Enter
+    // presses, and the box has the focus when the window shows. Returns Save.
+    QPushButton* makeSaveAndPrint(
+        const QRect& saveTwips, const QRect& printTwips, const SaveDialogRequest& request);
+
+    // What the window does once its report was saved.
+    virtual void reportSaved() { }
+
+private:
+    RichTextBox* m_reportBox = nullptr;
+    SaveDialogRequest m_saveRequest;
+};
