@@ -34,7 +34,7 @@ ComparedResult compared(const KeptResult& kept)
 namespace ColorKeeping {
 
 KeptResult keptResult(const ChosenColors& chosen, const QStringList& pairKeys, const QString& reportHtml,
-    const QDateTime& started)
+    const QDateTime& started, const QDateTime& finished)
 {
     QJsonArray first;
     QJsonArray second;
@@ -43,7 +43,7 @@ KeptResult keptResult(const ChosenColors& chosen, const QStringList& pairKeys, c
     KeptResult kept;
     kept.test = TestKey;
     kept.started = started.toUTC();
-    kept.finished = QDateTime::currentDateTimeUtc();
+    kept.finished = finished.toUTC();
     kept.programVersion = QLatin1String(Identity::Version);
     kept.inputs = { { QStringLiteral("firstRanking"), first }, { QStringLiteral("secondRanking"), second } };
     kept.result = { { QStringLiteral("pairKeys"), QJsonArray::fromStringList(pairKeys) } };

@@ -16,7 +16,7 @@ namespace ColorKeeping {
 inline constexpr QLatin1String TestKey { "color" };
 
 KeptResult keptResult(const ChosenColors& chosen, const QStringList& pairKeys, const QString& reportHtml,
-    const QDateTime& started);
+    const QDateTime& started, const QDateTime& finished);
 
 // Tells the results window the test's name and how to show a kept report.
 // The module holds the texts that a comparison shows; it outlives the

@@ -58,6 +58,7 @@ ColorTestWindow::ColorTestWindow(Shell& shell, const ColorTestModule& module)
     : TestWindow(shell, FormName, tr("Vell Color Test"), QSize(8400, 6015), Border::FixedSingleMinimizable)
     , m_module(module)
     , m_rankings(*shell.services().random)
+    , m_started(shell.services().now())
 {
     paintWhite(this);
     const Services& services = shell.services();
@@ -132,7 +133,8 @@ ColorTestWindow::ColorTestWindow(Shell& shell, const ColorTestModule& module)
     connect(m_resultPage, &ResultPage::saveRequested, this, &ColorTestWindow::openReportWindow);
     m_keepBox = new KeepResultBox(TestWindow::services(), m_resultPage, [this] {
         return ColorKeeping::keptResult(m_rankings.chosenColors(), m_pairKeys,
-            ColorReportWindow::reportHtml(m_resultPage->resultTexts()), m_started);
+            ColorReportWindow::reportHtml(m_resultPage->resultTexts()), m_started,
+            TestWindow::services().now());
     });
     // All of the room between the report button and Back, which the longer
     // of the box's two texts needs.
@@ -343,7 +345,7 @@ void ColorTestWindow::restart()
     setLabelText(m_repeatAdviceLabel, QString());
     m_resultPage->clearText();
     m_keepBox->resultGone();
-    m_started = QDateTime::currentDateTimeUtc();
+    m_started = TestWindow::services().now();
     m_continueButton->setText(tr(ContinueText));
     m_continueButton->setEnabled(false);
     announceSecondsLeft(ColorRankings::CountdownSeconds);

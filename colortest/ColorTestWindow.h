@@ -77,6 +77,6 @@ private:
     Ticker* m_countdownTimer = nullptr;
     KeepResultBox* m_keepBox = nullptr;
     QStringList m_pairKeys;
-    QDateTime m_started = QDateTime::currentDateTimeUtc();
+    QDateTime m_started;
     bool m_resultSaved = false;
 };

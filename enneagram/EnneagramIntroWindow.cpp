@@ -125,6 +125,8 @@ void EnneagramIntroWindow::testYourselfNow()
         = m_module.ShuffleQuestions(*services().random, [] { QCoreApplication::processEvents(); });
     if (!self)
         return;
+    if (drawn)
+        m_module.Started = services().now();
     m_starting = false;
     m_startButton->setEnabled(true);
     if (!drawn || isUnloaded() || shell().testWindow<QuestionsWindow>())

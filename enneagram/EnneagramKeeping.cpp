@@ -27,7 +27,7 @@ ComparedResult compared(const KeptResult& kept)
 
 namespace EnneagramKeeping {
 
-KeptResult keptResult(const EnneagramModule& module, const QString& reportHtml)
+KeptResult keptResult(const EnneagramModule& module, const QString& reportHtml, const QDateTime& finished)
 {
     QJsonArray order;
     QJsonArray answers;
@@ -41,8 +41,8 @@ KeptResult keptResult(const EnneagramModule& module, const QString& reportHtml)
     const EnneagramResult& result = module.Result;
     KeptResult kept;
     kept.test = TestKey;
-    kept.started = module.Started.isValid() ? module.Started.toUTC() : QDateTime::currentDateTimeUtc();
-    kept.finished = QDateTime::currentDateTimeUtc();
+    kept.finished = finished.toUTC();
+    kept.started = module.Started.isValid() ? module.Started.toUTC() : kept.finished;
     kept.programVersion = QLatin1String(Identity::Version);
     kept.inputs = { { QStringLiteral("questionOrder"), order }, { QStringLiteral("answers"), answers } };
     kept.result = { { QStringLiteral("scores"), scores }, { QStringLiteral("type"), result.typeNumber },

@@ -12,7 +12,7 @@ namespace EnneagramKeeping {
 
 inline constexpr QLatin1String TestKey { "enneagram" };
 
-KeptResult keptResult(const EnneagramModule& module, const QString& reportHtml);
+KeptResult keptResult(const EnneagramModule& module, const QString& reportHtml, const QDateTime& finished);
 
 // Tells the results window the test's name and how to show a kept report.
 void registerTest(ResultKeeping& keeping, EnneagramModule& module);

@@ -9,6 +9,7 @@
 #include "EnneagramReportWindow.h"
 #include "KeepingChoice.h"
 #include "ReportView.h"
+#include "Services.h"
 #include "Shell.h"
 #include "Twips.h"
 
@@ -86,7 +87,8 @@ EnneagramResultWindow::EnneagramResultWindow(Shell& shell, EnneagramModule& modu
     AttachLiveLinks(m_resultBox, this, services());
 
     m_keep = new KeepResultBox(services(), this, [this] {
-        return EnneagramKeeping::keptResult(m_module, EnneagramReportWindow::reportHtml(m_module));
+        return EnneagramKeeping::keptResult(
+            m_module, EnneagramReportWindow::reportHtml(m_module), services().now());
     });
     Twips::place(m_keep, 120, 3997, 3780, 300);
     m_keep->resultReady();

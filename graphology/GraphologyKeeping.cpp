@@ -33,7 +33,8 @@ ComparedResult compared(const KeptResult& kept)
 namespace GraphologyKeeping {
 
 KeptResult keptResult(const GraphologySubject& subject, const QList<QList<bool>>& selections,
-    const ChoiceStore& choices, const QString& reportHtml, const QDateTime& started)
+    const ChoiceStore& choices, const QString& reportHtml, const QDateTime& started,
+    const QDateTime& finished)
 {
     QJsonArray steps;
     QJsonArray readings;
@@ -58,7 +59,7 @@ KeptResult keptResult(const GraphologySubject& subject, const QList<QList<bool>>
     KeptResult kept;
     kept.test = TestKey;
     kept.started = started.toUTC();
-    kept.finished = QDateTime::currentDateTimeUtc();
+    kept.finished = finished.toUTC();
     kept.programVersion = QLatin1String(Identity::Version);
     kept.inputs = { { QStringLiteral("firstName"), subject.firstName },
         { QStringLiteral("lastName"), subject.lastName }, { QStringLiteral("sex"), subject.sex },

@@ -18,7 +18,8 @@ namespace GraphologyKeeping {
 inline constexpr QLatin1String TestKey { "graphology" };
 
 KeptResult keptResult(const GraphologySubject& subject, const QList<QList<bool>>& selections,
-    const ChoiceStore& choices, const QString& reportHtml, const QDateTime& started);
+    const ChoiceStore& choices, const QString& reportHtml, const QDateTime& started,
+    const QDateTime& finished);
 
 // Tells the results window the test's name and how to show a kept report.
 void registerTest(ResultKeeping& keeping, GraphologyModule& module);

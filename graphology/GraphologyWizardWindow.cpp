@@ -31,6 +31,7 @@
 GraphologyWizardWindow::GraphologyWizardWindow(Shell& shell, const GraphologyContext& context)
     : TestWindow(shell, FormName, tr("Vell Graphology"), QSize(9780, 7515), Border::FixedSingleMinimizable)
     , m_context(context)
+    , m_started(shell.services().now())
 {
     setMenuBarActions(buildMenuBar(this, shell, { { { tr("E&xit"), QStringLiteral("mnuExit") } } }));
     connect(
@@ -70,8 +71,8 @@ GraphologyWizardWindow::GraphologyWizardWindow(Shell& shell, const GraphologyCon
         QList<QList<bool>> selections;
         for (const FeaturePage* page : std::as_const(m_pages))
             selections.append(page->selection());
-        return GraphologyKeeping::keptResult(
-            m_subject, selections, m_context.tables->choices(), m_result->report()->toHtml(), m_started);
+        return GraphologyKeeping::keptResult(m_subject, selections, m_context.tables->choices(),
+            m_result->report()->toHtml(), m_started, services().now());
     }));
 
     // Where the reader stands, on every step but the result.

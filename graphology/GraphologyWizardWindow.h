@@ -63,6 +63,6 @@ private:
     int m_step = 0;
     GraphologySubject m_subject;
     QList<int> m_recorded;
-    QDateTime m_started = QDateTime::currentDateTimeUtc();
+    QDateTime m_started;
     bool m_resultSaved = false;
 };

@@ -153,7 +153,7 @@ void keepDraft(const Services& services, QWidget* parent, const QString& test, c
     ResultKeeping* keeping = services.keeping.get();
     if (!keeping || !keeping->isOn())
         return;
-    if (!keeping->store().saveDraft({ test, QDateTime::currentDateTimeUtc(), state }))
+    if (!keeping->store().saveDraft({ test, services.now(), state }))
         showKeepingProblem(services, parent);
 }
 

@@ -21,11 +21,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -343,6 +345,14 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // Every test window runs its own unload handling before the program ends.
     closeTestWindows();
     m_mdiArea->closeAllSubWindows();
+    // A question still open over this window (a screen reader can press Exit
+    // under it) ends unanswered with the window; left open, it would keep
+    // the program running with no window but itself.
+    const auto dialogs = findChildren<QDialog*>();
+    for (const QPointer<QDialog>& dialog : QList<QPointer<QDialog>>(dialogs.cbegin(), dialogs.cend())) {
+        if (dialog && dialog->isVisible())
+            dialog->reject();
+    }
     event->accept();
 }
 

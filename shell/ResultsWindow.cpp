@@ -315,7 +315,7 @@ void ResultsWindow::exportResults(bool selectedOnly)
     if (reason.isEmpty()) {
         // Written beside the target and put in its place only when whole.
         QSaveFile file(path);
-        const QByteArray content = ResultsExchange::write(results, QDateTime::currentDateTimeUtc());
+        const QByteArray content = ResultsExchange::write(results, services().now());
         if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
             reason = file.errorString();
     }

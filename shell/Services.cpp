@@ -109,6 +109,7 @@ Services makeRealServices()
     services.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     services.random = makeClockSeededRandom();
     services.today = [] { return QDate::currentDate(); };
+    services.now = [] { return QDateTime::currentDateTimeUtc(); };
     services.makeTicker = [](QObject* parent) { return new Ticker(parent); };
     services.message = [](const MessageRequest& request) {
         // A carriage return alone is the suite's line break; Qt breaks on a line feed.

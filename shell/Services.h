@@ -3,6 +3,7 @@
 #include "RandomSource.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QMessageBox>
 #include <QString>
@@ -61,7 +62,7 @@ struct SaveChoice
 };
 
 // Everything the windows do that a test must not do for real: open a browser,
-// draw random numbers, read the calendar, wait for a clock or
+// draw random numbers, read the calendar or the clock, wait for a clock or
 // for a person at a modal dialog.
 // The program runs with the real ones (makeRealServices); tests hand in fakes.
 struct Services
@@ -69,6 +70,9 @@ struct Services
     std::function<bool(const QUrl&)> openUrl;
     std::shared_ptr<RandomSource> random;
     std::function<QDate()> today;
+    // The time of day, in UTC: when a test starts and ends, when a draft is
+    // kept.
+    std::function<QDateTime()> now;
     // A new ticker owned by the parent, for countdowns.
     std::function<Ticker*(QObject* parent)> makeTicker;
     std::function<QMessageBox::StandardButton(const MessageRequest&)> message;

@@ -47,9 +47,10 @@ std::optional<int> restore(EnneagramModule& module, const QJsonObject& state)
         module.GivenAnswers[i] = answers.at(i).toString();
     }
     module.TypeScores.fill(0.0);
-    const QDateTime started
+    // A draft without its start time leaves it unknown; the result then
+    // counts as started when it finished.
+    module.Started
         = QDateTime::fromString(state.value(QStringLiteral("started")).toString(), Qt::ISODateWithMs);
-    module.Started = started.isValid() ? started : QDateTime::currentDateTimeUtc();
     return position;
 }
 

@@ -46,7 +46,7 @@ bool EnneagramModule::ShuffleQuestions(
     QuestionOrder.fill(0);
     GivenAnswers.fill(QString());
     TypeScores.fill(0.0);
-    Started = QDateTime::currentDateTimeUtc();
+    Started = QDateTime();
 
     random.seedFromClock();
     // Unfilled positions hold 0, so the draw runs from 1 to 54 to keep clear

@@ -37,7 +37,8 @@ public:
     TypeTextTable TypeNames;
     TypeTextTable TypeDescriptions;
     EnneagramResult Result;
-    // When the current order was drawn: the test's start, in UTC.
+    // When the current order was drawn: the test's start, in UTC. Whoever
+    // draws the order notes the time; the module reads no clock.
     QDateTime Started;
 
     void FillQuestionBank();

@@ -44,18 +44,15 @@ private:
         ChosenColors chosen;
         for (int position = 1; position <= ChosenColors::Positions; ++position)
             chosen.set(position, Palette::storedValue((position + shift) % 8));
-        KeptResult kept
-            = ColorKeeping::keptResult(chosen, calculatePairKeys(chosen), QString(), day(dayNumber));
-        kept.finished = day(dayNumber);
+        KeptResult kept = ColorKeeping::keptResult(
+            chosen, calculatePairKeys(chosen), QString(), day(dayNumber), day(dayNumber));
         return kept;
     }
     static KeptResult enneagram(double typeSevenScore, int dayNumber)
     {
         EnneagramModule module;
         module.Result.scores = { 1, 1, 1, 5, 3, 1, typeSevenScore, 1, 1 };
-        KeptResult kept = EnneagramKeeping::keptResult(module, QString());
-        kept.finished = day(dayNumber);
-        return kept;
+        return EnneagramKeeping::keptResult(module, QString(), day(dayNumber));
     }
     static KeptResult graphology(int firstOption, int dayNumber)
     {
@@ -65,8 +62,7 @@ private:
         selections[0][firstOption] = true;
         KeptResult kept = GraphologyKeeping::keptResult(
             GraphologySubject { QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("F") },
-            selections, ChoiceStore(), QString(), day(dayNumber));
-        kept.finished = day(dayNumber);
+            selections, ChoiceStore(), QString(), day(dayNumber), day(dayNumber));
         return kept;
     }
 };

@@ -207,6 +207,13 @@ private:
     void endDialog(QWidget* modal);
     void recordWindows();
     void recordState();
+    // The text without the scratch folders' names, which each process draws
+    // anew.
+    QString scrubbed(QString text) const
+    {
+        return text.replace(m_folder, QStringLiteral("SCRATCH"))
+            .replace(m_fake.scratch.path(), QStringLiteral("STORE"));
+    }
     QStringList surroundings() const;
     void checkInvariants();
 
@@ -294,7 +301,7 @@ void RandomRun::installServices()
 
 QMessageBox::StandardButton RandomRun::answerMessage(const MessageRequest& request)
 {
-    const QString text = request.text.left(60).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QString text = scrubbed(request.text).left(60).replace(QLatin1Char('\n'), QLatin1Char(' '));
     if (!m_stopping && chance(50)) {
         ++m_realDialogs;
         note(QStringLiteral("message box \"%1\" (real)").arg(text));
@@ -500,6 +507,10 @@ void RandomRun::step()
     } else {
         normalAction();
     }
+    // Before the event loop gets a turn, in which Qt's own timer could come
+    // first if the machine is slow enough.
+    while (QAbstractButton* button = pressOnItsWay())
+        landPress(button);
     recordWindows();
     --m_depth;
 }
@@ -516,12 +527,11 @@ void RandomRun::recordWindows()
 
 // The windows as a user or a screen reader finds them: each window with its
 // caption, the test windows with their places, which one is in front, where
-// the focus is, and the values of the controls shown. The scratch folders'
-// names, which each run draws anew, are left out.
+// the focus is, and the values of the controls shown.
 void RandomRun::recordState()
 {
     QStringList windows;
-    auto valuesOf = [](QWidget* window) {
+    auto valuesOf = [this](QWidget* window) {
         QStringList values;
         const auto widgets = window->findChildren<QWidget*>();
         for (QWidget* widget : widgets) {
@@ -535,11 +545,11 @@ void RandomRun::recordState()
             else if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
                 value = QStringLiteral("'%1'").arg(edit->text());
             else if (const auto* label = qobject_cast<const QLabel*>(widget))
-                value = label->text().left(60);
+                value = scrubbed(label->text()).left(60);
             else if (const auto* text = qobject_cast<const QTextEdit*>(widget))
                 value = QStringLiteral("%1 characters: %2")
                             .arg(text->document()->characterCount())
-                            .arg(text->toPlainText().left(60));
+                            .arg(scrubbed(text->toPlainText()).left(60));
             else if (const auto* combo = qobject_cast<const QComboBox*>(widget))
                 value = combo->currentText();
             else
@@ -581,9 +591,7 @@ void RandomRun::recordState()
         lines += valuesOf(frame->widget());
     }
     lines += windows;
-    QString state = lines.join(QLatin1Char('\n'));
-    state.replace(m_folder, QStringLiteral("SCRATCH"))
-        .replace(m_fake.scratch.path(), QStringLiteral("STORE"));
+    const QString state = scrubbed(lines.join(QLatin1Char('\n')));
     m_states.append(state);
     m_trace.append(
         QStringLiteral("%1: state %2")

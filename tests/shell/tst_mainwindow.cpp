@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 #include "MenuBars.h"
 #include "ReminderPrompt.h"
+#include "Services.h"
 #include "SingleInstance.h"
 #include "Startup.h"
 #include "TestSupport.h"
@@ -11,9 +12,11 @@
 #include "Twips.h"
 #include "WebPages.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
@@ -42,6 +45,9 @@ public:
         if (name == QLatin1String("frmResultEnneagram"))
             setShowsLauncherOnUnload(false);
     }
+
+    bool losesWork = false;
+    bool wouldLoseWork() const override { return losesWork; }
 
 protected:
     void unloadHandling() override
@@ -93,6 +99,7 @@ private slots:
     void linksOpenTheirPages();
     void closingRunsEveryUnload_data();
     void closingRunsEveryUnload();
+    void closingEndsTheQuestionOverIt();
     void aboutBoxTexts_data();
     void aboutBoxTexts();
     void aboutBox();
@@ -496,6 +503,40 @@ void TestMainWindow::closingRunsEveryUnload()
     QVERIFY(!m_window->isVisible());
     QCOMPARE(m_unloads.size(), 2);
     QVERIFY(m_unloads.contains("frmMainColorTest") && m_unloads.contains("frmSaveColorTest"));
+}
+
+// The window whose answers were at stake closed and Exit pressed under the
+// question before answers are lost (a screen reader can do both): the
+// question ends unanswered with the main window, rather than keeping the
+// program running with nothing else on screen, and the test it was asked for
+// does not open.
+void TestMainWindow::closingEndsTheQuestionOverIt()
+{
+    registerProbes();
+    QPointer<ProbeWindow> questions = openProbe(QStringLiteral("frmQuestions"));
+    questions->losesWork = true;
+    m_fake->services.message = [](const MessageRequest& request) {
+        return runMessageBox(request.parent, request.icon, QString(), request.text, request.buttons,
+            request.defaultButton, request.buttonTexts);
+    };
+    bool asked = false;
+    bool leftOpen = false;
+    QTimer::singleShot(0, this, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        asked = box != nullptr;
+        if (questions)
+            questions->unload();
+        m_window->close();
+        leftOpen = box && box->isVisible();
+        // So that a fault fails the test rather than hanging it.
+        if (leftOpen)
+            box->close();
+    });
+    QVERIFY(click("cmdCallMainForm(0)"));
+    QVERIFY(asked);
+    QVERIFY(!leftOpen);
+    QVERIFY(!m_window->isVisible());
+    QVERIFY(!m_window->testWindow(QStringLiteral("frmMainColorTest")));
 }
 
 void TestMainWindow::aboutBoxTexts_data()

@@ -10,6 +10,10 @@ FakeServices::FakeServices()
     };
     services.random = random;
     services.today = [this] { return today; };
+    services.now = [this] {
+        now = now.addSecs(1);
+        return now;
+    };
     services.message = [this](const MessageRequest& request) {
         messages.append(request);
         return answers.isEmpty() ? request.defaultButton : answers.takeFirst();

@@ -38,7 +38,8 @@ private:
 // Services whose every outside effect is recorded instead of done: opened
 // addresses, message boxes (answered from a queue), save dialogs (answered
 // with saveAnswer and saveFormat), a settings file in a scratch folder, a
-// fixed today and tickers that tick when told to.
+// fixed today, a clock that moves on a second each time it is read, and
+// tickers that tick when told to.
 class FakeServices
 {
 public:
@@ -49,6 +50,8 @@ public:
     Services services;
     std::shared_ptr<SequenceRandom> random = std::make_shared<SequenceRandom>();
     QDate today { 2026, 12, 13 };
+    // The time the clock gave last.
+    QDateTime now { QDate(2026, 12, 13), QTime(9, 0), Qt::UTC };
 
     QList<QUrl> openedUrls;
     QList<MessageRequest> messages;
