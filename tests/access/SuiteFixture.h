@@ -63,14 +63,6 @@ public:
         return TestSupport::click(window<Window>(), name);
     }
 
-    // The same by the window's form name, for the small-screen rows that
-    // still name their windows so.
-    TestWindow* window(const QString& name) const { return main.testWindow(name); }
-    [[nodiscard]] bool click(const QString& windowName, const QString& name)
-    {
-        return TestSupport::click(window(windowName), name);
-    }
-
     // The colour test up to its result page.
     [[nodiscard]] bool reachColorResult()
     {

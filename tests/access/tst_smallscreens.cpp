@@ -1,3 +1,5 @@
+#include "ComparisonWindow.h"
+#include "GraphologyReportWindow.h"
 #include "ResultKeeping.h"
 #include "ResultListModel.h"
 #include "ResultsWindow.h"
@@ -110,12 +112,12 @@ Step launch(TestKind kind)
 
 // The test's result, its report window opened by Save, and left open or
 // closed again.
-Step report(const Step& result, const char* testWindow, const char* reportWindow, bool leftOpen)
+template<class Test, class Report> Step report(const Step& result, bool leftOpen)
 {
     return [=](SuiteFixture& suite) {
-        if (!result(suite) || !suite.click(QString::fromLatin1(testWindow), QStringLiteral("cmdSave")))
+        if (!result(suite) || !suite.click<Test>(QStringLiteral("cmdSave")))
             return false;
-        TestWindow* opened = suite.window(QString::fromLatin1(reportWindow));
+        Report* opened = suite.window<Report>();
         if (opened && !leftOpen)
             opened->unload();
         return opened != nullptr;
@@ -145,12 +147,10 @@ Step keptResults(const QString& which)
         filter->setCurrentIndex(
             filter->findData(compare ? QStringLiteral("enneagram") : QStringLiteral("graphology")));
         results->view()->selectAll();
-        if (!suite.click(
-                results->objectName(), compare ? QStringLiteral("cmdCompare") : QStringLiteral("cmdOpen")))
+        if (!suite.click<ResultsWindow>(compare ? QStringLiteral("cmdCompare") : QStringLiteral("cmdOpen")))
             return false;
-        return suite.window(
-                   compare ? QStringLiteral("frmCompareResults") : QStringLiteral("frmGraphologyReport"))
-            != nullptr;
+        return compare ? suite.window<ComparisonWindow>() != nullptr
+                       : suite.window<GraphologyReportWindow>() != nullptr;
     };
 }
 
@@ -164,16 +164,15 @@ void TestSmallScreens::everyControlCanBeReached_data()
     QTest::newRow("launcher") << Step([](SuiteFixture&) { return true; });
     QTest::newRow("colour test") << launch(TestKind::Color);
     QTest::newRow("colour result") << colourResult;
-    QTest::newRow("colour report open") << report(colourResult, "frmMainColorTest", "frmSaveColorTest", true);
-    QTest::newRow("colour report closed")
-        << report(colourResult, "frmMainColorTest", "frmSaveColorTest", false);
+    QTest::newRow("colour report open") << report<ColorTestWindow, ColorReportWindow>(colourResult, true);
+    QTest::newRow("colour report closed") << report<ColorTestWindow, ColorReportWindow>(colourResult, false);
     QTest::newRow("enneagram intro") << launch(TestKind::Enneagram);
     QTest::newRow("questions") << Step([](SuiteFixture& suite) { return suite.reachQuestions(); });
     QTest::newRow("enneagram result") << enneagramResult;
     QTest::newRow("enneagram report open")
-        << report(enneagramResult, "frmResultEnneagram", "frmSaveEnneagram", true);
+        << report<EnneagramResultWindow, EnneagramReportWindow>(enneagramResult, true);
     QTest::newRow("enneagram report closed")
-        << report(enneagramResult, "frmResultEnneagram", "frmSaveEnneagram", false);
+        << report<EnneagramResultWindow, EnneagramReportWindow>(enneagramResult, false);
     QTest::newRow("subject details") << launch(TestKind::Graphology);
     QTest::newRow("wizard") << Step([](SuiteFixture& suite) { return suite.reachWizard(); });
     QTest::newRow("wizard result") << Step([](SuiteFixture& suite) { return suite.reachWizardResult(); });
@@ -288,17 +287,16 @@ void TestSmallScreens::windowOpensAtTopOfView_data()
 {
     QTest::addColumn<Step>("setUp");
     QTest::addColumn<Step>("open");
-    QTest::addColumn<QString>("opened");
+    QTest::addColumn<WindowOf>("opened");
     QTest::newRow("next window of a test") << launch(TestKind::Enneagram) << Step([](SuiteFixture& suite) {
-        return suite.click(QStringLiteral("frmMainEnneagram"), QStringLiteral("cmdTest"));
-    }) << QStringLiteral("frmQuestions");
+        return suite.click<EnneagramIntroWindow>(QStringLiteral("cmdTest"));
+    }) << windowOf<QuestionsWindow>();
     QTest::newRow("another test from the launcher")
-        << launch(TestKind::Color) << launch(TestKind::Graphology) << QStringLiteral("frmMainGraphology");
-    QTest::newRow("report beside its test") << Step([](SuiteFixture& suite) {
-        return suite.reachColorResult();
-    }) << Step([](SuiteFixture& suite) {
-        return suite.click(QStringLiteral("frmMainColorTest"), QStringLiteral("cmdSave"));
-    }) << QStringLiteral("frmSaveColorTest");
+        << launch(TestKind::Color) << launch(TestKind::Graphology) << windowOf<SubjectDetailsWindow>();
+    QTest::newRow("report beside its test")
+        << Step([](SuiteFixture& suite) { return suite.reachColorResult(); })
+        << Step([](SuiteFixture& suite) { return suite.click<ColorTestWindow>(QStringLiteral("cmdSave")); })
+        << windowOf<ColorReportWindow>();
 }
 
 void TestSmallScreens::windowOpensAtTopOfView()
@@ -308,7 +306,7 @@ void TestSmallScreens::windowOpensAtTopOfView()
     // nothing but empty room is left to scroll up to.
     QFETCH(Step, setUp);
     QFETCH(Step, open);
-    QFETCH(QString, opened);
+    QFETCH(WindowOf, opened);
     SuiteFixture suite;
     QVERIFY(QTest::qWaitForWindowExposed(&suite.main));
     QVERIFY(setUp(suite));
@@ -327,7 +325,7 @@ void TestSmallScreens::windowOpensAtTopOfView()
 
     QVERIFY(open(suite));
     QCoreApplication::processEvents();
-    TestWindow* window = suite.window(opened);
+    TestWindow* window = opened(suite);
     QVERIFY(window);
     const QRect frame(
         window->subWindow()->mapTo(area->viewport(), QPoint(0, 0)), window->subWindow()->size());
