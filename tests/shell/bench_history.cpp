@@ -143,13 +143,13 @@ void BenchHistory::exportsAll()
 
 void BenchHistory::keepingAFinishedResult_data()
 {
-    QTest::addColumn<QString>("window");
+    QTest::addColumn<WindowOf>("window");
     QTest::addColumn<Step>("finish");
-    QTest::newRow("colour") << QStringLiteral("frmMainColorTest")
+    QTest::newRow("colour") << windowOf<ColorTestWindow>()
                             << Step([](SuiteFixture& suite) { return suite.reachColorResult(); });
-    QTest::newRow("enneagram") << QStringLiteral("frmResultEnneagram")
+    QTest::newRow("enneagram") << windowOf<EnneagramResultWindow>()
                                << Step([](SuiteFixture& suite) { return suite.reachEnneagramResult(); });
-    QTest::newRow("graphology") << QStringLiteral("frmGraphology")
+    QTest::newRow("graphology") << windowOf<GraphologyWizardWindow>()
                                 << Step([](SuiteFixture& suite) { return suite.reachWizardResult(); });
 }
 
@@ -160,7 +160,7 @@ void BenchHistory::keepingAFinishedResult()
     // rich text, written, and the results window (open, over 10,000 results)
     // brought up to date. Timed as the finishing action runs it, a few times
     // over; the median is held to the bound.
-    QFETCH(QString, window);
+    QFETCH(WindowOf, window);
     QFETCH(Step, finish);
     SuiteFixture suite;
     QVERIFY(QTest::qWaitForWindowExposed(&suite.main));
@@ -174,7 +174,7 @@ void BenchHistory::keepingAFinishedResult()
     suite.main.findChild<QAction*>(QStringLiteral("mnuResults"))->trigger();
     auto* list = suite.main.testWindow<ResultsWindow>();
     QVERIFY(list);
-    auto* box = suite.window(window)->findChild<KeepResultBox*>(QStringLiteral("chkKeepResult"));
+    auto* box = window(suite)->findChild<KeepResultBox*>(QStringLiteral("chkKeepResult"));
     QVERIFY(box);
     QVERIFY(box->keptId() > 0);
 
