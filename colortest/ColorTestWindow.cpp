@@ -324,7 +324,7 @@ void ColorTestWindow::calculate()
 {
     QStringList keys = calculatePairKeys(m_rankings.chosenColors());
     m_pairKeys = keys;
-    m_resultPage->showResult(m_module.LookupColorTexts(keys));
+    m_resultPage->showResult(m_module.lookupColorTexts(keys));
     m_keepBox->resultReady();
     m_resultSaved = false;
     setBackVisible(true);

@@ -39,7 +39,7 @@ EnneagramIntroWindow::EnneagramIntroWindow(Shell& shell, EnneagramModule& module
 
 void EnneagramIntroWindow::loadHandling()
 {
-    UpdateReminder(services(), this);
+    runUpdateReminder(services(), this);
 }
 
 void EnneagramIntroWindow::buildIntroduction()
@@ -108,7 +108,7 @@ void EnneagramIntroWindow::testYourselfNow()
         if (!resume || isUnloaded() || shell().testWindow<QuestionsWindow>())
             return;
         if (*resume) {
-            m_module.FillQuestionBank();
+            m_module.fillQuestionBank();
             if (const auto restored = EnneagramDraft::restore(m_module, draft->state)) {
                 auto* questions = new QuestionsWindow(shell(), m_module);
                 questions->resumeAt(*restored);
@@ -122,7 +122,7 @@ void EnneagramIntroWindow::testYourselfNow()
     m_starting = true;
     m_startButton->setEnabled(false);
     const bool drawn
-        = m_module.ShuffleQuestions(*services().random, [] { QCoreApplication::processEvents(); });
+        = m_module.shuffleQuestions(*services().random, [] { QCoreApplication::processEvents(); });
     if (!self)
         return;
     if (drawn)

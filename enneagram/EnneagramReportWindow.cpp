@@ -29,7 +29,7 @@ EnneagramReportWindow::EnneagramReportWindow(Shell& shell, EnneagramModule& modu
     RichTextBox* box = makeReportBox({ 30, 480, 7665, 6135 });
     box->setAccessibleName(tr("Enneagram report"));
     showReport();
-    AttachLiveLinks(box, this, services());
+    attachLiveLinks(box, this, services());
     // The filter's blanks are part of its wording.
     makeSaveAndPrint({ 5400, 6660, 1125, 345 }, { 6555, 6660, 1125, 345 },
         SaveDialogRequest { this, tr("Save Your Enneagram Result ...."), tr("Rich Text Format | *.rtf "),
@@ -74,11 +74,11 @@ EnneagramReportWindow::~EnneagramReportWindow()
 {
     // A window destroyed without being closed (the main window's end) still
     // drops its hook before the box goes, so no event reaches a dead box.
-    DetachLiveLinks(this);
+    detachLiveLinks(this);
 }
 
 void EnneagramReportWindow::unloadHandling()
 {
-    DetachLiveLinks(this);
+    detachLiveLinks(this);
     TestWindow::unloadHandling();
 }

@@ -84,7 +84,7 @@ EnneagramResultWindow::EnneagramResultWindow(Shell& shell, EnneagramModule& modu
     Twips::place(m_resultBox, Margin, TextTop, 10275, textHeight);
     m_resultBox->insertRuns(resultDocument(m_module));
     m_resultBox->moveCursor(QTextCursor::Start);
-    AttachLiveLinks(m_resultBox, this, services());
+    attachLiveLinks(m_resultBox, this, services());
 
     m_keep = new KeepResultBox(services(), this, [this] {
         return EnneagramKeeping::keptResult(
@@ -173,12 +173,12 @@ EnneagramResultWindow::~EnneagramResultWindow()
 {
     // A window destroyed without being closed (the main window's end) still
     // drops its hook before the box goes, so no event reaches a dead box.
-    DetachLiveLinks(this);
+    detachLiveLinks(this);
 }
 
 void EnneagramResultWindow::unloadHandling()
 {
-    DetachLiveLinks(this);
+    detachLiveLinks(this);
     TestWindow::unloadHandling();
 }
 

@@ -32,7 +32,7 @@ QuestionsWindow::QuestionsWindow(Shell& shell, EnneagramModule& module)
     , m_questionnaire(module)
 {
     setBackgroundColor(this, Orange);
-    m_module.FillQuestionBank();
+    m_module.fillQuestionBank();
     buildQuestionArea();
     buildAnswers();
     buildCommands();
@@ -193,7 +193,7 @@ void QuestionsWindow::next()
 void QuestionsWindow::keepPlace()
 {
     keepDraft(services(), this, EnneagramDraft::TestKey,
-        EnneagramDraft::state(m_module, m_questionnaire.CurrentPosition()));
+        EnneagramDraft::state(m_module, m_questionnaire.currentPosition()));
 }
 
 void QuestionsWindow::resumeAt(int position)
@@ -216,14 +216,14 @@ void QuestionsWindow::back()
 bool QuestionsWindow::wouldLoseWork() const
 {
     // While results are kept, every answer is kept as it is given.
-    return m_questionnaire.CurrentPosition() > 0 && !keepingIsOn(services());
+    return m_questionnaire.currentPosition() > 0 && !keepingIsOn(services());
 }
 
 void QuestionsWindow::finish()
 {
     if (isUnloaded())
         return;
-    m_module.ScoreAnswers();
+    m_module.scoreAnswers();
     dropDraft(services(), EnneagramDraft::TestKey);
     Shell& mainWindow = shell();
     // A report window still open from the previous test follows the new result.

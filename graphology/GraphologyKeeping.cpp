@@ -86,7 +86,7 @@ void registerTest(ResultKeeping& keeping, GraphologyModule& module)
         [&module](Shell& shell, const KeptResult& a, const KeptResult& b) {
             // The readings come from the catalogue, which the wizard loads
             // when it opens; results may be compared before it ever did.
-            if (module.catalogue().isEmpty() && !module.LoadInterpretations())
+            if (module.catalogue().isEmpty() && !module.loadInterpretations())
                 return;
             ComparisonWindow::showComparison(shell,
                 QCoreApplication::translate("GraphologyKeeping", "Compare Graphology Results"),

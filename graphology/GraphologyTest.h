@@ -5,7 +5,7 @@
 // handwriting features of the feature table (Features), one page each
 // (FeaturePage), and records every confirmed step in the choice store. The
 // store and the interpretation catalogue live in GraphologyModule, which
-// outlives the windows; BuildReport turns the store into the report on the
+// outlives the windows; buildReport turns the store into the report on the
 // wizard's result page, which can be saved as rich text.
 
 #include "GraphologyContext.h"

@@ -152,7 +152,7 @@ void GraphologyWizardWindow::showStep(int step)
 
 void GraphologyWizardWindow::next(int feature)
 {
-    if (!m_context.tables->RecordChoice(feature, m_pages.at(feature)->selection())) {
+    if (!m_context.tables->recordChoice(feature, m_pages.at(feature)->selection())) {
         services().showMessage(this, QMessageBox::Critical, tr("Please Select Option(s)"));
         return;
     }
@@ -162,7 +162,7 @@ void GraphologyWizardWindow::next(int feature)
     if (step == WizardSteps::result()) {
         // Written at the caret, which ends after it: the reader starts at
         // the report's top, as in the other report boxes.
-        m_result->report()->insertRuns(m_context.tables->BuildReport());
+        m_result->report()->insertRuns(m_context.tables->buildReport());
         m_result->report()->moveCursor(QTextCursor::Start);
         m_resultSaved = false;
     }
@@ -234,7 +234,7 @@ void GraphologyWizardWindow::restore(const GraphologyDraft::State& state)
         m_pages.at(feature)->setSelection(state.selections.at(feature));
     m_recorded.clear();
     for (int feature : state.recorded) {
-        if (m_context.tables->RecordChoice(feature, m_pages.at(feature)->selection()))
+        if (m_context.tables->recordChoice(feature, m_pages.at(feature)->selection()))
             m_recorded.append(feature);
     }
     showStep(state.step);

@@ -126,7 +126,7 @@ void SubjectDetailsWindow::buildLinks()
         WebPages::fullBrandingLong(), QRect(45, 30, 4620, 900), services());
 }
 
-bool SubjectDetailsWindow::ValidateSubjectDetails()
+bool SubjectDetailsWindow::validateSubjectDetails()
 {
     // The window may be gone when the message box returns (closed under it
     // through the accessibility interface): then touch nothing of it.
@@ -148,7 +148,7 @@ bool SubjectDetailsWindow::ValidateSubjectDetails()
 
 void SubjectDetailsWindow::goToGraphology()
 {
-    if (!ValidateSubjectDetails())
+    if (!validateSubjectDetails())
         return;
     if (!interpretationsLoaded())
         return;
@@ -167,7 +167,7 @@ void SubjectDetailsWindow::goToGraphology()
 bool SubjectDetailsWindow::interpretationsLoaded()
 {
     QString error;
-    if (m_context.tables->LoadInterpretations(&error))
+    if (m_context.tables->loadInterpretations(&error))
         return true;
     services().showMessage(this, QMessageBox::Critical,
         tr("The handwriting interpretations could not be read, so the test cannot start.\n\n%1").arg(error));

@@ -19,7 +19,7 @@ public:
 
     // Both names must hold more than spaces; the first one missing is
     // named in a message and gets the focus.
-    bool ValidateSubjectDetails();
+    bool validateSubjectDetails();
 
 protected:
     void loadHandling() override;

@@ -200,7 +200,7 @@ void MainWindow::buildHeaderBar(QWidget* bar)
         button->setFont(verdana(8.25));
         button->setCursor(Qt::PointingHandCursor);
         Twips::place(button, launcher.left, 120, 1150, launcher.height);
-        connect(button, &QPushButton::clicked, this, [this, i] { LaunchTest(static_cast<TestKind>(i)); });
+        connect(button, &QPushButton::clicked, this, [this, i] { launchTest(static_cast<TestKind>(i)); });
     }
 
     m_centred = { heading, url, container };
@@ -285,7 +285,7 @@ void MainWindow::centreControls()
         label->setFixedWidth(std::clamp(m_exitButton->x() - 4 - label->x(), 0, Twips::toPixels(6945)));
 }
 
-void MainWindow::CoBrand_Randomize()
+void MainWindow::coBrandRandomize()
 {
     m_coBrandRandomNumber = 1 + m_services.random->below(6);
     // The other label is hidden, not just covered, so that neither the

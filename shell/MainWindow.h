@@ -37,7 +37,7 @@ public:
 
     // Closes every test window, hides the launcher panel and opens the
     // first window of the test.
-    void LaunchTest(TestKind kind);
+    void launchTest(TestKind kind);
     void closeTestWindows();
     // The open test windows, in the order the launcher closes them.
     QList<TestWindow*> openTestWindows() const;
@@ -47,7 +47,7 @@ public:
 
     // Draws 1 to 6: an even number puts the full-branding label in front,
     // an odd one the co-branding label.
-    void CoBrand_Randomize();
+    void coBrandRandomize();
     int coBrandRandomNumber() const { return m_coBrandRandomNumber; }
 
     // Shell

@@ -62,7 +62,7 @@ bool MainWindow::mayCloseTestWindows()
         == QMessageBox::Yes;
 }
 
-void MainWindow::LaunchTest(TestKind kind)
+void MainWindow::launchTest(TestKind kind)
 {
     if (!mayCloseTestWindows())
         return;

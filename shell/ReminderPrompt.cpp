@@ -6,7 +6,7 @@
 
 #include <QCoreApplication>
 
-void UpdateReminder(const Services& services, QWidget* parent)
+void runUpdateReminder(const Services& services, QWidget* parent)
 {
     ReminderSettings settings(services.settingsFile, services.today());
     if (!settings.questionDue())

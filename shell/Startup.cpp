@@ -43,7 +43,7 @@ std::unique_ptr<MainWindow> startSuite(
     if (!qobject_cast<FocusFrameStyle*>(QApplication::style()))
         QApplication::setStyle(new FocusFrameStyle(QApplication::style()->name()));
     services.random->seedFromClock();
-    UpdateReminder(services);
+    runUpdateReminder(services);
 
     auto window = std::make_unique<MainWindow>(services);
     if (registerTests)
@@ -52,6 +52,6 @@ std::unique_ptr<MainWindow> startSuite(
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window->setGeometry(screen->availableGeometry());
     window->showMaximized();
-    window->CoBrand_Randomize();
+    window->coBrandRandomize();
     return window;
 }

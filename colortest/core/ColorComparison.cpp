@@ -32,8 +32,8 @@ ColorComparison compareColorResults(
     }
     QStringList earlierKeys = comparison.earlierKeys;
     QStringList laterKeys = comparison.laterKeys;
-    const QStringList earlierTexts = module.LookupColorTexts(earlierKeys);
-    const QStringList laterTexts = module.LookupColorTexts(laterKeys);
+    const QStringList earlierTexts = module.lookupColorTexts(earlierKeys);
+    const QStringList laterTexts = module.lookupColorTexts(laterKeys);
     // Slots 2s - 2 and 2s - 1 are section s.
     for (int section = 1; section <= ResultSections::SectionCount; ++section) {
         const int first = 2 * section - 2;

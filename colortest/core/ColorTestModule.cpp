@@ -16,7 +16,7 @@ const ColorTable& ColorTestModule::table(ColorTableId id) const
     return m_tables.at(static_cast<std::size_t>(id));
 }
 
-QStringList ColorTestModule::LookupColorTexts(QStringList& pairKeys) const
+QStringList ColorTestModule::lookupColorTexts(QStringList& pairKeys) const
 {
     constexpr int SlotCount = 2 * ColorTables::TableCount;
     for (int slot = 0; slot < SlotCount && slot < pairKeys.size(); ++slot) {

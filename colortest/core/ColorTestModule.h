@@ -24,7 +24,7 @@ public:
     // table of its slot by the first entry whose key equals it as text, case
     // ignored. A key that no entry holds stays as it is. Returns a copy of the
     // list once all slots are done.
-    QStringList LookupColorTexts(QStringList& pairKeys) const;
+    QStringList lookupColorTexts(QStringList& pairKeys) const;
 
 private:
     std::array<ColorTable, ColorTables::TableCount> m_tables;

@@ -27,7 +27,7 @@ private:
 
 } // namespace
 
-void EnneagramModule::FillQuestionBank()
+void EnneagramModule::fillQuestionBank()
 {
     const EnneagramTexts& texts = enneagramTexts();
     for (int i = 0; i < QuestionCount; ++i) {
@@ -36,7 +36,7 @@ void EnneagramModule::FillQuestionBank()
     }
 }
 
-bool EnneagramModule::ShuffleQuestions(
+bool EnneagramModule::shuffleQuestions(
     RandomSource& random, const std::function<void()>& processPendingEvents)
 {
     if (m_shuffling)
@@ -66,7 +66,7 @@ bool EnneagramModule::ShuffleQuestions(
     return true;
 }
 
-void EnneagramModule::ScoreAnswers()
+void EnneagramModule::scoreAnswers()
 {
     const EnneagramTexts& texts = enneagramTexts();
     for (int i = 0; i < TypeCount; ++i) {

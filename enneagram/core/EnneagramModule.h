@@ -41,18 +41,18 @@ public:
     // draws the order notes the time; the module reads no clock.
     QDateTime Started;
 
-    void FillQuestionBank();
+    void fillQuestionBank();
 
     // Clears the order, the answers and the scores, then draws a fresh order.
     // Pending events are let through before every draw to keep the window
     // responsive; a call made from inside them, while the order is half
     // drawn, is refused and returns false.
-    bool ShuffleQuestions(RandomSource& random, const std::function<void()>& processPendingEvents);
+    bool shuffleQuestions(RandomSource& random, const std::function<void()>& processPendingEvents);
     bool isShuffling() const { return m_shuffling; }
 
     // Scores the answers given (one point for the expected answer, half a
     // point for "May Be") and sets Result.
-    void ScoreAnswers();
+    void scoreAnswers();
 
     QString questionAt(int position) const;
 

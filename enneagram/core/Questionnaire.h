@@ -31,7 +31,7 @@ public:
     // to; nothing when there is no earlier position.
     std::optional<Option> back();
 
-    int CurrentPosition() const { return m_position; }
+    int currentPosition() const { return m_position; }
     // Goes on at a position of a questionnaire kept unfinished.
     void resumeAt(int position) { m_position = position; }
     bool isFinished() const;

@@ -10,17 +10,17 @@ GraphologyModule::GraphologyModule(const QByteArray& interpretations)
     : m_interpretations(interpretations)
 { }
 
-bool GraphologyModule::LoadInterpretations(QString* error)
+bool GraphologyModule::loadInterpretations(QString* error)
 {
     return m_catalogue.load(m_interpretations, error);
 }
 
-bool GraphologyModule::RecordChoice(int feature, const QList<bool>& selected)
+bool GraphologyModule::recordChoice(int feature, const QList<bool>& selected)
 {
     return m_choices.record(feature, selected, m_catalogue);
 }
 
-Runs GraphologyModule::BuildReport() const
+Runs GraphologyModule::buildReport() const
 {
-    return ::BuildReport(m_choices);
+    return ::buildReport(m_choices);
 }

@@ -17,12 +17,12 @@ public:
     // Fills the catalogue anew from the module's texts, checked for one text
     // per option of every feature. Loading again gives the same texts. On
     // failure the catalogue is empty and error says why.
-    [[nodiscard]] bool LoadInterpretations(QString* error = nullptr);
+    [[nodiscard]] bool loadInterpretations(QString* error = nullptr);
 
     // Records a wizard step from the selection state of its options.
-    bool RecordChoice(int feature, const QList<bool>& selected);
+    bool recordChoice(int feature, const QList<bool>& selected);
 
-    Runs BuildReport() const;
+    Runs buildReport() const;
 
     const InterpretationCatalogue& catalogue() const { return m_catalogue; }
     const ChoiceStore& choices() const { return m_choices; }

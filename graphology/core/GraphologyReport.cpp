@@ -47,7 +47,7 @@ QString reportFooter()
         .arg(WebPages::address(WebPage::HomePage));
 }
 
-Runs BuildReport(const ChoiceStore& choices)
+Runs buildReport(const ChoiceStore& choices)
 {
     ReportWriter out;
     const int last = Features::Count - 1;

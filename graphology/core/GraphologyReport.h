@@ -9,7 +9,7 @@ class ChoiceStore;
 // interpretation, each section closed by the footer. The five t-bar sections
 // stand under one group heading. Returns the runs as they are written at the
 // caret of an empty box.
-Runs BuildReport(const ChoiceStore& choices);
+Runs buildReport(const ChoiceStore& choices);
 
 namespace ReportColors {
 constexpr Rgb Heading = 0x800080;

@@ -28,7 +28,7 @@ QString shifted(const QString& text, int offset)
 
 QString storedDateName()
 {
-    return ScrambleSetting(QStringLiteral("Duration"));
+    return scrambleSetting(QStringLiteral("Duration"));
 }
 
 // The locale's short date format, kept to single-byte characters and written
@@ -109,12 +109,12 @@ QDate readDigitsInFieldOrder(const QString& text, const QString& format, const Q
 
 } // namespace
 
-QString ScrambleSetting(const QString& text)
+QString scrambleSetting(const QString& text)
 {
     return shifted(text, ScrambleOffset);
 }
 
-QString UnscrambleSetting(const QString& text)
+QString unscrambleSetting(const QString& text)
 {
     return shifted(text, -ScrambleOffset);
 }
@@ -134,7 +134,7 @@ QString writeShortDate(const QDate& date, const QLocale& locale)
 {
     const QString format = storedDateFormat(locale);
     const QString text = QLocale::c().toString(date, format);
-    if (readWithFormat(UnscrambleSetting(ScrambleSetting(text)), format, date) == date)
+    if (readWithFormat(unscrambleSetting(scrambleSetting(text)), format, date) == date)
         return text;
     return QLocale::c().toString(date, fallbackDateFormat());
 }
@@ -155,9 +155,9 @@ bool ReminderSettings::questionDue()
     if (!m_settings)
         return false;
     const QLocale locale;
-    const QString stored = UnscrambleSetting(m_settings->value(storedDateName()).toString());
+    const QString stored = unscrambleSetting(m_settings->value(storedDateName()).toString());
     if (stored.isEmpty()) {
-        m_settings->setValue(storedDateName(), ScrambleSetting(writeShortDate(m_today, locale)));
+        m_settings->setValue(storedDateName(), scrambleSetting(writeShortDate(m_today, locale)));
         return false;
     }
 
@@ -172,6 +172,6 @@ void ReminderSettings::recordQuestion()
 {
     if (!m_settings)
         return;
-    m_settings->setValue(storedDateName(), ScrambleSetting(writeShortDate(m_today, QLocale())));
+    m_settings->setValue(storedDateName(), scrambleSetting(writeShortDate(m_today, QLocale())));
     m_settings->sync();
 }

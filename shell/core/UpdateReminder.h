@@ -14,8 +14,8 @@ class QSettings;
 
 // Reverses the text and raises each character code by a fixed offset.
 // Characters whose code falls outside 0 to 255 are dropped.
-QString ScrambleSetting(const QString& text);
-QString UnscrambleSetting(const QString& text);
+QString scrambleSetting(const QString& text);
+QString unscrambleSetting(const QString& text);
 
 // The date as the reminder stores it (before scrambling): in the locale's
 // short format, with the digits 0 to 9 and without characters beyond a

@@ -1,15 +1,15 @@
 #include "LinkHook.h"
 #include "ReportView.h"
 
-void AttachLiveLinks(QTextEdit* box, QWidget* owner, const Services& services)
+void attachLiveLinks(QTextEdit* box, QWidget* owner, const Services& services)
 {
     if (!box || !owner)
         return;
-    DetachLiveLinks(owner);
+    detachLiveLinks(owner);
     new LinkHook(box, owner, services); // owned by the owner window
 }
 
-void DetachLiveLinks(QWidget* owner)
+void detachLiveLinks(QWidget* owner)
 {
     // The hook is a child of the window; detaching ends it now rather than
     // with the window.

@@ -48,5 +48,5 @@ bool saveReport(const QTextEdit& box, const SaveDialogRequest& request, const Se
 // a press of the left button on one opens it through Services::openWebPage.
 // One hook per owner window (LinkHook.h); attaching again replaces it;
 // detaching an owner without a hook does nothing.
-void AttachLiveLinks(QTextEdit* box, QWidget* owner, const Services& services);
-void DetachLiveLinks(QWidget* owner);
+void attachLiveLinks(QTextEdit* box, QWidget* owner, const Services& services);
+void detachLiveLinks(QWidget* owner);

@@ -48,7 +48,7 @@ public:
     void launch(TestKind kind)
     {
         main.closeTestWindows();
-        main.LaunchTest(kind);
+        main.launchTest(kind);
     }
 
     // The open window of that class, its controls by name, and a click on

@@ -101,7 +101,7 @@ void TestAccess::enterGoesTheWayForward_data()
 
     const auto launch = [](TestKind kind) {
         return [kind](SuiteFixture& s) {
-            s.main.LaunchTest(kind);
+            s.main.launchTest(kind);
             return true;
         };
     };
@@ -136,7 +136,7 @@ void TestAccess::enterGoesTheWayForward_data()
                                                      << "";
     QTest::newRow("colour waiting page")
         << Step([](SuiteFixture& s) {
-               s.main.LaunchTest(TestKind::Color);
+               s.main.launchTest(TestKind::Color);
                for (int panel = 0; panel < 8; ++panel)
                    (void)s.click<ColorTestWindow>(QStringLiteral("lblPicBox(%1)").arg(panel));
                auto* form = s.window<ColorTestWindow>();
@@ -169,7 +169,7 @@ void TestAccess::enterGoesTheWayForward_data()
                                                   << "";
     QTest::newRow("subject details, from the last name")
         << Step([](SuiteFixture& s) {
-               s.main.LaunchTest(TestKind::Graphology);
+               s.main.launchTest(TestKind::Graphology);
                s.control<QLineEdit>(s.window<SubjectDetailsWindow>(), QStringLiteral("txtFirstName"))
                    ->setText("Ann");
                auto* last
@@ -466,7 +466,7 @@ void TestAccess::askBeforeLosingWork_data()
         return true;
     };
     const Step onePanel = [](SuiteFixture& s) {
-        s.main.LaunchTest(TestKind::Color);
+        s.main.launchTest(TestKind::Color);
         return s.click<ColorTestWindow>(QStringLiteral("lblPicBox(3)"));
     };
     const Step wizardStep2 = [](SuiteFixture& s) {
@@ -643,7 +643,7 @@ void TestAccess::wizardStepKeys()
 
 void TestAccess::colourFocusStaysOnThePanels()
 {
-    m_suite->main.LaunchTest(TestKind::Color);
+    m_suite->main.launchTest(TestKind::Color);
     auto* window = m_suite->window<ColorTestWindow>();
     QVERIFY(window);
     auto* form = window;
@@ -687,7 +687,7 @@ void TestAccess::colourFocusStaysOnThePanels()
 
 void TestAccess::countdownIsAnnouncedAtFewSeconds()
 {
-    m_suite->main.LaunchTest(TestKind::Color);
+    m_suite->main.launchTest(TestKind::Color);
     auto* window = m_suite->window<ColorTestWindow>();
     QVERIFY(window);
     QWidget* seconds = m_suite->control(window, QStringLiteral("lblRemainSec"));
@@ -717,7 +717,7 @@ void TestAccess::screenReaderTellsControlsApart()
     };
     // The launcher's icons are named; the promotional label behind the
     // other is not shown, so neither the keyboard nor a reader finds it.
-    m_suite->main.CoBrand_Randomize();
+    m_suite->main.coBrandRandomize();
     for (int i = 0; i < 3; ++i)
         QVERIFY(!name(m_suite->main.findChild<QLabel*>(QStringLiteral("picIcon(%1)").arg(i))).isEmpty());
     auto* full = m_suite->main.findChild<QWidget*>(QStringLiteral("lblFullBrand"));

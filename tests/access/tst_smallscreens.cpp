@@ -105,7 +105,7 @@ namespace {
 Step launch(TestKind kind)
 {
     return [kind](SuiteFixture& suite) {
-        suite.main.LaunchTest(kind);
+        suite.main.launchTest(kind);
         return true;
     };
 }

@@ -32,7 +32,7 @@ ColorTestDriver::~ColorTestDriver() = default;
 
 void ColorTestDriver::launch()
 {
-    m_main->LaunchTest(TestKind::Color);
+    m_main->launchTest(TestKind::Color);
 }
 
 ColorTestWindow* ColorTestDriver::form() const

@@ -313,7 +313,7 @@ void TestColorTables::quotedRowsOpenAsQuoted()
     QFETCH(QString, key);
     QFETCH(QString, opening);
     QStringList keys = keysWith(slot, key);
-    const QString text = module().LookupColorTexts(keys).at(slot);
+    const QString text = module().lookupColorTexts(keys).at(slot);
     QVERIFY2(text.startsWith(opening), qPrintable(text));
 }
 
@@ -325,7 +325,7 @@ void TestColorTables::everyWellFormedKeyFindsItsEntry()
             for (int b = 0; b < 8; ++b) {
                 const QString key = keyOfPair(id, a, b);
                 QStringList keys = keysWith(slot, key);
-                const QStringList texts = module().LookupColorTexts(keys);
+                const QStringList texts = module().lookupColorTexts(keys);
                 QCOMPARE(texts.at(slot), tableOf(id).texts.at(ColorTables::entryIndex(a, b)));
                 QVERIFY(!texts.at(slot).isEmpty());
                 QVERIFY(texts.at(slot) != key);
@@ -356,7 +356,7 @@ void TestColorTables::lookupLeavesUnknownKeys()
     QFETCH(int, slot);
     QFETCH(QString, key);
     QStringList keys = keysWith(slot, key);
-    const QStringList texts = module().LookupColorTexts(keys);
+    const QStringList texts = module().lookupColorTexts(keys);
     QCOMPARE(texts.at(slot), key);
     // The other slots are found as usual.
     const int other = slot == 0 ? 1 : 0;
@@ -367,7 +367,7 @@ void TestColorTables::lookupFillsArgumentAndResult()
 {
     QStringList keys { "+4+2", "+2+4", "*5*0", "*0*5", "=1=7", "=7=1", "-3-6", "-6-3", "+4-6", "+2-3" };
     const QStringList original = keys;
-    const QStringList texts = module().LookupColorTexts(keys);
+    const QStringList texts = module().lookupColorTexts(keys);
     QCOMPARE(keys, texts);
     QCOMPARE(texts.size(), 10);
     for (int slot = 0; slot < 10; ++slot) {
@@ -384,7 +384,7 @@ void TestColorTables::sameTextForPairsThatShareOne()
     keys[3] = "*3*6";
     keys[4] = "=0=0";
     keys[5] = "=7=7";
-    const QStringList texts = module().LookupColorTexts(keys);
+    const QStringList texts = module().lookupColorTexts(keys);
     QCOMPARE(texts.at(0), tableOf(ColorTableId::DesiredObjectives).texts.at(29));
     QCOMPARE(texts.at(1), texts.at(0));
     QCOMPARE(texts.at(2), texts.at(3));

@@ -79,8 +79,8 @@ void TestColorComparison::changedKeysAndSections()
     // up as the result page looks it up.
     QStringList earlierKeys = comparison.earlierKeys;
     QStringList laterKeys = comparison.laterKeys;
-    const QStringList earlierTexts = m_module.LookupColorTexts(earlierKeys);
-    const QStringList laterTexts = m_module.LookupColorTexts(laterKeys);
+    const QStringList earlierTexts = m_module.lookupColorTexts(earlierKeys);
+    const QStringList laterTexts = m_module.lookupColorTexts(laterKeys);
     for (const ColorSectionChange& change : comparison.changedSections) {
         const int first = 2 * change.section - 2;
         QCOMPARE(change.earlierTexts, earlierTexts.mid(first, 2));

@@ -137,7 +137,7 @@ void TestEnneagramResume::draftsThatDoNotFitAreRefused()
 void TestEnneagramResume::continueRestoresOrderAnswersAndPlace()
 {
     m_fake->services.keeping->setOn(true);
-    m_main->LaunchTest(TestKind::Enneagram);
+    m_main->launchTest(TestKind::Enneagram);
     QVERIFY(click<EnneagramIntroWindow>("cmdTest"));
     QVERIFY(window<QuestionsWindow>());
     QVERIFY(answer(30));
@@ -149,7 +149,7 @@ void TestEnneagramResume::continueRestoresOrderAnswersAndPlace()
     // A new start draws another order unless the user continues.
     m_fake->random->values = orderDraws(5);
     m_fake->random->position = 0;
-    m_main->LaunchTest(TestKind::Enneagram);
+    m_main->launchTest(TestKind::Enneagram);
     m_fake->answers = { QMessageBox::Yes };
     m_fake->messages.clear();
     QVERIFY(click<EnneagramIntroWindow>("cmdTest"));
@@ -178,10 +178,10 @@ void TestEnneagramResume::continueRestoresOrderAnswersAndPlace()
 void TestEnneagramResume::startAfreshDropsTheDraft()
 {
     m_fake->services.keeping->setOn(true);
-    m_main->LaunchTest(TestKind::Enneagram);
+    m_main->launchTest(TestKind::Enneagram);
     QVERIFY(click<EnneagramIntroWindow>("cmdTest"));
     QVERIFY(answer(5));
-    m_main->LaunchTest(TestKind::Enneagram);
+    m_main->launchTest(TestKind::Enneagram);
     m_fake->answers = { QMessageBox::No };
     QVERIFY(click<EnneagramIntroWindow>("cmdTest"));
     QTRY_VERIFY(window<QuestionsWindow>());
@@ -193,12 +193,12 @@ void TestEnneagramResume::startAfreshDropsTheDraft()
 
 void TestEnneagramResume::keepingOffKeepsNoDraft()
 {
-    m_main->LaunchTest(TestKind::Enneagram);
+    m_main->launchTest(TestKind::Enneagram);
     QVERIFY(click<EnneagramIntroWindow>("cmdTest"));
     QVERIFY(answer(5));
     // Nothing is kept, so leaving the questionnaire asks first.
     m_fake->answers = { QMessageBox::Yes };
-    m_main->LaunchTest(TestKind::Enneagram);
+    m_main->launchTest(TestKind::Enneagram);
     QVERIFY(click<EnneagramIntroWindow>("cmdTest"));
     // That question alone: no offer to continue.
     QCOMPARE(m_fake->messages.size(), 1);

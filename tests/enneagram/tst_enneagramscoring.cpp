@@ -12,7 +12,7 @@ namespace {
 // asked: a reversed order, so that scoring by position shows.
 void answerByQuestion(EnneagramModule& module, const std::function<QString(int question)>& answer)
 {
-    module.FillQuestionBank();
+    module.fillQuestionBank();
     for (int position = 0; position < 54; ++position) {
         module.QuestionOrder[position] = static_cast<qint16>(53 - position);
         module.GivenAnswers[position] = answer(53 - position);
@@ -106,7 +106,7 @@ void TestEnneagramScoring::answerPatterns()
         const QString key = module.AnswerKey[question];
         return pattern == 0 ? key : pattern == 1 ? QStringLiteral("May Be") : opposite(key);
     });
-    module.ScoreAnswers();
+    module.scoreAnswers();
 
     const EnneagramResult& result = module.Result;
     for (int i = 0; i < 9; ++i) {
@@ -124,7 +124,7 @@ void TestEnneagramScoring::answerPatterns()
     QCOMPARE(result.balancedPair[1], (TypeEntry { "The Perfectionist", typeDescription(1) }));
 
     // Scoring the same answers again gives the same scores, not twice them.
-    module.ScoreAnswers();
+    module.scoreAnswers();
     QCOMPARE(module.TypeScores[0], score);
 }
 
@@ -148,7 +148,7 @@ void TestEnneagramScoring::oneQuestionsAnswer()
     EnneagramModule module;
     answerByQuestion(
         module, [&](int question) { return question == 2 ? answer : opposite(module.AnswerKey[question]); });
-    module.ScoreAnswers();
+    module.scoreAnswers();
     QCOMPARE(module.TypeScores[0], score);
     for (int i = 1; i < 9; ++i)
         QCOMPARE(module.TypeScores[i], 0.0);
@@ -290,7 +290,7 @@ void TestEnneagramScoring::documents()
             return key;
         return question == 0 || question == 6 ? key : QStringLiteral("May Be");
     });
-    module.ScoreAnswers();
+    module.scoreAnswers();
     QCOMPARE(module.Result.balanced, balanced);
 
     const Runs runs = report ? reportDocument(module) : resultDocument(module);

@@ -179,7 +179,7 @@ void TestEnneagramTables::questionBankAsWritten()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     EnneagramModule module;
-    module.FillQuestionBank();
+    module.fillQuestionBank();
     QCOMPARE(module.QuestionBank[question], text);
     QCOMPARE(module.AnswerKey[question], expected);
 }
@@ -198,7 +198,7 @@ void TestEnneagramTables::sixQuestionsPerType()
     QFETCH(int, type);
     QFETCH(int, noCount);
     EnneagramModule module;
-    module.FillQuestionBank();
+    module.fillQuestionBank();
     QList<int> questions;
     int noes = 0;
     for (int question = 0; question < 54; ++question) {
@@ -243,7 +243,7 @@ void TestEnneagramTables::shuffleDrawsAPermutation()
     for (unsigned seed = 1; seed <= 500; ++seed) {
         SeededRandom random(seed);
         int pumps = 0;
-        QVERIFY(module.ShuffleQuestions(random, [&pumps] { ++pumps; }));
+        QVERIFY(module.shuffleQuestions(random, [&pumps] { ++pumps; }));
         QVERIFY2(isPermutation(module.QuestionOrder), qPrintable(QString::number(seed)));
         // Events go through before every draw, and there are at least 54.
         QVERIFY(pumps >= 54);
@@ -300,7 +300,7 @@ void TestEnneagramTables::shuffleRejectsRepeatsAndMapsTheLastValue()
         random.values.append(drawFor(v));
     EnneagramModule module;
     int pumps = 0;
-    QVERIFY(module.ShuffleQuestions(random, [&pumps] { ++pumps; }));
+    QVERIFY(module.shuffleQuestions(random, [&pumps] { ++pumps; }));
     QCOMPARE(QList<int>(module.QuestionOrder.begin(), module.QuestionOrder.end()), order);
     QCOMPARE(random.position, draws);
     QCOMPARE(pumps, draws);
@@ -310,16 +310,16 @@ void TestEnneagramTables::shuffleRejectsRepeatsAndMapsTheLastValue()
 void TestEnneagramTables::secondTestStartsClean()
 {
     EnneagramModule module;
-    module.FillQuestionBank();
+    module.fillQuestionBank();
     SeededRandom first(11);
-    QVERIFY(module.ShuffleQuestions(first, {}));
+    QVERIFY(module.shuffleQuestions(first, {}));
     const auto firstOrder = module.QuestionOrder;
     module.GivenAnswers.fill(QStringLiteral("No"));
-    module.ScoreAnswers();
+    module.scoreAnswers();
     QVERIFY(std::any_of(module.TypeScores.begin(), module.TypeScores.end(), [](double s) { return s > 0; }));
 
     SeededRandom second(12);
-    QVERIFY(module.ShuffleQuestions(second, {}));
+    QVERIFY(module.shuffleQuestions(second, {}));
     QVERIFY(isPermutation(module.QuestionOrder));
     QVERIFY(module.QuestionOrder != firstOrder);
     QVERIFY(std::all_of(module.GivenAnswers.begin(), module.GivenAnswers.end(),
@@ -334,11 +334,11 @@ void TestEnneagramTables::shuffleFromInsideTheShuffleIsRefused()
     SeededRandom inner(4);
     int nested = 0;
     bool sawShuffling = false;
-    const bool drawn = module.ShuffleQuestions(outer, [&] {
+    const bool drawn = module.shuffleQuestions(outer, [&] {
         sawShuffling = module.isShuffling();
         if (nested++ == 10) {
             // A second start while the first order is half drawn.
-            QVERIFY(!module.ShuffleQuestions(inner, {}));
+            QVERIFY(!module.shuffleQuestions(inner, {}));
         }
     });
     QVERIFY(drawn);
@@ -348,7 +348,7 @@ void TestEnneagramTables::shuffleFromInsideTheShuffleIsRefused()
 
     SeededRandom again(3);
     EnneagramModule undisturbed;
-    QVERIFY(undisturbed.ShuffleQuestions(again, {}));
+    QVERIFY(undisturbed.shuffleQuestions(again, {}));
     QCOMPARE(module.QuestionOrder, undisturbed.QuestionOrder);
 }
 

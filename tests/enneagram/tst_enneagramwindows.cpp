@@ -170,7 +170,7 @@ int TestEnneagramWindows::checkedOption() const
 bool TestEnneagramWindows::startQuestionnaire()
 {
     m_fake->random->position = 0;
-    m_window->LaunchTest(TestKind::Enneagram);
+    m_window->launchTest(TestKind::Enneagram);
     if (!click<EnneagramIntroWindow>("cmdTest"))
         return false;
     if (!window<QuestionsWindow>())
@@ -204,7 +204,7 @@ TestWindow* TestEnneagramWindows::reach(Stage stage)
     TestWindow* reached = nullptr;
     switch (stage) {
     case Stage::Intro:
-        m_window->LaunchTest(TestKind::Enneagram);
+        m_window->launchTest(TestKind::Enneagram);
         reached = window<EnneagramIntroWindow>();
         break;
     case Stage::Questions:
@@ -222,7 +222,7 @@ TestWindow* TestEnneagramWindows::reach(Stage stage)
 
 void TestEnneagramWindows::introWindow()
 {
-    m_window->LaunchTest(TestKind::Enneagram);
+    m_window->launchTest(TestKind::Enneagram);
     TestWindow* intro = window<EnneagramIntroWindow>();
     QVERIFY(intro);
     QVERIFY(intro->isVisible());
@@ -275,7 +275,7 @@ void TestEnneagramWindows::introCloses_data()
 void TestEnneagramWindows::introCloses()
 {
     QFETCH(WindowAction, close);
-    m_window->LaunchTest(TestKind::Enneagram);
+    m_window->launchTest(TestKind::Enneagram);
     TestWindow* intro = window<EnneagramIntroWindow>();
     QVERIFY(intro);
     QVERIFY(close(intro));
@@ -287,12 +287,12 @@ void TestEnneagramWindows::introRunsTheUpdateReminder()
 {
     TestSupport::storeReminderDate(*m_fake, m_fake->today.addDays(-15));
     m_fake->answers = { QMessageBox::No };
-    m_window->LaunchTest(TestKind::Enneagram);
+    m_window->launchTest(TestKind::Enneagram);
     QCOMPARE(m_fake->messages.size(), 1);
     QVERIFY(m_fake->messages.at(0).text.startsWith("There maybe an update to this software available"));
 
     // The answer moved the date to today: the next intro asks nothing.
-    m_window->LaunchTest(TestKind::Enneagram);
+    m_window->launchTest(TestKind::Enneagram);
     QCOMPARE(m_fake->messages.size(), 1);
 }
 
@@ -305,7 +305,7 @@ void TestEnneagramWindows::introClosedUnderItsReminder()
     bool launched = false;
     QTimer::singleShot(100, m_window.get(), [this, &launched] {
         QVERIFY(QApplication::activeModalWidget());
-        m_window->LaunchTest(TestKind::Graphology);
+        m_window->launchTest(TestKind::Graphology);
         launched = true;
     });
     // Should the box outlive its window, close it rather than hang.
@@ -313,7 +313,7 @@ void TestEnneagramWindows::introClosedUnderItsReminder()
         if (QWidget* box = QApplication::activeModalWidget())
             box->close();
     });
-    m_window->LaunchTest(TestKind::Enneagram);
+    m_window->launchTest(TestKind::Enneagram);
 
     QVERIFY(launched);
     QVERIFY(!QApplication::activeModalWidget());
@@ -361,7 +361,7 @@ void TestEnneagramWindows::links()
 
 void TestEnneagramWindows::testYourselfNow()
 {
-    m_window->LaunchTest(TestKind::Enneagram);
+    m_window->launchTest(TestKind::Enneagram);
     QVERIFY(click<EnneagramIntroWindow>("cmdTest"));
 
     QVERIFY(!window<EnneagramIntroWindow>());
@@ -422,7 +422,7 @@ void TestEnneagramWindows::interruptedShuffle_data()
     // while the order was drawn, and works now.
     QTest::newRow("launcher starts afresh and the new intro is pressed") << WindowAction(
         [this](TestWindow* intro) {
-            m_window->LaunchTest(TestKind::Enneagram);
+            m_window->launchTest(TestKind::Enneagram);
             m_secondIntro = window<EnneagramIntroWindow>();
             return m_secondIntro && m_secondIntro != intro && click<EnneagramIntroWindow>("cmdTest")
                 && control(window<EnneagramIntroWindow>(), "cmdTest")->isEnabled();
@@ -446,7 +446,7 @@ void TestEnneagramWindows::interruptedShuffle()
     random->context = this;
     m_fake->services.random = random;
 
-    m_window->LaunchTest(TestKind::Enneagram);
+    m_window->launchTest(TestKind::Enneagram);
     QPointer<TestWindow> first = window<EnneagramIntroWindow>();
     bool interrupted = false;
     bool done = false;

@@ -93,14 +93,14 @@ void TestQuestionnaire::init()
     for (int v = 53; v >= 1; --v)
         random.values.append((v - 0.5) / 54);
     random.values.append((54 - 0.5) / 54);
-    QVERIFY(m_module.ShuffleQuestions(random, {}));
-    m_module.FillQuestionBank();
+    QVERIFY(m_module.shuffleQuestions(random, {}));
+    m_module.fillQuestionBank();
 }
 
 void TestQuestionnaire::opensAtTheFirstQuestion()
 {
     const Questionnaire questionnaire(m_module);
-    QCOMPARE(questionnaire.CurrentPosition(), 0);
+    QCOMPARE(questionnaire.currentPosition(), 0);
     QCOMPARE(questionnaire.counterText(), QStringLiteral("Question No. 1 of 54"));
     QCOMPARE(questionnaire.questionText(),
         QStringLiteral("Do you feel stubbornness increases rather than solve problems?"));
@@ -163,7 +163,7 @@ void TestQuestionnaire::steps()
         result = outcome(questionnaire, press);
 
     QCOMPARE(result, last);
-    QCOMPARE(questionnaire.CurrentPosition(), position);
+    QCOMPARE(questionnaire.currentPosition(), position);
     QCOMPARE(questionnaire.counterText(), counter);
     QCOMPARE(recorded(m_module), answers);
     // The question on screen is the one asked at that position.
@@ -182,7 +182,7 @@ void TestQuestionnaire::stepsWaitWhileTheOrderIsDrawn()
     for (int v = 1; v <= 54; ++v)
         random.values.append((v - 0.5) / 54);
     bool checked = false;
-    QVERIFY(m_module.ShuffleQuestions(random, [&] {
+    QVERIFY(m_module.shuffleQuestions(random, [&] {
         if (checked)
             return;
         checked = true;
@@ -190,7 +190,7 @@ void TestQuestionnaire::stepsWaitWhileTheOrderIsDrawn()
         // while the order is half drawn.
         QCOMPARE(questionnaire.next(Questionnaire::Yes), Questionnaire::Step::Ignored);
         QVERIFY(!questionnaire.back());
-        QCOMPARE(questionnaire.CurrentPosition(), 2);
+        QCOMPARE(questionnaire.currentPosition(), 2);
         QVERIFY(m_module.GivenAnswers[2].isEmpty());
     }));
     QVERIFY(checked);

@@ -78,7 +78,7 @@ public:
     // From the launcher to the wizard's first page.
     [[nodiscard]] bool openWizard()
     {
-        window.LaunchTest(TestKind::Graphology);
+        window.launchTest(TestKind::Graphology);
         if (!fillNames(QStringLiteral("Ann"), QStringLiteral("Smith"))
             || !click(control<QAbstractButton>(details(), QStringLiteral("cmdGoToGraphology"))))
             return false;

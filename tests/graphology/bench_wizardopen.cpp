@@ -25,7 +25,7 @@ double medianOpeningMs(Mode mode, int runs)
     QList<double> times;
     for (int run = 0; run < runs; ++run) {
         f.pictures->clear();
-        f.window.LaunchTest(TestKind::Graphology);
+        f.window.launchTest(TestKind::Graphology);
         if (!f.fillNames(QStringLiteral("Ann"), QStringLiteral("Smith")))
             qFatal("the subject-details window did not open");
         auto* go = f.details()->findChild<QAbstractButton*>(QStringLiteral("cmdGoToGraphology"));

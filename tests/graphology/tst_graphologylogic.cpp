@@ -108,7 +108,7 @@ Runs expectedReport(const QList<QList<int>>& chosen, const InterpretationCatalog
 void TestGraphologyLogic::initTestCase()
 {
     QString error;
-    QVERIFY2(m_tables.LoadInterpretations(&error), qPrintable(error));
+    QVERIFY2(m_tables.loadInterpretations(&error), qPrintable(error));
 }
 
 void TestGraphologyLogic::featureTable_data()
@@ -253,7 +253,7 @@ void TestGraphologyLogic::catalogueCounts()
 
     // Loading again gives the same texts.
     const QString before = catalogue.text(13, 8);
-    QVERIFY(m_tables.LoadInterpretations());
+    QVERIFY(m_tables.loadInterpretations());
     QCOMPARE(m_tables.catalogue().count(), 117);
     QCOMPARE(m_tables.catalogue().text(13, 8), before);
 }
@@ -408,15 +408,15 @@ void TestGraphologyLogic::recordSeveralChoices()
 void TestGraphologyLogic::reportOneOptionEverywhere()
 {
     GraphologyModule tables;
-    QVERIFY(tables.LoadInterpretations());
+    QVERIFY(tables.loadInterpretations());
     QList<QList<int>> chosen;
     for (int f = 0; f < Features::Count; ++f) {
         const int option = f % Features::optionCount(f);
-        QVERIFY(tables.RecordChoice(f, only(option, Features::optionCount(f))));
+        QVERIFY(tables.recordChoice(f, only(option, Features::optionCount(f))));
         chosen.append(QList<int> { option });
     }
 
-    const Runs report = tables.BuildReport();
+    const Runs report = tables.buildReport();
     QCOMPARE(mergedRuns(report), expectedReport(chosen, tables.catalogue()));
 
     // The first run holds the heading and the only bold significance line.
@@ -438,7 +438,7 @@ void TestGraphologyLogic::reportOneOptionEverywhere()
 void TestGraphologyLogic::reportSeveralChoices()
 {
     GraphologyModule tables;
-    QVERIFY(tables.LoadInterpretations());
+    QVERIFY(tables.loadInterpretations());
     QList<QList<int>> chosen;
     for (int f = 0; f < Features::Count; ++f) {
         const int count = Features::optionCount(f);
@@ -448,10 +448,10 @@ void TestGraphologyLogic::reportSeveralChoices()
             options = { 0, 2, count - 1 };
         for (int option : options)
             selected[option] = true;
-        QVERIFY(tables.RecordChoice(f, selected));
+        QVERIFY(tables.recordChoice(f, selected));
         chosen.append(options);
     }
-    QCOMPARE(mergedRuns(tables.BuildReport()), expectedReport(chosen, tables.catalogue()));
+    QCOMPARE(mergedRuns(tables.buildReport()), expectedReport(chosen, tables.catalogue()));
 }
 
 QTEST_GUILESS_MAIN(TestGraphologyLogic)

@@ -126,7 +126,7 @@ void TestGraphologyPictures::picturesOfOneStepTellApart()
 void TestGraphologyPictures::firstPagePreparedWhileNamesAreTyped()
 {
     GraphologyFixture f;
-    f.window.LaunchTest(TestKind::Graphology);
+    f.window.launchTest(TestKind::Graphology);
     const QSize size = Twips::size(1800, 2000);
     const qreal ratio = f.details()->devicePixelRatioF();
     QVERIFY(!f.pictures->isDrawn(0, 0, size, ratio));

@@ -26,7 +26,7 @@ private slots:
         GraphologyFixture f;
         ResultKeeping& keeping = *f.fake.services.keeping;
         keeping.setOn(true);
-        QVERIFY(f.tables.LoadInterpretations());
+        QVERIFY(f.tables.loadInterpretations());
         QVERIFY(f.openWizard());
         QVERIFY(f.choose({ 1 }));
         QVERIFY(f.choose({ 0 }));
@@ -39,9 +39,9 @@ private slots:
 
         // What was recorded is gone with the run; the kept draft brings it back.
         f.tables = GraphologyModule();
-        QVERIFY(f.tables.LoadInterpretations());
+        QVERIFY(f.tables.loadInterpretations());
         f.fake.answers = { QMessageBox::Yes };
-        f.window.LaunchTest(TestKind::Graphology);
+        f.window.launchTest(TestKind::Graphology);
         QCOMPARE(f.fake.messages.size(), 1);
         QCOMPARE(f.fake.messages.first().buttonTexts.value(QMessageBox::Yes),
             QStringLiteral("Continue where you left off (step %1 of 21)").arg(step + 1));
@@ -67,12 +67,12 @@ private slots:
     {
         GraphologyFixture f;
         f.fake.services.keeping->setOn(true);
-        QVERIFY(f.tables.LoadInterpretations());
+        QVERIFY(f.tables.loadInterpretations());
         QVERIFY(f.openWizard());
         QVERIFY(f.choose({ 0 }));
         f.wizard()->unload();
         f.fake.answers = { QMessageBox::No };
-        f.window.LaunchTest(TestKind::Graphology);
+        f.window.launchTest(TestKind::Graphology);
         QVERIFY(f.details());
         QVERIFY(!f.wizard());
         QVERIFY(!f.fake.services.keeping->store().draft(GraphologyDraft::TestKey));

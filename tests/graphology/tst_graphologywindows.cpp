@@ -85,7 +85,7 @@ QString plainText(const Runs& runs)
 void TestGraphologyWindows::subjectDetails()
 {
     GraphologyFixture f;
-    f.window.LaunchTest(TestKind::Graphology);
+    f.window.launchTest(TestKind::Graphology);
     SubjectDetailsWindow* details = f.details();
     QVERIFY(details);
     QVERIFY(!f.window.isLauncherPanelVisible());
@@ -168,7 +168,7 @@ void TestGraphologyWindows::validation()
     QFETCH(QString, focus);
 
     GraphologyFixture f;
-    f.window.LaunchTest(TestKind::Graphology);
+    f.window.launchTest(TestKind::Graphology);
     QPointer<SubjectDetailsWindow> details = f.details();
     QVERIFY(f.fillNames(first, last));
     QVERIFY(f.click(f.control<QAbstractButton>(details, QStringLiteral("cmdGoToGraphology"))));
@@ -210,7 +210,7 @@ void TestGraphologyWindows::unreadableInterpretations()
     QFETCH(QString, reason);
 
     GraphologyFixture f(QStringLiteral(":/pictures"), interpretations);
-    f.window.LaunchTest(TestKind::Graphology);
+    f.window.launchTest(TestKind::Graphology);
     QPointer<SubjectDetailsWindow> details = f.details();
     QVERIFY(f.fillNames(QStringLiteral("Ann"), QStringLiteral("Smith")));
     QVERIFY(f.click(f.control<QAbstractButton>(details, QStringLiteral("cmdGoToGraphology"))));
@@ -249,7 +249,7 @@ void TestGraphologyWindows::closing()
     QFETCH(bool, wizard);
     QFETCH(QString, how);
     GraphologyFixture f;
-    f.window.LaunchTest(TestKind::Graphology);
+    f.window.launchTest(TestKind::Graphology);
     if (wizard) {
         QVERIFY(f.openWizard());
         QVERIFY(f.choose({ 2 }));
@@ -280,7 +280,7 @@ void TestGraphologyWindows::closing()
     if (how == QLatin1String("launcher")) {
         // Launching the test again closes the open window, whichever it
         // is, and opens a fresh subject-details window in its place.
-        f.window.LaunchTest(TestKind::Graphology);
+        f.window.launchTest(TestKind::Graphology);
         QVERIFY(!f.wizard());
         QVERIFY(f.details());
         QVERIFY(f.details() != window);
@@ -485,7 +485,7 @@ void TestGraphologyWindows::reportAndRestart()
     const QString text = plainText(runs);
     // The box holds the report as built, run for run.
     Runs built;
-    for (const Run& run : f.tables.BuildReport()) {
+    for (const Run& run : f.tables.buildReport()) {
         if (!built.isEmpty() && built.last().bold == run.bold && built.last().color == run.color)
             built.last().text += run.text;
         else

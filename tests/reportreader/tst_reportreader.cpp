@@ -163,7 +163,7 @@ void TestReportReader::colorReport()
     QStringList keys = calculatePairKeys(chosen);
     const QStringList pairKeys = keys;
     const ColorTestModule module;
-    const QStringList texts = module.LookupColorTexts(keys);
+    const QStringList texts = module.lookupColorTexts(keys);
 
     // The comprehensive report: five titles, each followed by its two texts.
     const QStringList lines = reportLines(ResultSections::reportRuns(texts, ResultSections::Green));
@@ -208,15 +208,15 @@ void TestReportReader::handwritingReport()
     QFETCH(Choices, choices);
     QCOMPARE(choices.size(), Features::Count);
     GraphologyModule module;
-    QVERIFY(module.LoadInterpretations());
+    QVERIFY(module.loadInterpretations());
     for (int feature = 0; feature < Features::Count; ++feature) {
         QList<bool> selected(Features::optionCount(feature), false);
         for (int option : choices.at(feature))
             selected[option] = true;
-        QVERIFY(module.RecordChoice(feature, selected));
+        QVERIFY(module.recordChoice(feature, selected));
     }
 
-    const QStringList lines = reportLines(module.BuildReport());
+    const QStringList lines = reportLines(module.buildReport());
     for (int feature = 0; feature < Features::Count; ++feature) {
         for (int option : choices.at(feature))
             QVERIFY(lines.contains(module.catalogue().text(feature, option)));

@@ -10,6 +10,6 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const Services services = makeRealServices();
-    UpdateReminder(services);
+    runUpdateReminder(services);
     return 0;
 }

@@ -419,7 +419,7 @@ void TestMainWindow::coBrandFrontLabel()
     QFETCH(int, number);
     QFETCH(QString, front);
     m_fake->random->values = { draw };
-    m_window->CoBrand_Randomize();
+    m_window->coBrandRandomize();
     QCOMPARE(m_window->coBrandRandomNumber(), number);
     QWidget* bar = control("Picture2");
     const QPoint spot = control("lblFullBrand")->geometry().center();
@@ -437,7 +437,7 @@ void TestMainWindow::frontLabelsShareManyStarts()
     const QPoint spot = control("lblFullBrand")->geometry().center();
     for (int i = 0; i < starts; ++i) {
         m_fake->services.random->seedFromClock();
-        m_window->CoBrand_Randomize();
+        m_window->coBrandRandomize();
         ++numbers[m_window->coBrandRandomNumber()];
         if (bar->childAt(spot)->objectName() == QLatin1String("lblFullBrand"))
             ++fullBrandInFront;
@@ -474,7 +474,7 @@ void TestMainWindow::linksOpenTheirPages()
         { std::pair { 0.0, WebPage::CoBrandingPage }, std::pair { 0.2, WebPage::FullBrandingPage } }) {
         m_fake->random->values = { draw };
         m_fake->random->position = 0;
-        m_window->CoBrand_Randomize();
+        m_window->coBrandRandomize();
         QWidget* front = control("Picture2")->childAt(control("lblFullBrand")->geometry().center());
         QTest::mouseClick(front, Qt::LeftButton, {}, QPoint(3, 3));
         QCOMPARE(m_fake->openedUrls.takeLast(), QUrl(WebPages::address(expected)));
@@ -617,7 +617,7 @@ void TestMainWindow::startUpAsksBeforeTheMainWindowShows()
     // The last question was twenty days ago.
     const QDate today = m_fake->today;
     m_fake->today = today.addDays(-20);
-    UpdateReminder(m_fake->services);
+    runUpdateReminder(m_fake->services);
     m_fake->today = today;
 
     int questions = 0;

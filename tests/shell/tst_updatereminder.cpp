@@ -49,13 +49,13 @@ private:
     static QString storedText(const FakeServices& fake)
     {
         QSettings settings(fake.services.settingsFile, QSettings::IniFormat);
-        return UnscrambleSetting(
-            settings.value(QStringLiteral("Settings/") + ScrambleSetting("Duration")).toString());
+        return unscrambleSetting(
+            settings.value(QStringLiteral("Settings/") + scrambleSetting("Duration")).toString());
     }
     static void store(const FakeServices& fake, const QString& plain)
     {
         QSettings settings(fake.services.settingsFile, QSettings::IniFormat);
-        settings.setValue(QStringLiteral("Settings/") + ScrambleSetting("Duration"), ScrambleSetting(plain));
+        settings.setValue(QStringLiteral("Settings/") + scrambleSetting("Duration"), scrambleSetting(plain));
     }
 };
 
@@ -71,22 +71,22 @@ void TestUpdateReminder::scramblerRoundTrip_data()
 void TestUpdateReminder::scramblerRoundTrip()
 {
     QFETCH(QString, text);
-    const QString scrambled = ScrambleSetting(text);
-    QCOMPARE(UnscrambleSetting(scrambled), text);
+    const QString scrambled = scrambleSetting(text);
+    QCOMPARE(unscrambleSetting(scrambled), text);
     if (!text.isEmpty())
         QVERIFY(scrambled != text);
     // Reversed: the last character comes first.
     if (text.size() > 1)
-        QCOMPARE(UnscrambleSetting(scrambled.left(1)), text.right(1));
+        QCOMPARE(unscrambleSetting(scrambled.left(1)), text.right(1));
 }
 
 void TestUpdateReminder::scramblerDropsCodesOutsideByteRange()
 {
     // U+0100 and above are not single-byte characters; U+00FF shifted up
     // leaves the byte range, and so does U+0000 shifted down.
-    QCOMPARE(ScrambleSetting(QStringLiteral("a\u0100b")), ScrambleSetting(QStringLiteral("ab")));
-    QCOMPARE(ScrambleSetting(QStringLiteral("a\u00ffb")), ScrambleSetting(QStringLiteral("ab")));
-    QCOMPARE(UnscrambleSetting(QString(QChar(0))), QString());
+    QCOMPARE(scrambleSetting(QStringLiteral("a\u0100b")), scrambleSetting(QStringLiteral("ab")));
+    QCOMPARE(scrambleSetting(QStringLiteral("a\u00ffb")), scrambleSetting(QStringLiteral("ab")));
+    QCOMPARE(unscrambleSetting(QString(QChar(0))), QString());
 }
 
 void TestUpdateReminder::reminder_data()
@@ -126,7 +126,7 @@ void TestUpdateReminder::reminder()
         store(fake, before);
     fake.answers = { answer };
 
-    UpdateReminder(fake.services);
+    runUpdateReminder(fake.services);
 
     QCOMPARE(fake.messages.size(), asks ? 1 : 0);
     if (asks) {
@@ -148,7 +148,7 @@ void TestUpdateReminder::unreadableEntryStopsWithoutWriting()
 {
     FakeServices fake;
     store(fake, QStringLiteral("not a date"));
-    UpdateReminder(fake.services);
+    runUpdateReminder(fake.services);
     QVERIFY(fake.messages.isEmpty());
     QCOMPARE(storedText(fake), QStringLiteral("not a date"));
 }
@@ -168,15 +168,15 @@ void TestUpdateReminder::storedDateReadsBackInTheLocale()
     QLocale::setDefault(locale);
     FakeServices fake;
 
-    UpdateReminder(fake.services); // first run writes today
+    runUpdateReminder(fake.services); // first run writes today
     QCOMPARE(readShortDate(storedText(fake), QLocale(), fake.today), fake.today);
 
     fake.today = fake.today.addDays(1);
-    UpdateReminder(fake.services);
+    runUpdateReminder(fake.services);
     QVERIFY2(fake.messages.isEmpty(), "a stored date must read back as the day it was written");
 
     fake.today = fake.today.addDays(20);
-    UpdateReminder(fake.services);
+    runUpdateReminder(fake.services);
     QCOMPARE(fake.messages.size(), 1);
 }
 
@@ -184,7 +184,7 @@ void TestUpdateReminder::unwritableSettingsDoNotStopTheCaller()
 {
     FakeServices fake;
     fake.services.settingsFile = QStringLiteral("/proc/vell-cannot-write-here/vell.conf");
-    UpdateReminder(fake.services);
+    runUpdateReminder(fake.services);
     QVERIFY(fake.messages.isEmpty());
 }
 
@@ -203,9 +203,9 @@ void TestUpdateReminder::dateReadsBackInEveryLocale()
         QString format = locale.dateFormat(QLocale::ShortFormat);
         format.removeIf([](QChar c) { return c.unicode() > 255; });
         for (const QDate& date : dates) {
-            const QString stored = ScrambleSetting(writeShortDate(date, locale));
+            const QString stored = scrambleSetting(writeShortDate(date, locale));
             // Read back a year on, as a later run would.
-            const QDate read = readShortDate(UnscrambleSetting(stored), locale, date.addYears(1));
+            const QDate read = readShortDate(unscrambleSetting(stored), locale, date.addYears(1));
             if (read != date)
                 lost << QStringLiteral("%1 %2: %3")
                             .arg(locale.name(), date.toString(Qt::ISODate), read.toString());
@@ -264,7 +264,7 @@ void TestUpdateReminder::settingsThatAreNoRegularFileAreLeftAlone()
         fake.services.settingsFile = dir.filePath(QStringLiteral("vell.conf"));
         QVERIFY(QFile::link(node, fake.services.settingsFile));
     }
-    UpdateReminder(fake.services); // a pipe would block here for good
+    runUpdateReminder(fake.services); // a pipe would block here for good
 
     QVERIFY(fake.messages.isEmpty());
     QCOMPARE(SpecialFiles::typeOf(node), SpecialFiles::typeBits(kind));
@@ -283,13 +283,13 @@ void TestUpdateReminder::settingsThroughALinkStayALink()
     QVERIFY(QDir().mkpath(QFileInfo(target).path()));
     FakeServices fake;
     fake.services.settingsFile = target;
-    UpdateReminder(fake.services); // first run writes today
+    runUpdateReminder(fake.services); // first run writes today
     fake.services.settingsFile = dir.filePath(QStringLiteral("vell.conf"));
     QVERIFY(QFile::link(target, fake.services.settingsFile));
 
     fake.today = fake.today.addDays(20);
     fake.answers = { QMessageBox::No };
-    UpdateReminder(fake.services);
+    runUpdateReminder(fake.services);
 
     QCOMPARE(fake.messages.size(), 1);
     QVERIFY(QFileInfo(fake.services.settingsFile).isSymLink());

@@ -150,7 +150,7 @@ template<typename Window> bool BenchStalls::printReport()
 void BenchStalls::colourTest()
 {
     QVERIFY(measure(
-        QStringLiteral("open a test"), [this] { return m_main->LaunchTest(TestKind::Color), true; },
+        QStringLiteral("open a test"), [this] { return m_main->launchTest(TestKind::Color), true; },
         [this] { return window<ColorTestWindow>() != nullptr; }));
     const auto pickOne = [this] {
         for (int panel = 0; panel < 8; ++panel) {
@@ -190,7 +190,7 @@ void BenchStalls::colourTest()
 void BenchStalls::enneagramTest()
 {
     QVERIFY(measure(
-        QStringLiteral("open a test"), [this] { return m_main->LaunchTest(TestKind::Enneagram), true; },
+        QStringLiteral("open a test"), [this] { return m_main->launchTest(TestKind::Enneagram), true; },
         [this] { return window<EnneagramIntroWindow>() != nullptr; }));
     QVERIFY(measure(
         QStringLiteral("open the questionnaire"), [this] { return click<EnneagramIntroWindow>("cmdTest"); },
@@ -214,7 +214,7 @@ void BenchStalls::enneagramTest()
 void BenchStalls::handwritingTest()
 {
     QVERIFY(measure(
-        QStringLiteral("open a test"), [this] { return m_main->LaunchTest(TestKind::Graphology), true; },
+        QStringLiteral("open a test"), [this] { return m_main->launchTest(TestKind::Graphology), true; },
         [this] { return window<SubjectDetailsWindow>() != nullptr; }));
     for (const char* name : { "txtFirstName", "txtLastName" }) {
         auto* field

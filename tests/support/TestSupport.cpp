@@ -34,8 +34,8 @@ void storeReminderDate(const FakeServices& fake, const QDate& date)
 {
     QSettings settings(fake.services.settingsFile, QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("Settings"));
-    settings.setValue(ScrambleSetting(QStringLiteral("Duration")),
-        ScrambleSetting(QLocale().toString(date, QLocale::ShortFormat)));
+    settings.setValue(scrambleSetting(QStringLiteral("Duration")),
+        scrambleSetting(QLocale().toString(date, QLocale::ShortFormat)));
 }
 
 } // namespace TestSupport

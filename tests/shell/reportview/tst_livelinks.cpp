@@ -133,7 +133,7 @@ void TestLiveLinks::opensOnLeftPressOnly()
     FakeServices fake;
     ReportWindow report(QStringLiteral("Visit www.example.com/forum for more."));
     QVERIFY(report.exposed);
-    AttachLiveLinks(report.box, report.window.get(), fake.services);
+    attachLiveLinks(report.box, report.window.get(), fake.services);
 
     for (const MouseStep& step : steps) {
         const QPoint pos = step.onLink ? report.pointAt(QStringLiteral("example"))
@@ -157,7 +157,7 @@ void TestLiveLinks::linksLookLikeLinksWithoutChangingTheReport()
     QWidget* viewport = report.box->viewport();
     const Qt::CursorShape plain = viewport->cursor().shape();
 
-    AttachLiveLinks(report.box, report.window.get(), fake.services);
+    attachLiveLinks(report.box, report.window.get(), fake.services);
     const QList<QTextEdit::ExtraSelection> looks = report.box->extraSelections();
     QCOMPARE(looks.size(), 1);
     QCOMPARE(looks.first().cursor.selectedText(), QStringLiteral("https://example.com/x"));
@@ -172,7 +172,7 @@ void TestLiveLinks::linksLookLikeLinksWithoutChangingTheReport()
     QCOMPARE(viewport->cursor().shape(), plain);
     send(viewport, QEvent::MouseMove, Qt::NoButton, report.pointAt(QStringLiteral("example")));
 
-    DetachLiveLinks(report.window.get());
+    detachLiveLinks(report.window.get());
     QVERIFY(report.box->extraSelections().isEmpty());
     QCOMPARE(viewport->cursor().shape(), plain);
     QCOMPARE(report.box->runs(), before);
@@ -183,7 +183,7 @@ void TestLiveLinks::addressesWrittenLaterAreFound()
     FakeServices fake;
     ReportWindow report(QStringLiteral("Heading\r\n"));
     QVERIFY(report.exposed);
-    AttachLiveLinks(report.box, report.window.get(), fake.services);
+    attachLiveLinks(report.box, report.window.get(), fake.services);
     QVERIFY(report.box->extraSelections().isEmpty());
 
     report.box->insertRuns({ { false, 0x000000, QStringLiteral("Forum: www.first.org\r\n") },
@@ -213,7 +213,7 @@ void TestLiveLinks::longLinkIsReadThroughTheBuffer()
     const QString address = QStringLiteral("http://example.com/") + QString(3000, QLatin1Char('a'));
     ReportWindow report(QStringLiteral("Long: ") + address + QStringLiteral(" end"));
     QVERIFY(report.exposed);
-    AttachLiveLinks(report.box, report.window.get(), fake.services);
+    attachLiveLinks(report.box, report.window.get(), fake.services);
     send(report.box->viewport(), QEvent::MouseButtonPress, Qt::LeftButton,
         report.pointAt(QStringLiteral("example")));
     QCOMPARE(fake.openedUrls.size(), 1);
@@ -227,9 +227,9 @@ void TestLiveLinks::eachWindowHasItsOwnHook()
     ReportWindow saved(QStringLiteral("Report: www.report.com"));
     QVERIFY(result->exposed);
     QVERIFY(saved.exposed);
-    AttachLiveLinks(result->box, result->window.get(), fake.services);
-    AttachLiveLinks(saved.box, saved.window.get(), fake.services);
-    AttachLiveLinks(saved.box, saved.window.get(), fake.services); // again: still one hook
+    attachLiveLinks(result->box, result->window.get(), fake.services);
+    attachLiveLinks(saved.box, saved.window.get(), fake.services);
+    attachLiveLinks(saved.box, saved.window.get(), fake.services); // again: still one hook
     QCOMPARE(saved.window->findChildren<LinkHook*>().size(), 1);
     QCOMPARE(LinkHook::of(result->window.get())->box(), result->box);
 
@@ -247,14 +247,14 @@ void TestLiveLinks::eachWindowHasItsOwnHook()
         saved.pointAt(QStringLiteral("report")));
     QCOMPARE(fake.openedUrls.size(), 3);
 
-    DetachLiveLinks(saved.window.get());
-    DetachLiveLinks(saved.window.get()); // no hook: nothing happens
+    detachLiveLinks(saved.window.get());
+    detachLiveLinks(saved.window.get()); // no hook: nothing happens
     send(saved.box->viewport(), QEvent::MouseButtonPress, Qt::LeftButton,
         saved.pointAt(QStringLiteral("report")));
     QCOMPARE(fake.openedUrls.size(), 3);
     QVERIFY(saved.box->extraSelections().isEmpty());
 
-    AttachLiveLinks(saved.box, saved.window.get(), fake.services);
+    attachLiveLinks(saved.box, saved.window.get(), fake.services);
     send(saved.box->viewport(), QEvent::MouseButtonPress, Qt::LeftButton,
         saved.pointAt(QStringLiteral("report")));
     QCOMPARE(fake.openedUrls.size(), 4);
