@@ -1,8 +1,8 @@
 #include "EnneagramIntroWindow.h"
 
-#include "EnneagramDraft.h"
+#include "EnneagramKeeping.h"
 #include "EnneagramLook.h"
-#include "EnneagramModule.h"
+#include "EnneagramRun.h"
 #include "KeepingChoice.h"
 #include "LinkLabel.h"
 #include "MenuBars.h"
@@ -14,7 +14,6 @@
 #include "WebPages.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
@@ -23,7 +22,7 @@
 
 using namespace EnneagramLook;
 
-EnneagramIntroWindow::EnneagramIntroWindow(Shell& shell, EnneagramModule& module)
+EnneagramIntroWindow::EnneagramIntroWindow(Shell& shell, const EnneagramModule& module)
     : TestWindow(shell, FormName, tr("Vell Enneagram Software"), QSize(9315, 4515))
     , m_module(module)
 {
@@ -91,46 +90,33 @@ void EnneagramIntroWindow::buildCommands()
 
 void EnneagramIntroWindow::testYourselfNow()
 {
-    // The shuffle lets pending events through: a second press, or this
-    // window being closed meanwhile, must not open a second questionnaire.
-    if (m_starting || isUnloaded())
+    // The question about an unfinished test runs its own event loop: a
+    // second press, or this window being closed meanwhile, must not open a
+    // second questionnaire.
+    if (m_asking || isUnloaded())
         return;
     const QPointer<EnneagramIntroWindow> self(this);
-    if (const auto draft = keptDraft(services(), EnneagramDraft::TestKey)) {
+    if (const auto draft = keptDraft(services(), EnneagramKeeping::TestKey)) {
         const int position = draft->state.value(QStringLiteral("position")).toInt();
         const int shown = std::clamp(position + 1, 1, int(EnneagramModule::QuestionCount));
-        m_starting = true;
-        const auto resume = askToContinue(services(), this, EnneagramDraft::TestKey,
+        m_asking = true;
+        const auto resume = askToContinue(services(), this, EnneagramKeeping::TestKey,
             tr("question %1 of %2").arg(shown).arg(EnneagramModule::QuestionCount));
         if (!self)
             return;
-        m_starting = false;
+        m_asking = false;
         if (!resume || isUnloaded() || shell().testWindow<QuestionsWindow>())
             return;
         if (*resume) {
-            m_module.fillQuestionBank();
-            if (const auto restored = EnneagramDraft::restore(m_module, draft->state)) {
-                auto* questions = new QuestionsWindow(shell(), m_module);
-                questions->resumeAt(*restored);
-                handOverTo(questions);
+            if (auto restored = EnneagramRun::fromDraft(m_module, draft->state)) {
+                handOverTo(
+                    new QuestionsWindow(shell(), std::make_shared<EnneagramRun>(std::move(*restored))));
                 return;
             }
             // A draft that does not fit starts the test afresh.
-            dropDraft(services(), EnneagramDraft::TestKey);
+            dropDraft(services(), EnneagramKeeping::TestKey);
         }
     }
-    m_starting = true;
-    m_startButton->setEnabled(false);
-    const bool drawn
-        = m_module.shuffleQuestions(*services().random, [] { QCoreApplication::processEvents(); });
-    if (!self)
-        return;
-    if (drawn)
-        m_module.Started = services().now();
-    m_starting = false;
-    m_startButton->setEnabled(true);
-    if (!drawn || isUnloaded() || shell().testWindow<QuestionsWindow>())
-        return;
-
-    handOverTo(new QuestionsWindow(shell(), m_module));
+    handOverTo(new QuestionsWindow(shell(),
+        std::make_shared<EnneagramRun>(EnneagramRun::drawn(m_module, *services().random, services().now()))));
 }

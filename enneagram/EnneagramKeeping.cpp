@@ -4,8 +4,8 @@
 #include "ComparedResult.h"
 #include "ComparisonWindow.h"
 #include "EnneagramComparisonView.h"
-#include "EnneagramModule.h"
 #include "EnneagramReportWindow.h"
+#include "EnneagramRun.h"
 #include "ResultKeeping.h"
 #include "Shell.h"
 
@@ -27,22 +27,22 @@ ComparedResult compared(const KeptResult& kept)
 
 namespace EnneagramKeeping {
 
-KeptResult keptResult(const EnneagramModule& module, const QString& reportHtml, const QDateTime& finished)
+KeptResult keptResult(const EnneagramRun& run, const QString& reportHtml, const QDateTime& finished)
 {
     QJsonArray order;
     QJsonArray answers;
-    for (int position = 0; position < EnneagramModule::QuestionCount; ++position) {
-        order.append(module.QuestionOrder.at(position));
-        answers.append(module.GivenAnswers.at(position));
+    for (int position = 0; position < EnneagramRun::QuestionCount; ++position) {
+        order.append(run.order().at(position));
+        answers.append(run.answers().at(position));
     }
+    const EnneagramResult& result = run.result();
     QJsonArray scores;
-    for (double score : module.Result.scores)
+    for (double score : result.scores)
         scores.append(score);
-    const EnneagramResult& result = module.Result;
     KeptResult kept;
     kept.test = TestKey;
     kept.finished = finished.toUTC();
-    kept.started = module.Started.isValid() ? module.Started.toUTC() : kept.finished;
+    kept.started = run.started().isValid() ? run.started().toUTC() : kept.finished;
     kept.programVersion = QLatin1String(Identity::Version);
     kept.inputs = { { QStringLiteral("questionOrder"), order }, { QStringLiteral("answers"), answers } };
     kept.result = { { QStringLiteral("scores"), scores }, { QStringLiteral("type"), result.typeNumber },
@@ -54,13 +54,13 @@ KeptResult keptResult(const EnneagramModule& module, const QString& reportHtml, 
     return kept;
 }
 
-void registerTest(ResultKeeping& keeping, EnneagramModule& module)
+void registerTest(ResultKeeping& keeping, EnneagramModule&)
 {
     keeping.registerTest({ TestKey, QCoreApplication::translate("EnneagramKeeping", "Enneagram"),
-        [&module](Shell& shell, const KeptResult& kept) {
+        [](Shell& shell, const KeptResult& kept) {
             EnneagramReportWindow* window = shell.testWindow<EnneagramReportWindow>();
             if (!window) {
-                window = new EnneagramReportWindow(shell, module);
+                window = new EnneagramReportWindow(shell, nullptr);
                 window->placeAndShow();
             }
             window->showKeptReport(kept.report);

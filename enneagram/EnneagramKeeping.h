@@ -3,6 +3,7 @@
 #include "KeptResult.h"
 
 class EnneagramModule;
+class EnneagramRun;
 class ResultKeeping;
 
 // What the enneagram test keeps of a finished run: the question order and
@@ -12,7 +13,7 @@ namespace EnneagramKeeping {
 
 inline constexpr QLatin1String TestKey { "enneagram" };
 
-KeptResult keptResult(const EnneagramModule& module, const QString& reportHtml, const QDateTime& finished);
+KeptResult keptResult(const EnneagramRun& run, const QString& reportHtml, const QDateTime& finished);
 
 // Tells the results window the test's name and how to show a kept report.
 void registerTest(ResultKeeping& keeping, EnneagramModule& module);

@@ -13,9 +13,9 @@
 
 using namespace EnneagramLook;
 
-EnneagramReportWindow::EnneagramReportWindow(Shell& shell, EnneagramModule& module)
+EnneagramReportWindow::EnneagramReportWindow(Shell& shell, std::shared_ptr<const EnneagramRun> run)
     : ReportWindow(shell, FormName, tr("Vell Enneagram Software"), QSize(7725, 7635))
-    , m_module(module)
+    , m_run(std::move(run))
 {
     setBackgroundColor(this, Orange);
 
@@ -28,7 +28,7 @@ EnneagramReportWindow::EnneagramReportWindow(Shell& shell, EnneagramModule& modu
 
     RichTextBox* box = makeReportBox({ 30, 480, 7665, 6135 });
     box->setAccessibleName(tr("Enneagram report"));
-    showReport();
+    render();
     attachLiveLinks(box, this, services());
     // The filter's blanks are part of its wording.
     makeSaveAndPrint({ 5400, 6660, 1125, 345 }, { 6555, 6660, 1125, 345 },
@@ -48,25 +48,34 @@ void EnneagramReportWindow::reportSaved()
         result->markResultSaved();
 }
 
-void EnneagramReportWindow::showReport()
+void EnneagramReportWindow::showReport(std::shared_ptr<const EnneagramRun> run)
 {
+    m_run = std::move(run);
+    render();
+}
+
+void EnneagramReportWindow::render()
+{
+    if (!m_run)
+        return;
     report()->clear();
-    report()->insertRuns(reportDocument(m_module));
+    report()->insertRuns(reportDocument(*m_run));
     report()->moveCursor(QTextCursor::Start);
 }
 
 void EnneagramReportWindow::showKeptReport(const QString& html)
 {
+    m_run.reset();
     report()->setHtml(html);
     report()->moveCursor(QTextCursor::Start);
 }
 
-QString EnneagramReportWindow::reportHtml(const EnneagramModule& module)
+QString EnneagramReportWindow::reportHtml(const EnneagramRun& run)
 {
     // The window's box takes the window's font.
     RichTextBox box;
     box.setFont(verdana(8.25));
-    box.insertRuns(reportDocument(module));
+    box.insertRuns(reportDocument(run));
     return box.toHtml();
 }
 

@@ -7,6 +7,7 @@
 #include "GraphologyComparisonView.h"
 #include "GraphologyModule.h"
 #include "GraphologyReportWindow.h"
+#include "GraphologyRun.h"
 #include "ResultKeeping.h"
 #include "Shell.h"
 
@@ -32,10 +33,12 @@ ComparedResult compared(const KeptResult& kept)
 
 namespace GraphologyKeeping {
 
-KeptResult keptResult(const GraphologySubject& subject, const QList<QList<bool>>& selections,
-    const ChoiceStore& choices, const QString& reportHtml, const QDateTime& started,
-    const QDateTime& finished)
+KeptResult keptResult(const GraphologyRun& run, const QString& reportHtml, const QDateTime& finished)
 {
+    const GraphologySubject& subject = run.subject();
+    const QList<QList<bool>> selections = run.selections();
+    const ChoiceStore& choices = run.readings();
+    const QDateTime started = run.started();
     QJsonArray steps;
     QJsonArray readings;
     QString firstReading;

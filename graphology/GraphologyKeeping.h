@@ -5,8 +5,8 @@
 
 #include <QList>
 
-class ChoiceStore;
 class GraphologyModule;
+class GraphologyRun;
 class ResultKeeping;
 
 // What the graphology test keeps of a finished run: the subject and the
@@ -17,9 +17,7 @@ namespace GraphologyKeeping {
 
 inline constexpr QLatin1String TestKey { "graphology" };
 
-KeptResult keptResult(const GraphologySubject& subject, const QList<QList<bool>>& selections,
-    const ChoiceStore& choices, const QString& reportHtml, const QDateTime& started,
-    const QDateTime& finished);
+KeptResult keptResult(const GraphologyRun& run, const QString& reportHtml, const QDateTime& finished);
 
 // Tells the results window the test's name and how to show a kept report.
 void registerTest(ResultKeeping& keeping, GraphologyModule& module);
