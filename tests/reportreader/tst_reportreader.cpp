@@ -349,7 +349,7 @@ const QSet<QString> ColorsNotHeld { "both rankings equal", "grey first and green
     "grey first and black last, then yellow first and brown last" };
 
 // Handwriting readings that still hammer one theme in a report.
-const QSet<QString> HandwritingHammers { "neat", "expressive", "reserved", "mixed", "irregular",
+const QSet<QString> HandwritingHammers { "neat", "reserved", "mixed", "irregular",
     "left-slanted, wide-spaced" };
 
 } // namespace
