@@ -348,10 +348,6 @@ const QSet<QString> ColorsNotHeld { "both rankings equal", "grey first and green
     "yellow first and violet last, then red first",
     "grey first and black last, then yellow first and brown last" };
 
-// Handwriting readings that still hammer one theme in a report.
-const QSet<QString> HandwritingHammers { "neat", "reserved", "mixed", "irregular",
-    "left-slanted, wide-spaced" };
-
 } // namespace
 
 class TestReportReader : public QObject
@@ -579,9 +575,6 @@ void TestReportReader::handwritingReport()
     const QStringList hammered = wordsHammered(readings);
     if (!hammered.isEmpty())
         qInfo("Used more than three times: %s", qPrintable(hammered.join(QStringLiteral(", "))));
-    expectFailureIn(HandwritingHammers,
-        "The handwriting readings of this profile use a content word more than three times; "
-        "rewording them clears it");
     QVERIFY2(hammered.isEmpty(), qPrintable(hammered.join(QLatin1Char('\n'))));
 }
 
