@@ -94,6 +94,8 @@ private slots:
     void textsAreSingleParagraphsWithinTheirLengths();
     void noSentenceTwiceInOneText_data() { addTableRows(); }
     void noSentenceTwiceInOneText();
+    void noTextReadsTheBodyFromAColour_data() { addTableRows(); }
+    void noTextReadsTheBodyFromAColour();
     void sharedTextsAreExactlyTheListedGroups();
     void distinctTextsPerTable_data();
     void distinctTextsPerTable();
@@ -202,6 +204,22 @@ void TestColorTables::noSentenceTwiceInOneText()
         for (const QString& sentence : text.split(sentenceEnd, Qt::SkipEmptyParts))
             QVERIFY2(text.count(sentence.chopped(1)) == 1,
                 qPrintable(data.keys.at(i) + QLatin1Char(' ') + sentence));
+    }
+}
+
+void TestColorTables::noTextReadsTheBodyFromAColour()
+{
+    // A preferred colour may speak of comfort and ease, never of the reader's
+    // body, meals, sleep or health.
+    QFETCH(ColorTableId, table);
+    static const QRegularExpression bodily(
+        QStringLiteral("\\b(?:body|bodily|bodies|food|eat|eating|sleep\\w*|ill|illness\\w*|sick\\w*|"
+                       "disease\\w*|health\\w*)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    const ColorTable& data = tableOf(table);
+    for (int i = 0; i < data.texts.size(); ++i) {
+        const QRegularExpressionMatch match = bodily.match(data.texts.at(i));
+        QVERIFY2(!match.hasMatch(), qPrintable(data.keys.at(i) + QLatin1Char(' ') + match.captured()));
     }
 }
 

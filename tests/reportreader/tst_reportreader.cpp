@@ -319,39 +319,6 @@ QList<Reading> rankableTexts(ColorTableId id)
 
 using Choices = QList<QList<int>>;
 
-// Reports whose texts are known to fail a check until they are rewritten. A
-// row that starts to pass fails as an unexpected pass: then it leaves the list.
-void expectFailureIn(const QSet<QString>& rows, const char* reason)
-{
-    if (rows.contains(QString::fromUtf8(QTest::currentDataTag())))
-        QEXPECT_FAIL(QTest::currentDataTag(), reason, Continue);
-}
-
-// Colour reports whose texts are still being rewritten.
-const QSet<QString> ColorHammers { "both rankings equal",
-    "violet first and black last, then black and violet last", "grey first and green last, then brown",
-    "yellow first and black last, then reversed", "brown first and red last, then grey first and brown last",
-    "red first and black last, then black and grey third", "black and grey first, then grey and black third",
-    "violet first and blue last, then black first",
-    "yellow first and grey last, then red first and green last",
-    "violet first and yellow last, then blue first and green last",
-    "brown first and red last, then blue last", "yellow first and violet last, then red first",
-    "grey first and black last, then yellow first and brown last" };
-const QSet<QString> ColorsNotHeld { "both rankings equal", "grey first and green last, then brown",
-    "green first and yellow last, then black first", "yellow first and black last, then reversed",
-    "brown first and red last, then grey first and brown last",
-    "red first and black last, then black and grey third", "black and grey first, then grey and black third",
-    "violet first and blue last, then black first",
-    "yellow first and grey last, then red first and green last",
-    "violet first and yellow last, then blue first and green last",
-    "brown first and red last, then blue last", "green first and brown last, then yellow first and red last",
-    "yellow first and violet last, then red first",
-    "grey first and black last, then yellow first and brown last" };
-
-// Handwriting readings that still hammer one theme in a report.
-const QSet<QString> HandwritingHammers { "neat", "reserved", "mixed", "irregular",
-    "left-slanted, wide-spaced" };
-
 } // namespace
 
 class TestReportReader : public QObject
@@ -443,10 +410,8 @@ void TestReportReader::colorReport()
             readings.append(reading);
     }
     const QStringList hammered = wordsHammered(readings);
-    expectFailureIn(ColorHammers, "The colour texts are being rewritten");
     QVERIFY2(hammered.isEmpty(), qPrintable(hammered.join(QLatin1Char('\n'))));
     const QStringList found = colorComplaints(colorModule(), report);
-    expectFailureIn(ColorsNotHeld, "The colour texts are being rewritten");
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
@@ -466,7 +431,6 @@ void TestReportReader::everySectionFiveBesideEverySectionFour()
                 found.append(QStringLiteral("%1 repeats \"%2\" of %3").arg(problem.key, run, rejected.key));
         }
     }
-    QEXPECT_FAIL("", "The colour texts are being rewritten", Continue);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
@@ -488,7 +452,6 @@ void TestReportReader::sharedTextsSpeakOnlyOfTheirKeysColors()
     QStringList found;
     for (const Reading& text : rankableTexts(table))
         found += colorsNotHeld(colorModule(), text.key, text.text);
-    QEXPECT_FAIL("", "The colour texts are being rewritten", Continue);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
@@ -516,7 +479,6 @@ void TestReportReader::everyActualProblemTurnsTowardsWhatHelps()
                 QStringLiteral("%1 turns as %2 does: \"%3\"").arg(key, keyByOpening.value(opening), opening));
         keyByOpening.insert(opening, key);
     }
-    QEXPECT_FAIL("", "The colour texts are being rewritten", Continue);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
@@ -579,9 +541,6 @@ void TestReportReader::handwritingReport()
     const QStringList hammered = wordsHammered(readings);
     if (!hammered.isEmpty())
         qInfo("Used more than three times: %s", qPrintable(hammered.join(QStringLiteral(", "))));
-    expectFailureIn(HandwritingHammers,
-        "The handwriting readings of this profile use a content word more than three times; "
-        "rewording them clears it");
     QVERIFY2(hammered.isEmpty(), qPrintable(hammered.join(QLatin1Char('\n'))));
 }
 
