@@ -41,10 +41,10 @@ option(VELL_PRECOMPILE_HEADERS "Compile the common Qt headers once per build tre
 # The headers compiled once: what most of the product's sources include. No
 # header of Qt Test: its macros hold each test's own folder, and a
 # precompiled header is only used where every macro it saw is the same.
+# Loading a precompiled header costs a few seconds of each compilation, more
+# the larger it is: it holds what nearly every source needs, not all it might.
 set(VELL_PCH_CORE
-    <QByteArray> <QCoreApplication> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QJsonArray>
-    <QJsonDocument> <QJsonObject> <QList> <QLocale> <QObject> <QPointer> <QRegularExpression> <QSet>
-    <QStandardPaths> <QString> <QStringList> <QTemporaryDir> <QTimer> <QVariant> <functional> <memory>)
+    <QByteArray> <QCoreApplication> <QHash> <QList> <QObject> <QPointer> <QString> <QStringList> <QVariant>)
 set(VELL_PCH_WIDGETS
     ${VELL_PCH_CORE}
     <QColor> <QFont> <QFontMetrics> <QGuiApplication> <QIcon> <QKeyEvent> <QMouseEvent> <QPainter>
@@ -129,6 +129,18 @@ function(_vell_precompile targets)
         endforeach()
         if(kind STREQUAL "core" OR kind STREQUAL "widgets")
             target_precompile_headers(${target} REUSE_FROM vell_pch_${kind})
+            # The moc output of most targets is empty (a test includes its
+            # own), and would cost the header's loading alone.
+            get_target_property(automoc ${target} AUTOMOC)
+            if(automoc)
+                get_target_property(autogen ${target} AUTOGEN_BUILD_DIR)
+                if(NOT autogen)
+                    get_target_property(binary_dir ${target} BINARY_DIR)
+                    set(autogen ${binary_dir}/${target}_autogen)
+                endif()
+                set_source_files_properties(${autogen}/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+                    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+            endif()
         endif()
     endforeach()
 endfunction()
