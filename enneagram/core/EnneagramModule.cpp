@@ -1,5 +1,6 @@
 #include "EnneagramModule.h"
 
+#include "EnneagramScoring.h"
 #include "EnneagramTexts.h"
 #include "RandomSource.h"
 
@@ -34,16 +35,11 @@ EnneagramResult EnneagramModule::score(const QuestionOrder& order, const GivenAn
         names[type - 1] = typeName(type);
         descriptions[type - 1] = typeDescription(type);
     }
-    TypeScoreTable scores {};
-    for (int position = 0; position < QuestionCount; ++position) {
-        const int question = order[position];
-        const int type = typeOfQuestion(question);
-        if (answers[position] == expectedAnswer(question))
-            scores[type - 1] += 1.0;
-        else if (answers[position] == AnswerMayBe)
-            scores[type - 1] += 0.5;
-    }
-    return evaluateScores(scores, names, descriptions);
+    std::array<QString, QuestionCount> answerKey;
+    for (int number = 0; number < QuestionCount; ++number)
+        answerKey[number] = expectedAnswer(number);
+    const EnneagramScoring scoring = scoreEnneagram(order, answers, answerKey);
+    return resultOf(scoring.scores, scoring.decision, scoring.wing, names, descriptions);
 }
 
 QuestionOrder EnneagramModule::shuffleQuestions(RandomSource& random)
