@@ -4,6 +4,7 @@
 #include "ComparedResult.h"
 #include "ComparisonWindow.h"
 #include "EnneagramComparisonView.h"
+#include "EnneagramExplanationView.h"
 #include "EnneagramModule.h"
 #include "EnneagramReportWindow.h"
 #include "ResultKeeping.h"
@@ -70,6 +71,17 @@ void registerTest(ResultKeeping& keeping, EnneagramModule& module)
             ComparisonWindow::showComparison(shell,
                 QCoreApplication::translate("EnneagramKeeping", "Compare Enneagram Results"),
                 new EnneagramComparisonView(compared(a), compared(b)));
+        },
+        [](Shell& shell, const KeptResult& kept) {
+            std::array<qint16, EnneagramModule::QuestionCount> order {};
+            std::array<QString, EnneagramModule::QuestionCount> answers;
+            const QJsonArray keptOrder = kept.inputs.value(QLatin1String("questionOrder")).toArray();
+            const QJsonArray keptAnswers = kept.inputs.value(QLatin1String("answers")).toArray();
+            for (int position = 0; position < EnneagramModule::QuestionCount; ++position) {
+                order[position] = static_cast<qint16>(keptOrder.at(position).toInt());
+                answers[position] = keptAnswers.at(position).toString();
+            }
+            showEnneagramExplanation(shell, order, answers);
         } });
 }
 

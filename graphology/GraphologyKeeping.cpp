@@ -5,6 +5,7 @@
 #include "ComparedResult.h"
 #include "ComparisonWindow.h"
 #include "GraphologyComparisonView.h"
+#include "GraphologyExplanationView.h"
 #include "GraphologyModule.h"
 #include "GraphologyReportWindow.h"
 #include "ResultKeeping.h"
@@ -71,7 +72,7 @@ KeptResult keptResult(const GraphologySubject& subject, const QList<QList<bool>>
     return kept;
 }
 
-void registerTest(ResultKeeping& keeping, GraphologyModule& module)
+void registerTest(ResultKeeping& keeping, GraphologyModule& module, std::shared_ptr<SamplePictures> pictures)
 {
     keeping.registerTest({ TestKey, QCoreApplication::translate("GraphologyKeeping", "Graphology"),
         [](Shell& shell, const KeptResult& kept) {
@@ -91,6 +92,9 @@ void registerTest(ResultKeeping& keeping, GraphologyModule& module)
             ComparisonWindow::showComparison(shell,
                 QCoreApplication::translate("GraphologyKeeping", "Compare Graphology Results"),
                 new GraphologyComparisonView(compared(a), compared(b), module.catalogue()));
+        },
+        [&module, pictures](Shell& shell, const KeptResult& kept) {
+            showGraphologyExplanation(shell, module, *pictures, compared(kept).options);
         } });
 }
 

@@ -4,9 +4,11 @@
 #include "KeptResult.h"
 
 #include <QList>
+#include <memory>
 
 class ChoiceStore;
 class GraphologyModule;
+class SamplePictures;
 class ResultKeeping;
 
 // What the graphology test keeps of a finished run: the subject and the
@@ -21,7 +23,8 @@ KeptResult keptResult(const GraphologySubject& subject, const QList<QList<bool>>
     const ChoiceStore& choices, const QString& reportHtml, const QDateTime& started,
     const QDateTime& finished);
 
-// Tells the results window the test's name and how to show a kept report.
-void registerTest(ResultKeeping& keeping, GraphologyModule& module);
+// Tells the results window the test's name, how to show a kept report and
+// how to explain it (with the sample pictures beside the readings).
+void registerTest(ResultKeeping& keeping, GraphologyModule& module, std::shared_ptr<SamplePictures> pictures);
 
 } // namespace GraphologyKeeping

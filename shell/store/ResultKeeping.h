@@ -29,6 +29,9 @@ public:
         // Shows two results of this test side by side, older first; while
         // unset, the results window offers no comparison for the test.
         std::function<void(Shell&, const KeptResult&, const KeptResult&)> compare;
+        // Shows how the result was worked out, again from its kept inputs;
+        // while unset, the results window offers no explanation for the test.
+        std::function<void(Shell&, const KeptResult&)> explain;
     };
 
     ResultKeeping(const QString& resultsFile, const QString& settingsFile);
