@@ -68,6 +68,8 @@ private:
         const QString& action, const std::function<bool()>& work, const std::function<bool()>& done = {});
     // Both print actions of a report window.
     template<typename Window> [[nodiscard]] bool printReport();
+    // Opens the explanation of the result on show, then closes it.
+    template<typename Window> [[nodiscard]] bool explainResult();
 
     FakeServices m_fake;
     Suite m_suite;
