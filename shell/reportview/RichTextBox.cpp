@@ -4,6 +4,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QUrl>
+#include <QVariant>
 
 RichTextBox::RichTextBox(QWidget* parent)
     : QTextEdit(parent)
@@ -29,6 +31,16 @@ void RichTextBox::insertRun(const Run& run)
     QTextCursor cursor = textCursor();
     RunFormat::insert(cursor, run);
     setTextCursor(cursor);
+}
+
+QVariant RichTextBox::loadResource(int type, const QUrl& name)
+{
+    // The program's own resources only: a report from elsewhere naming a
+    // file (a pipe would block for good) or a web address loads nothing.
+    if (name.scheme() == QLatin1String("qrc"))
+        return QTextEdit::loadResource(type, name);
+    // Not a null value: the document would then read the file itself.
+    return QVariant(QByteArray());
 }
 
 Runs RichTextBox::runs() const
