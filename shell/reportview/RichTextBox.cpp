@@ -1,6 +1,7 @@
 #include "ReportView.h"
 #include "RunFormat.h"
 
+#include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -39,7 +40,13 @@ QVariant RichTextBox::loadResource(int type, const QUrl& name)
     // file (a pipe would block for good) or a web address loads nothing.
     if (name.scheme() == QLatin1String("qrc"))
         return QTextEdit::loadResource(type, name);
-    // Not a null value: the document would then read the file itself.
+    // Never a null value or a null image: the document, and then its image
+    // handler, would read the file themselves.
+    if (type == QTextDocument::ImageResource) {
+        QImage blank(1, 1, QImage::Format_ARGB32);
+        blank.fill(Qt::transparent);
+        return blank;
+    }
     return QVariant(QByteArray());
 }
 

@@ -248,8 +248,10 @@ bool ResultStore::openFile()
     bool damaged = false;
     bool foreign = false;
     if (setUp(damaged, foreign)) {
-        // Only its owner reads what is kept, whoever made the file and how.
-        ::chmod(QFile::encodeName(m_path).constData(), S_IRUSR | S_IWUSR);
+        // Only its owner reads what is kept, whoever made the file and how;
+        // a file only read is left as it is.
+        if (m_state == State::Open)
+            ::chmod(QFile::encodeName(m_path).constData(), S_IRUSR | S_IWUSR);
         struct stat status
         {
         };

@@ -317,7 +317,7 @@ void TestLiveLinks::reportBoxLoadsNothingFromOutside()
     box.resize(300, 200);
     QElapsedTimer timer;
     timer.start();
-    box.setHtml(QStringLiteral("<p>a<img src=\"file://%1\"/>b<img src=\"file://%2\"/>"
+    box.setHtml(QStringLiteral("<p>a<img src=\"file://%1\"/><img src=\"%1\"/>b<img src=\"file://%2\"/>"
                                "<img src=\"%2\"/><img src=\"http://192.0.2.1/x.png\"/></p>")
                     .arg(pipe, picture));
     box.show();
@@ -325,7 +325,7 @@ void TestLiveLinks::reportBoxLoadsNothingFromOutside()
     box.grab(); // lays out and paints every image
     for (const QString& name : { QStringLiteral("file://") + picture, picture }) {
         const QVariant loaded = box.document()->resource(QTextDocument::ImageResource, QUrl(name));
-        QVERIFY2(loaded.toByteArray().isEmpty() && loaded.value<QImage>().isNull(), qPrintable(name));
+        QVERIFY2(loaded.value<QImage>().size() != image.size(), qPrintable(name));
     }
     QVERIFY(timer.elapsed() < 30000);
 }

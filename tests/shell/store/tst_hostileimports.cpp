@@ -96,7 +96,10 @@ QJsonValue setAt(const QJsonValue& under, QStringList path, const QJsonValue& va
     const int index = first.toInt(&isIndex);
     if (isIndex) {
         QJsonArray array = under.toArray();
-        array[index] = setAt(array.at(index), path, value);
+        if (index >= array.size())
+            array.append(setAt(QJsonValue(), path, value));
+        else
+            array[index] = setAt(array.at(index), path, value);
         return array;
     }
     QJsonObject object = under.toObject();

@@ -272,7 +272,8 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
         } else if (kind == QLatin1String("newer")) {
             runSql(path,
-                { QStringLiteral("CREATE TABLE future (x)"), QStringLiteral("PRAGMA user_version = 99") });
+                { QStringLiteral("CREATE TABLE future (x)"), QStringLiteral("PRAGMA user_version = 99"),
+                    QStringLiteral("PRAGMA application_id = %1").arg(StoreSchema::ApplicationId) });
         } else if (kind == QLatin1String("folder")) {
             QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("results.sqlite")));
         } else if (kind == QLatin1String("fifo")) {
