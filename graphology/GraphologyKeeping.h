@@ -23,6 +23,12 @@ KeptResult keptResult(const GraphologySubject& subject, const QList<QList<bool>>
     const ChoiceStore& choices, const QString& reportHtml, const QDateTime& started,
     const QDateTime& finished);
 
+// Checks a handwriting result from elsewhere: the subject, and at each of the
+// 21 steps options of that step (one where the step takes one), as the
+// wizard records them. Empty when it fits, else why not; the headline is
+// made anew.
+QString checkKept(KeptResult& kept);
+
 // Tells the results window the test's name, how to show a kept report and
 // how to explain it (with the sample pictures beside the readings).
 void registerTest(ResultKeeping& keeping, GraphologyModule& module, std::shared_ptr<SamplePictures> pictures);
