@@ -46,7 +46,9 @@ option(VELL_PRECOMPILE_HEADERS "Compile the common Qt headers once per build tre
 set(VELL_PCH_CORE
     <QByteArray> <QCoreApplication> <QHash> <QList> <QObject> <QPointer> <QString> <QStringList> <QVariant>)
 set(VELL_PCH_WIDGETS
-    ${VELL_PCH_CORE}
+    <QByteArray> <QCoreApplication> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QJsonArray>
+    <QJsonDocument> <QJsonObject> <QList> <QLocale> <QObject> <QPointer> <QRegularExpression> <QSet>
+    <QStandardPaths> <QString> <QStringList> <QTemporaryDir> <QTimer> <QVariant> <functional> <memory>
     <QColor> <QFont> <QFontMetrics> <QGuiApplication> <QIcon> <QKeyEvent> <QMouseEvent> <QPainter>
     <QScreen> <QTextBlock> <QTextCursor> <QTextDocument>
     <QAbstractButton> <QAction> <QApplication> <QCheckBox> <QDialog> <QFrame> <QGridLayout> <QGroupBox>

@@ -96,7 +96,16 @@ void EnneagramIntroWindow::testYourselfNow()
     if (m_asking || isUnloaded())
         return;
     const QPointer<EnneagramIntroWindow> self(this);
-    if (const auto draft = keptDraft(services(), EnneagramKeeping::TestKey)) {
+    auto draft = keptDraft(services(), EnneagramKeeping::TestKey);
+    if (draft && !EnneagramRun::fromDraft(m_module, draft->state)) {
+        // Checked before it is offered: a draft that does not fit is set
+        // aside with a message rather than offered and then dropped.
+        setDraftAside(services(), this, EnneagramKeeping::TestKey);
+        if (!self)
+            return;
+        draft.reset();
+    }
+    if (draft) {
         const int position = draft->state.value(QStringLiteral("position")).toInt();
         const int shown = std::clamp(position + 1, 1, int(EnneagramModule::QuestionCount));
         m_asking = true;
@@ -113,10 +122,15 @@ void EnneagramIntroWindow::testYourselfNow()
                     new QuestionsWindow(shell(), std::make_shared<EnneagramRun>(std::move(*restored))));
                 return;
             }
-            // A draft that does not fit starts the test afresh.
-            dropDraft(services(), EnneagramKeeping::TestKey);
+            // Checked above: only a draft changed meanwhile gets here.
+            setDraftAside(services(), this, EnneagramKeeping::TestKey);
+            if (!self)
+                return;
         }
     }
+    // Setting a draft aside shows a message, which lets events through.
+    if (isUnloaded() || shell().testWindow<QuestionsWindow>())
+        return;
     handOverTo(new QuestionsWindow(shell(),
         std::make_shared<EnneagramRun>(EnneagramRun::drawn(m_module, *services().random, services().now()))));
 }

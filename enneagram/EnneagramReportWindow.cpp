@@ -29,7 +29,6 @@ EnneagramReportWindow::EnneagramReportWindow(Shell& shell, std::shared_ptr<const
     RichTextBox* box = makeReportBox({ 30, 480, 7665, 6135 });
     box->setAccessibleName(tr("Enneagram report"));
     render();
-    attachLiveLinks(box, this, services());
     // The filter's blanks are part of its wording.
     makeSaveAndPrint({ 5400, 6660, 1125, 345 }, { 6555, 6660, 1125, 345 },
         SaveDialogRequest { this, tr("Save Your Enneagram Result ...."), tr("Rich Text Format | *.rtf "),
@@ -61,6 +60,7 @@ void EnneagramReportWindow::render()
     report()->clear();
     report()->insertRuns(reportDocument(*m_run));
     report()->moveCursor(QTextCursor::Start);
+    attachLiveLinks(report(), this, services());
 }
 
 void EnneagramReportWindow::showKeptReport(const QString& html)
@@ -68,6 +68,8 @@ void EnneagramReportWindow::showKeptReport(const QString& html)
     m_run.reset();
     report()->setHtml(html);
     report()->moveCursor(QTextCursor::Start);
+    // A kept report may come from another computer's file.
+    attachLiveLinks(report(), this, services(), LinkScope::ProgramPagesOnly);
 }
 
 QString EnneagramReportWindow::reportHtml(const EnneagramRun& run)

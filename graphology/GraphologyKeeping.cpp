@@ -4,7 +4,9 @@
 #include "ChoiceStore.h"
 #include "ComparedResult.h"
 #include "ComparisonWindow.h"
+#include "Features.h"
 #include "GraphologyComparisonView.h"
+#include "GraphologyExplanationView.h"
 #include "GraphologyModule.h"
 #include "GraphologyReportWindow.h"
 #include "GraphologyRun.h"
@@ -12,6 +14,7 @@
 #include "Shell.h"
 
 #include <QJsonArray>
+#include <QSet>
 
 namespace {
 
@@ -29,9 +32,73 @@ ComparedResult compared(const KeptResult& kept)
     return result;
 }
 
+// Longest name the details window takes.
+constexpr qsizetype MaxName = 100;
+
 } // namespace
 
 namespace GraphologyKeeping {
+
+QString checkKept(KeptResult& kept)
+{
+    for (const char* key : { "firstName", "lastName", "sex" }) {
+        const QJsonValue value = kept.inputs.value(QLatin1String(key));
+        if (!value.isString() || value.toString().size() > MaxName)
+            return QCoreApplication::translate(
+                "GraphologyKeeping", "\"%1\" is missing, not a text or too long")
+                .arg(QLatin1String(key));
+    }
+    const QString sex = kept.inputs.value(QLatin1String("sex")).toString();
+    if (!sex.isEmpty() && sex != QLatin1String("Male") && sex != QLatin1String("Female"))
+        return QCoreApplication::translate("GraphologyKeeping", "\"sex\" is neither Male, Female nor empty");
+    const QJsonArray steps = kept.inputs.value(QLatin1String("choices")).toArray();
+    if (steps.size() != Features::Count)
+        return QCoreApplication::translate(
+            "GraphologyKeeping", "it does not hold the choices of all %1 steps")
+            .arg(Features::Count);
+    for (int feature = 0; feature < Features::Count; ++feature) {
+        const QJsonValue step = steps.at(feature);
+        const QJsonArray options = step.toArray();
+        const int count = Features::optionCount(feature);
+        const bool one = Features::at(feature).choice == Choice::One;
+        bool valid = step.isArray() && !options.isEmpty() && (!one || options.size() == 1);
+        QSet<int> seen;
+        for (const QJsonValue option : options) {
+            const int index = option.toInt(-1);
+            valid = valid && option.isDouble() && index >= 0 && index < count && !seen.contains(index);
+            seen.insert(index);
+        }
+        if (!valid)
+            return QCoreApplication::translate(
+                "GraphologyKeeping", "step %1 does not hold a valid choice of its options")
+                .arg(feature + 1);
+    }
+    const QJsonArray readings = kept.result.value(QLatin1String("readings")).toArray();
+    if (readings.size() != Features::Count)
+        return QCoreApplication::translate(
+            "GraphologyKeeping", "it does not hold the readings of all %1 steps")
+            .arg(Features::Count);
+    for (const QJsonValue step : readings) {
+        if (!step.isArray())
+            return QCoreApplication::translate("GraphologyKeeping", "a step's readings are not a list");
+        for (const QJsonValue caption : step.toArray()) {
+            if (!caption.isString())
+                return QCoreApplication::translate("GraphologyKeeping", "a reading is not a text");
+        }
+    }
+    QString firstReading;
+    for (const QJsonValue step : readings) {
+        if (!step.toArray().isEmpty()) {
+            firstReading = step.toArray().first().toString();
+            break;
+        }
+    }
+    kept.headline
+        = QStringLiteral("%1 %2: %3")
+              .arg(kept.inputs.value(QLatin1String("firstName")).toString().simplified(),
+                  kept.inputs.value(QLatin1String("lastName")).toString().simplified(), firstReading);
+    return {};
+}
 
 KeptResult keptResult(const GraphologyRun& run, const QString& reportHtml, const QDateTime& finished)
 {
@@ -74,7 +141,7 @@ KeptResult keptResult(const GraphologyRun& run, const QString& reportHtml, const
     return kept;
 }
 
-void registerTest(ResultKeeping& keeping, GraphologyModule& module)
+void registerTest(ResultKeeping& keeping, GraphologyModule& module, std::shared_ptr<SamplePictures> pictures)
 {
     keeping.registerTest({ TestKey, QCoreApplication::translate("GraphologyKeeping", "Graphology"),
         [](Shell& shell, const KeptResult& kept) {
@@ -94,6 +161,10 @@ void registerTest(ResultKeeping& keeping, GraphologyModule& module)
             ComparisonWindow::showComparison(shell,
                 QCoreApplication::translate("GraphologyKeeping", "Compare Graphology Results"),
                 new GraphologyComparisonView(compared(a), compared(b), module.catalogue()));
+        },
+        &checkKept,
+        [&module, pictures](Shell& shell, const KeptResult& kept) {
+            showGraphologyExplanation(shell, module, *pictures, compared(kept).options);
         } });
 }
 

@@ -3,6 +3,7 @@
 #include "AppInfo.h"
 #include "FeaturePage.h"
 #include "Features.h"
+#include "GraphologyExplanationView.h"
 #include "GraphologyKeeping.h"
 #include "GraphologyLook.h"
 #include "GraphologyModule.h"
@@ -64,7 +65,14 @@ GraphologyWizardWindow::GraphologyWizardWindow(
         m_pages.append(page);
     }
 
-    m_result = new GraphologyResultPage(this);
+    m_result = new GraphologyResultPage(shell, this);
+    connect(m_result, &GraphologyResultPage::explainClicked, this, [this] {
+        // The readings shown are those of the run the report was built from.
+        QList<QList<int>> choices;
+        for (int feature = 0; feature < Features::Count; ++feature)
+            choices.append(m_run.readings().chosenOptions(feature));
+        showGraphologyExplanation(this->shell(), *m_context.tables, *m_context.pictures, choices);
+    });
     connect(m_result, &GraphologyResultPage::saveClicked, this, &GraphologyWizardWindow::save);
     connect(m_result, &GraphologyResultPage::restartClicked, this, [this] {
         if (mayLoseWork(Loss::StartAgain))

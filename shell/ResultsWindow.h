@@ -34,6 +34,10 @@ public:
     void exportResults(bool selectedOnly);
     void importResults();
     void compareSelected();
+    void explainSelected();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void reload();
@@ -41,6 +45,9 @@ private:
     void filterChosen(int index);
     void selectFirstIfNone();
     QList<KeptResult> selectedResults() const;
+    // After Delete All: names the copies moved aside earlier and asks
+    // whether to delete them too.
+    void offerToRemoveSetAsideFiles();
 
     ResultListModel* m_model = nullptr;
     QTableView* m_view = nullptr;
@@ -50,5 +57,6 @@ private:
     QList<QWidget*> m_needSelection;
     QWidget* m_open = nullptr;
     QWidget* m_compare = nullptr;
+    QWidget* m_explain = nullptr;
     QList<QWidget*> m_changers;
 };
