@@ -35,12 +35,17 @@ bool chooseKeeping(const Services& services, QWidget* parent, bool on)
     return true;
 }
 
-qint64 keepResult(const Services& services, QWidget* parent, const KeptResult& result)
+namespace {
+
+// Keeps the result through the store's step; one that cannot be written
+// waits to be kept (a finishing test's draft stays where it was meanwhile).
+qint64 keepThrough(const Services& services, QWidget* parent, const KeptResult& result,
+    std::optional<qint64> (ResultStore::*step)(const KeptResult&))
 {
     ResultKeeping* keeping = services.keeping.get();
     if (!keeping || !keeping->isOn())
         return 0;
-    const auto id = keeping->store().add(result);
+    const auto id = (keeping->store().*step)(result);
     sayKeepingProblemOnce(services, parent);
     if (!id) {
         keeping->keepLater(result);
@@ -50,20 +55,16 @@ qint64 keepResult(const Services& services, QWidget* parent, const KeptResult& r
     return *id;
 }
 
+} // namespace
+
+qint64 keepResult(const Services& services, QWidget* parent, const KeptResult& result)
+{
+    return keepThrough(services, parent, result, &ResultStore::add);
+}
+
 qint64 keepFinishedResult(const Services& services, QWidget* parent, const KeptResult& result)
 {
-    ResultKeeping* keeping = services.keeping.get();
-    if (!keeping || !keeping->isOn())
-        return 0;
-    const auto id = keeping->store().finish(result);
-    sayKeepingProblemOnce(services, parent);
-    if (!id) {
-        // The draft stays where it was; the result waits to be kept.
-        keeping->keepLater(result);
-        return 0;
-    }
-    keeping->notifyResultsChanged();
-    return *id;
+    return keepThrough(services, parent, result, &ResultStore::finish);
 }
 
 void showKeepingProblem(const Services& services, QWidget* parent)
