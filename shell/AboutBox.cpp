@@ -5,6 +5,7 @@
 #include "Look.h"
 #include "MenuBars.h"
 #include "Services.h"
+#include "TextFit.h"
 #include "Twips.h"
 #include "WebPages.h"
 
@@ -87,6 +88,10 @@ AboutBox::AboutBox(const Services& services, QWidget* parent)
     // The box opens with the focus on the way out, not on a link.
     ok->setFocus();
     // Escape rejects a QDialog, which closes it just as OK does.
+
+    // Captions longer than the designed ones wrap, and the box grows to
+    // hold them.
+    TextFit::fitForm(this);
 }
 
 void AboutBox::showEvent(QShowEvent* event)

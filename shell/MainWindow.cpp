@@ -18,6 +18,7 @@
 #include "ResultsWindow.h"
 #include "Services.h"
 #include "TestWindow.h"
+#include "TextFit.h"
 #include "Twips.h"
 #include "WebPages.h"
 
@@ -223,6 +224,10 @@ void MainWindow::buildHeaderBar(QWidget* bar)
         connect(button, &QPushButton::clicked, this, [this, i] { launchTest(static_cast<TestKind>(i)); });
     }
 
+    // Longer captions than the designed ones: the launcher buttons widen,
+    // and the invitation takes a smaller font within its strip.
+    TextFit::fitForm(container);
+    shrinkToFit(url);
     m_centred = { heading, url, container };
 }
 
@@ -286,6 +291,7 @@ void MainWindow::buildBottomBar(QWidget* bar)
     for (LinkLabel* label : { m_fullBrandLink, m_coBrandLink }) {
         setBackgroundColor(label, Qt::white);
         Twips::place(label, 60, 0, 6945, 615);
+        shrinkToFit(label);
     }
     // One of the two shows at a time; until the draw, the one made last,
     // which would lie in front.

@@ -3,6 +3,7 @@
 #include "EnterKey.h"
 #include "Services.h"
 #include "Shell.h"
+#include "TextFit.h"
 #include "Twips.h"
 
 #include <QCloseEvent>
@@ -60,6 +61,7 @@ void TestWindow::placeTestWindow()
 
 void TestWindow::placeAtTop(const std::function<int(const QWidget* frame)>& left)
 {
+    startFitting();
     QWidget* frame = m_subWindow ? static_cast<QWidget*>(m_subWindow) : this;
     // The area keeps its scrolling as windows come and go, and places are
     // measured in what it shows: a window put at top 0 while the area is
@@ -89,6 +91,7 @@ void TestWindow::placeAndShow()
 
 void TestWindow::showWindow()
 {
+    startFitting();
     if (m_subWindow)
         m_subWindow->show();
     show();
@@ -155,6 +158,40 @@ bool TestWindow::mayLoseWork(Loss loss)
     if (!self)
         return false;
     return m_unloaded || answer == QMessageBox::Yes;
+}
+
+void TestWindow::startFitting()
+{
+    if (m_fitWatched)
+        return;
+    m_fitWatched = true;
+    fitTexts();
+    // A label whose text changes later asks its frame to lay it out again;
+    // that is when it may need more room.
+    for (QWidget* frame : findChildren<QWidget*>()) {
+        if (!frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
+            frame->installEventFilter(this);
+    }
+    installEventFilter(this);
+}
+
+void TestWindow::fitTexts()
+{
+    if (m_fitting)
+        return;
+    m_fitting = true;
+    const QSize before = size();
+    TextFit::fitForm(this);
+    if (size() != before && m_subWindow)
+        m_subWindow->setFixedSize(m_subWindow->sizeHint());
+    m_fitting = false;
+}
+
+bool TestWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest && !m_unloaded)
+        fitTexts();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TestWindow::unloadHandling()

@@ -98,6 +98,13 @@ protected:
     // panel where the window does so.
     virtual void unloadHandling();
 
+    // Gives every caption the room its text needs (TextFit), growing the
+    // window where it must; run as the window loads, and again when a
+    // caption's text changes.
+    void fitTexts();
+    void startFitting();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -112,4 +119,6 @@ private:
     bool m_loaded = false;
     bool m_closingWithoutAsking = false;
     bool m_unloaded = false;
+    bool m_fitting = false;
+    bool m_fitWatched = false;
 };
