@@ -428,11 +428,11 @@
         </message>
         <message>
             <source>Why %1</source>
-            <translation>Por que %1</translation>
+            <translation>Por que o %1</translation>
         </message>
         <message>
             <source>It scored highest, %1 of 6. The next best was %2 with %3: %4 point(s) behind.</source>
-            <translation>Foi o tipo com a maior pontuação, %1 de 6. O segundo foi %2, com %3: %4 ponto(s) atrás.</translation>
+            <translation>Foi o tipo com a maior pontuação, %1 de 6. O segundo foi o %2, com %3: %4 ponto(s) atrás.</translation>
         </message>
         <message>
             <source>A tie means your answers lean no more to one of these types than to the others: reading the descriptions of all of them may tell you more than the one shown.</source>
@@ -444,7 +444,7 @@
         </message>
         <message>
             <source>The wing is the neighbour of your type on the circle of nine that scored higher. Your type's neighbours are %1, with %2, and %3, with %4.</source>
-            <translation>A asa é o vizinho do seu tipo no círculo dos nove que teve a maior pontuação. Os vizinhos do seu tipo são %1, com %2, e %3, com %4.</translation>
+            <translation>A asa é o vizinho do seu tipo no círculo dos nove que teve a maior pontuação. Os vizinhos do seu tipo são o %1, com %2, e o %3, com %4.</translation>
         </message>
         <message>
             <source>They scored the same, so neither leans more: the wing is balanced between them.</source>
@@ -452,7 +452,7 @@
         </message>
         <message>
             <source>%1 scored %2 more, so it is the wing.</source>
-            <translation>%1 teve %2 a mais, por isso é a asa.</translation>
+            <translation>O %1 teve %2 a mais, por isso é a asa.</translation>
         </message>
         <message>
             <source>How your enneagram result was worked out</source>
@@ -472,7 +472,7 @@
         </message>
         <message>
             <source>The six questions of %1</source>
-            <translation>As seis perguntas de %1</translation>
+            <translation>As seis perguntas do %1</translation>
         </message>
         <message>
             <source>You answered %1, which fits this type: %2.</source>
