@@ -444,7 +444,7 @@
         </message>
         <message>
             <source>It scored highest, %1 of 6. The next best was %2 with %3: %4 point(s) behind.</source>
-            <translation>حصل على أعلى درجة، %1 من 6. وجاء بعده %2 بدرجة %3، متأخّرًا عنه بـ%4 نقطة.</translation>
+            <translation>حصل على أعلى درجة، %1 من 6. وجاء بعده %2 بدرجة %3، بفارق %4 نقطة.</translation>
         </message>
         <message>
             <source>A tie means your answers lean no more to one of these types than to the others: reading the descriptions of all of them may tell you more than the one shown.</source>
@@ -464,7 +464,7 @@
         </message>
         <message>
             <source>%1 scored %2 more, so it is the wing.</source>
-            <translation>حصل %1 على %2 أكثر، فهو الجناح.</translation>
+            <translation>تقدّم %1 بفارق %2، فهو الجناح.</translation>
         </message>
         <message>
             <source>How your enneagram result was worked out</source>
@@ -484,19 +484,19 @@
         </message>
         <message>
             <source>The six questions of %1</source>
-            <translation>الأسئلة الستة الخاصة بـ%1</translation>
+            <translation>الأسئلة الستة التي تخصّ %1</translation>
         </message>
         <message>
             <source>You answered %1, which fits this type: %2.</source>
-            <translation>أجبت بـ%1، وهو ما يوافق هذا النمط: %2.</translation>
+            <translation>كان جوابك %1، وهو يوافق هذا النمط: %2.</translation>
         </message>
         <message>
             <source>You answered %1: %2.</source>
-            <translation>أجبت بـ%1: %2.</translation>
+            <translation>كان جوابك %1: %2.</translation>
         </message>
         <message>
             <source>You answered %1; %2 fits this type: %3.</source>
-            <translation>أجبت بـ%1؛ والجواب الموافق لهذا النمط هو %2: %3.</translation>
+            <translation>كان جوابك %1؛ والجواب الموافق لهذا النمط %2: %3.</translation>
         </message>
         <message>
             <source>How Your Enneagram Result Was Worked Out</source>
