@@ -1527,7 +1527,7 @@
         </message>
         <message>
             <source>Color</source>
-            <translation>Farbe</translation>
+            <translation>Farbtest</translation>
         </message>
         <message>
             <source>Enneagram</source>
