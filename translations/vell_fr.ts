@@ -1622,7 +1622,7 @@
         </message>
         <message>
             <source>My &amp;Results...</source>
-            <translation>Mes &amp;résultats...</translation>
+            <translation>&amp;Mes résultats...</translation>
         </message>
         <message>
             <source>&amp;Help</source>
@@ -2162,7 +2162,7 @@
         </message>
         <message>
             <source>&amp;Show:</source>
-            <translation>&amp;Afficher :</translation>
+            <translation>&amp;Voir :</translation>
         </message>
         <message>
             <source>Show the results of</source>
@@ -2194,7 +2194,7 @@
         </message>
         <message>
             <source>Delete &amp;All</source>
-            <translation>Supprimer &amp;tout</translation>
+            <translation>&amp;Tout supprimer</translation>
         </message>
         <message>
             <source>Export S&amp;elected...</source>
@@ -2202,7 +2202,7 @@
         </message>
         <message>
             <source>E&amp;xport All...</source>
-            <translation>E&amp;xporter tout...</translation>
+            <translation>Tout e&amp;xporter...</translation>
         </message>
         <message>
             <source>&amp;Import...</source>
@@ -2210,7 +2210,7 @@
         </message>
         <message>
             <source>&amp;Close</source>
-            <translation>&amp;Fermer</translation>
+            <translation>Fe&amp;rmer</translation>
         </message>
         <message numerus="yes">
             <source>%n result(s) kept</source>
