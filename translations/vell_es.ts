@@ -1854,7 +1854,7 @@
         <name>ResultPage</name>
         <message>
             <source>Thanks for taking the Vell Free Color Test!! The displayed results tell you more about your personality and circumstances. This test is an accurate personality self-analysis tool. It makes you aware of your situations in life so that you can choose to take the right remedial measures.</source>
-            <translation>¡¡Gracias por hacer el Vell Free Color Test!! Los resultados que ves te dicen más sobre tu personalidad y tus circunstancias. Este test es una herramienta precisa de autoanálisis de la personalidad. Te hace consciente de tus situaciones en la vida para que puedas elegir las medidas adecuadas para remediarlas.</translation>
+            <translation>¡Gracias por hacer el Vell Free Color Test! Los resultados que ves te dicen más sobre tu personalidad y tus circunstancias. Este test es una herramienta precisa de autoanálisis de la personalidad. Te hace consciente de tus situaciones en la vida para que puedas elegir las medidas adecuadas para remediarlas.</translation>
         </message>
         <message>
             <source>&amp;Save</source>
