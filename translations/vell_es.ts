@@ -211,7 +211,7 @@
         </message>
         <message>
             <source>Rich Text Format | *.rtf</source>
-            <translation>Texto enriquecido (RTF) | *.rtf</translation>
+            <translation>Formato de texto enriquecido | *.rtf</translation>
         </message>
     </context>
     <context>
@@ -561,7 +561,7 @@
         </message>
         <message>
             <source>Rich Text Format | *.rtf </source>
-            <translation>Texto enriquecido (RTF) | *.rtf </translation>
+            <translation>Formato de texto enriquecido | *.rtf </translation>
         </message>
     </context>
     <context>
@@ -611,7 +611,7 @@
         </message>
         <message>
             <source>Rich Text Format | *.rtf</source>
-            <translation>Texto enriquecido (RTF) | *.rtf</translation>
+            <translation>Formato de texto enriquecido | *.rtf</translation>
         </message>
         <message>
             <source>&amp;Close</source>
@@ -1400,7 +1400,7 @@
         </message>
         <message>
             <source>Rich Text Format | *.rtf </source>
-            <translation>Texto enriquecido (RTF) | *.rtf </translation>
+            <translation>Formato de texto enriquecido | *.rtf </translation>
         </message>
     </context>
     <context>
@@ -1450,7 +1450,7 @@
         </message>
         <message>
             <source>Rich Text Format | *.rtf </source>
-            <translation>Texto enriquecido (RTF) | *.rtf </translation>
+            <translation>Formato de texto enriquecido | *.rtf </translation>
         </message>
     </context>
     <context>

@@ -351,11 +351,11 @@
         </message>
         <message>
             <source>Your Vudidorovov Type is %1</source>
-            <translation>Votre type Vudidorovov est %1</translation>
+            <translation>Votre type Vudidorovov : %1</translation>
         </message>
         <message>
             <source>Your Wing is %1</source>
-            <translation>Votre aile est %1</translation>
+            <translation>Votre aile : %1</translation>
         </message>
         <message>
             <source>Vudidorovov Type: </source>

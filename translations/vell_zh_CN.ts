@@ -1863,11 +1863,11 @@
         </message>
         <message>
             <source>Ba&amp;ck</source>
-            <translation>上一部分(&amp;C)</translation>
+            <translation>上一页(&amp;C)</translation>
         </message>
         <message>
             <source>&amp;Next</source>
-            <translation>下一部分(&amp;N)</translation>
+            <translation>下一页(&amp;N)</translation>
         </message>
         <message>
             <source>How was this &amp;worked out?</source>
