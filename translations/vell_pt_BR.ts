@@ -1308,11 +1308,11 @@
         <name>GraphologyComparison</name>
         <message>
             <source>Every step has the same choices in both.</source>
-            <translation>Cada etapa tem as mesmas escolhas nos dois.</translation>
+            <translation>Todas as etapas têm as mesmas escolhas nos dois resultados.</translation>
         </message>
         <message>
             <source>No longer: %1</source>
-            <translation>Não mais: %1</translation>
+            <translation>Antes, mas não agora: %1</translation>
         </message>
         <message>
             <source>Now: %1</source>
@@ -1465,7 +1465,7 @@
         </message>
         <message>
             <source>This result waits to be kept</source>
-            <translation>Este resultado aguarda para ser guardado</translation>
+            <translation>Este resultado será guardado</translation>
         </message>
         <message>
             <source>This result isn't kept</source>
@@ -1496,7 +1496,7 @@
         </message>
         <message>
             <source>What was kept of your unfinished %1 does not fit the test, so it cannot be continued. It is set aside in %2, and the test starts afresh.</source>
-            <translation>O que foi guardado do seu %1 não concluído não corresponde ao teste, por isso não pode ser continuado. Ele foi separado em %2, e o teste começa do zero.</translation>
+            <translation>O que foi guardado do seu teste não concluído (%1) não corresponde a este teste, por isso não pode ser continuado. Foi separado em %2, e o teste começa do zero.</translation>
         </message>
         <message>
             <source>You left this test unfinished last time.</source>
@@ -2178,7 +2178,7 @@
         </message>
         <message>
             <source>&amp;Open</source>
-            <translation>&amp;Abrir</translation>
+            <translation>A&amp;brir</translation>
         </message>
         <message>
             <source>Co&amp;mpare</source>
