@@ -331,7 +331,7 @@
         <name>Enneagram</name>
         <message>
             <source>Full-Brand Options</source>
-            <translation>Opciones de marca completa</translation>
+            <translation>Opciones de marca propia</translation>
         </message>
         <message>
             <source>Balanced</source>
@@ -428,11 +428,11 @@
         </message>
         <message>
             <source>Why %1</source>
-            <translation>Por qué %1</translation>
+            <translation>Por qué el %1</translation>
         </message>
         <message>
             <source>It scored highest, %1 of 6. The next best was %2 with %3: %4 point(s) behind.</source>
-            <translation>Obtuvo la puntuación más alta, %1 de 6. El siguiente fue %2 con %3: %4 punto(s) por detrás.</translation>
+            <translation>Obtuvo la puntuación más alta, %1 de 6. El siguiente fue el %2, con %3: una diferencia de %4.</translation>
         </message>
         <message>
             <source>A tie means your answers lean no more to one of these types than to the others: reading the descriptions of all of them may tell you more than the one shown.</source>
@@ -444,7 +444,7 @@
         </message>
         <message>
             <source>The wing is the neighbour of your type on the circle of nine that scored higher. Your type's neighbours are %1, with %2, and %3, with %4.</source>
-            <translation>El ala es el vecino de tu tipo en el círculo de los nueve que obtuvo más puntos. Los vecinos de tu tipo son %1, con %2, y %3, con %4.</translation>
+            <translation>El ala es el vecino de tu tipo en el círculo de los nueve que obtuvo más puntos. Los vecinos de tu tipo son el %1, con %2, y el %3, con %4.</translation>
         </message>
         <message>
             <source>They scored the same, so neither leans more: the wing is balanced between them.</source>
@@ -452,7 +452,7 @@
         </message>
         <message>
             <source>%1 scored %2 more, so it is the wing.</source>
-            <translation>%1 obtuvo %2 más, así que es el ala.</translation>
+            <translation>El %1 obtuvo %2 más, así que es el ala.</translation>
         </message>
         <message>
             <source>How your enneagram result was worked out</source>
@@ -472,7 +472,7 @@
         </message>
         <message>
             <source>The six questions of %1</source>
-            <translation>Las seis preguntas de %1</translation>
+            <translation>Las seis preguntas del %1</translation>
         </message>
         <message>
             <source>You answered %1, which fits this type: %2.</source>
@@ -1334,7 +1334,7 @@
         <name>GraphologyExplanation</name>
         <message>
             <source>How your handwriting report was worked out</source>
-            <translation>Cómo se ha elaborado tu informe de escritura</translation>
+            <translation>Cómo se ha elaborado tu informe de grafología</translation>
         </message>
         <message>
             <source>At each of the 21 steps you picked the pictures that look like your handwriting. Each picture you picked brings one fixed reading into the report, in the order of the steps; nothing else, not your name either, is used.</source>
@@ -1350,7 +1350,7 @@
         </message>
         <message>
             <source>How Your Handwriting Report Was Worked Out</source>
-            <translation>Cómo se ha elaborado tu informe de escritura</translation>
+            <translation>Cómo se ha elaborado tu informe de grafología</translation>
         </message>
     </context>
     <context>
@@ -1496,7 +1496,7 @@
         </message>
         <message>
             <source>What was kept of your unfinished %1 does not fit the test, so it cannot be continued. It is set aside in %2, and the test starts afresh.</source>
-            <translation>Lo que se conservó de tu %1 sin terminar no corresponde al test, así que no se puede continuar. Se ha apartado en %2 y el test empieza de nuevo.</translation>
+            <translation>Lo que se conservó de tu test sin terminar (%1) no es válido para este test, así que no se puede continuar. Se ha apartado en %2 y el test empieza de nuevo.</translation>
         </message>
         <message>
             <source>You left this test unfinished last time.</source>
@@ -1708,7 +1708,7 @@
         </message>
         <message>
             <source>&lt;&lt; &amp;Back</source>
-            <translation>&lt;&lt; &amp;Atrás</translation>
+            <translation>&lt;&lt; A&amp;trás</translation>
         </message>
         <message>
             <source>&amp;Next &gt;&gt;</source>
@@ -1866,7 +1866,7 @@
         </message>
         <message>
             <source>Ba&amp;ck</source>
-            <translation>&amp;Atrás</translation>
+            <translation>A&amp;trás</translation>
         </message>
         <message>
             <source>&amp;Next</source>
@@ -2024,7 +2024,7 @@
         </message>
         <message>
             <source>%1 your kept results in %2 failed: %3. What was kept before stays as it was.</source>
-            <translation>No se ha podido %1 tus resultados conservados en %2: %3. Lo que se conservó antes sigue como estaba.</translation>
+            <translation>No ha sido posible %1 tus resultados conservados en %2: %3. Lo que se conservó antes sigue como estaba.</translation>
         </message>
         <message>
             <source>Your kept results in %1 were written by a newer version of this program; nothing is changed in them.</source>
@@ -2178,7 +2178,7 @@
         </message>
         <message>
             <source>&amp;Open</source>
-            <translation>&amp;Abrir</translation>
+            <translation>A&amp;brir</translation>
         </message>
         <message>
             <source>Co&amp;mpare</source>
@@ -2186,7 +2186,7 @@
         </message>
         <message>
             <source>How was this &amp;worked out?</source>
-            <translation>¿Cómo se ha calc&amp;ulado esto?</translation>
+            <translation>¿Cómo se ha calcula&amp;do esto?</translation>
         </message>
         <message>
             <source>&amp;Delete</source>
