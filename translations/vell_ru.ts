@@ -42,7 +42,7 @@
         <name>ColorComparison</name>
         <message>
             <source>No pair key changed: both results read the same.</source>
-            <translation>Ни один парный ключ не изменился: оба результата читаются одинаково.</translation>
+            <translation>Ни один парный ключ не изменился: тексты обоих результатов одинаковы.</translation>
         </message>
         <message>
             <source>Pair keys that changed:</source>
@@ -58,7 +58,7 @@
         </message>
         <message>
             <source>%1: %2 became %3</source>
-            <translation>%1: %2 стало %3</translation>
+            <translation>%1: было %2, стало %3</translation>
         </message>
         <message>
             <source>Before:</source>
@@ -309,7 +309,7 @@
         </message>
         <message>
             <source>%1 seconds</source>
-            <translation>%1 с</translation>
+            <translation>Осталось секунд: %1</translation>
         </message>
     </context>
     <context>
@@ -1326,7 +1326,7 @@
         <name>GraphologyComparisonView</name>
         <message>
             <source>From %1 to %2</source>
-            <translation>С %1 на %2</translation>
+            <translation>С %1 по %2</translation>
         </message>
         <message>
             <source>What changed</source>
@@ -1449,7 +1449,7 @@
         </message>
         <message>
             <source>Please Select Option(s)</source>
-            <translation>Выберите вариант(ы)</translation>
+            <translation>Выберите один или несколько вариантов</translation>
         </message>
         <message>
             <source>Rich Text Format | *.rtf </source>
@@ -2126,7 +2126,7 @@
         </message>
         <message>
             <source>It is not a JSON file (%1 at byte %2).</source>
-            <translation>Это не файл JSON (%1 в байте %2).</translation>
+            <translation>Это не файл JSON (%1, байт %2).</translation>
         </message>
         <message>
             <source>It is not a file of exported results of this program.</source>
