@@ -112,11 +112,11 @@
         </message>
         <message>
             <source>first</source>
-            <translation>primeira</translation>
+            <translation>na primeira,</translation>
         </message>
         <message>
             <source>second</source>
-            <translation>segunda</translation>
+            <translation>na segunda,</translation>
         </message>
         <message>
             <source>Where each section comes from</source>
@@ -434,6 +434,13 @@
             <source>It scored highest, %1 of 6. The next best was %2 with %3: %4 point(s) behind.</source>
             <translation>Foi o tipo com a maior pontuação, %1 de 6. O segundo foi o %2, com %3: %4 ponto(s) atrás.</translation>
         </message>
+        <message numerus="yes">
+            <source>It shares the highest score, %1 of 6, with %n other type(s) (%2). When scores tie, the type with the higher number is shown, so it was chosen over %3, which would otherwise have come next.</source>
+            <translation>
+                <numerusform>Divide a maior pontuação, %1 de 6, com %n outro tipo (%2). Em caso de empate, mostra-se o tipo de número mais alto; por isso ele foi escolhido em vez do %3, que de outra forma viria em seguida.</numerusform>
+                <numerusform>Divide a maior pontuação, %1 de 6, com %n outros tipos (%2). Em caso de empate, mostra-se o tipo de número mais alto; por isso ele foi escolhido em vez do %3, que de outra forma viria em seguida.</numerusform>
+            </translation>
+        </message>
         <message>
             <source>A tie means your answers lean no more to one of these types than to the others: reading the descriptions of all of them may tell you more than the one shown.</source>
             <translation>Um empate significa que as suas respostas não pendem mais para um desses tipos do que para os outros: ler as descrições de todos eles pode dizer mais a você do que a descrição mostrada.</translation>
@@ -452,7 +459,7 @@
         </message>
         <message>
             <source>%1 scored %2 more, so it is the wing.</source>
-            <translation>O %1 teve %2 a mais, por isso é a asa.</translation>
+            <translation>Com %2 a mais, o %1 é a asa.</translation>
         </message>
         <message>
             <source>How your enneagram result was worked out</source>
