@@ -112,11 +112,11 @@
         </message>
         <message>
             <source>first</source>
-            <translation>первый</translation>
+            <translation>первый порядок:</translation>
         </message>
         <message>
             <source>second</source>
-            <translation>второй</translation>
+            <translation>второй порядок:</translation>
         </message>
         <message>
             <source>Where each section comes from</source>
@@ -545,7 +545,7 @@
         </message>
         <message>
             <source>Compare Enneagram Results</source>
-            <translation>Сравнить результаты эннеаграммы</translation>
+            <translation>Сравнить результаты теста эннеаграммы</translation>
         </message>
     </context>
     <context>
@@ -1392,7 +1392,7 @@
         </message>
         <message>
             <source>Compare Graphology Results</source>
-            <translation>Сравнить результаты графологии</translation>
+            <translation>Сравнить результаты графологического теста</translation>
         </message>
     </context>
     <context>
@@ -1414,7 +1414,7 @@
         </message>
         <message>
             <source>Graphology result</source>
-            <translation>Результат графологии</translation>
+            <translation>Результат графологического теста</translation>
         </message>
         <message>
             <source>How was this &amp;worked out?</source>
