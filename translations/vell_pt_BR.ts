@@ -104,7 +104,7 @@
         </message>
         <message>
             <source>Your two rankings</source>
-            <translation>As suas duas ordenações</translation>
+            <translation>Suas duas ordenações</translation>
         </message>
         <message>
             <source>Place %1:</source>
@@ -207,7 +207,7 @@
         </message>
         <message>
             <source>Save Your Color Test Result</source>
-            <translation>Salvar o seu resultado do Teste das Cores</translation>
+            <translation>Salvar seu resultado do Teste das Cores</translation>
         </message>
         <message>
             <source>Rich Text Format | *.rtf</source>
@@ -222,7 +222,7 @@
         </message>
         <message>
             <source>After waiting for 60 seconds please select the colors again without trying to remember your previous choices. Choose again from the most preferred to the least preferred colors.</source>
-            <translation>Depois de esperar 60 segundos, escolha as cores de novo, sem tentar se lembrar das suas escolhas anteriores. Escolha outra vez da cor que você mais prefere à que menos prefere.</translation>
+            <translation>Depois de esperar 60 segundos, escolha as cores de novo, sem tentar se lembrar das suas escolhas anteriores. Escolha outra vez da cor de que você mais gosta à de que menos gosta.</translation>
         </message>
         <message>
             <source>Continue</source>
@@ -290,7 +290,7 @@
         </message>
         <message>
             <source>Both rankings done</source>
-            <translation>As duas ordenações estão feitas</translation>
+            <translation>As duas ordenações estão prontas</translation>
         </message>
         <message>
             <source>Waiting before the second ranking</source>
@@ -471,7 +471,7 @@
         </message>
         <message>
             <source>Your nine scores</source>
-            <translation>As suas nove pontuações</translation>
+            <translation>Suas nove pontuações</translation>
         </message>
         <message>
             <source>Type %1, %2: %3 of 6 (%4%)</source>
@@ -514,7 +514,7 @@
         </message>
         <message>
             <source>There are 54 Questions which need to be answered to recognize your personality type.</source>
-            <translation>Há 54 perguntas a responder para reconhecer o seu tipo de personalidade.</translation>
+            <translation>Há 54 perguntas a responder para identificar o seu tipo de personalidade.</translation>
         </message>
         <message>
             <source>Test Yourself Now</source>
@@ -564,7 +564,7 @@
         </message>
         <message>
             <source>Save Your Enneagram Result ....</source>
-            <translation>Salvar o seu resultado do eneagrama ....</translation>
+            <translation>Salvar seu resultado do eneagrama ....</translation>
         </message>
         <message>
             <source>Rich Text Format | *.rtf </source>
@@ -1430,7 +1430,7 @@
         </message>
         <message>
             <source>Analyze My Hand Writing Once Again</source>
-            <translation>Analisar a minha caligrafia de novo</translation>
+            <translation>Analisar minha caligrafia de novo</translation>
         </message>
     </context>
     <context>
@@ -1468,15 +1468,15 @@
         </message>
         <message>
             <source>This result is kept</source>
-            <translation>Este resultado está guardado</translation>
+            <translation>Resultado guardado</translation>
         </message>
         <message>
             <source>This result waits to be kept</source>
-            <translation>Este resultado será guardado</translation>
+            <translation>Resultado a guardar</translation>
         </message>
         <message>
             <source>This result isn't kept</source>
-            <translation>Este resultado não está guardado</translation>
+            <translation>Resultado não guardado</translation>
         </message>
         <message>
             <source>This result is kept on this computer.</source>
@@ -2261,7 +2261,7 @@ Excluí-las também? Não será possível recuperá-las.</translation>
         </message>
         <message>
             <source>Export Your Results</source>
-            <translation>Exportar os seus resultados</translation>
+            <translation>Exportar seus resultados</translation>
         </message>
         <message>
             <source>Your results could not be exported to %1: %2</source>
@@ -2367,7 +2367,7 @@ Deseja substituí-lo?</translation>
         </message>
         <message>
             <source>Analyze My Hand Writing</source>
-            <translation>Analisar a minha caligrafia</translation>
+            <translation>Analisar minha caligrafia</translation>
         </message>
         <message>
             <source>Please Enter Your First Name</source>
