@@ -1060,7 +1060,7 @@
         </message>
         <message>
             <source>The Lower Case "E"</source>
-            <translation>O "e" minúsculo</translation>
+            <translation>O “e” minúsculo</translation>
         </message>
         <message>
             <source>The Lower Case E</source>
@@ -1084,11 +1084,11 @@
         </message>
         <message>
             <source>Greek "E"</source>
-            <translation>"e" grego</translation>
+            <translation>“e” grego</translation>
         </message>
         <message>
             <source>The Lower Case "M"</source>
-            <translation>O "m" minúsculo</translation>
+            <translation>O “m” minúsculo</translation>
         </message>
         <message>
             <source>The Lower Case M</source>
@@ -1120,7 +1120,7 @@
         </message>
         <message>
             <source>The Lower Case 'o'</source>
-            <translation>O "o" minúsculo</translation>
+            <translation>O “o” minúsculo</translation>
         </message>
         <message>
             <source>The Lower Case o</source>
@@ -1144,7 +1144,7 @@
         </message>
         <message>
             <source>Stems of Lower Case 'd'</source>
-            <translation>Hastes do "d" minúsculo</translation>
+            <translation>Hastes do “d” minúsculo</translation>
         </message>
         <message>
             <source>Stems of Lower Case d</source>
@@ -1168,7 +1168,7 @@
         </message>
         <message>
             <source>The Lower Case 'g' and 'y'</source>
-            <translation>O "g" e o "y" minúsculos</translation>
+            <translation>O “g” e o “y” minúsculos</translation>
         </message>
         <message>
             <source>The Lower Case g and y</source>
@@ -1216,7 +1216,7 @@
         </message>
         <message>
             <source>The Capital Letter "I"</source>
-            <translation>O "I" maiúsculo</translation>
+            <translation>O “I” maiúsculo</translation>
         </message>
         <message>
             <source>The Capital Letter I</source>
@@ -1578,7 +1578,7 @@
         </message>
         <message>
             <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site's name &amp;  link here. See "Help" for details.    Click Here for more info on co-branding.</source>
-            <translation>Coloque a marca do seu site neste programa.  Aumente a fidelidade e o tráfego do seu site. Coloque aqui o nome e o link do seu site. Veja "Ajuda" para saber mais.    Clique aqui para saber mais sobre o co-branding.</translation>
+            <translation>Coloque a marca do seu site neste programa.  Aumente a fidelidade e o tráfego do seu site. Coloque aqui o nome e o link do seu site. Veja “Ajuda” para saber mais.    Clique aqui para saber mais sobre o co-branding.</translation>
         </message>
         <message>
             <source>Quit and lose your answers?</source>
