@@ -282,7 +282,7 @@
         </message>
         <message>
             <source>Continue Color Quiz in</source>
-            <translation>El test de colores continúa en</translation>
+            <translation>El test continúa en</translation>
         </message>
         <message>
             <source>sec</source>
@@ -306,7 +306,7 @@
         </message>
         <message>
             <source>%1 seconds</source>
-            <translation>Segundos restantes: %1</translation>
+            <translation>%1 s</translation>
         </message>
     </context>
     <context>
