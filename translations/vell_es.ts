@@ -576,7 +576,7 @@
         </message>
         <message>
             <source>S&amp;tart Again</source>
-            <translation>&amp;Empezar de nuevo</translation>
+            <translation>&amp;Repetir</translation>
         </message>
         <message>
             <source>&amp;Save</source>
@@ -634,7 +634,7 @@
         </message>
         <message>
             <source>Next &gt;&gt;</source>
-            <translation>Siguiente &gt;&gt;</translation>
+            <translation>Seguir &gt;&gt;</translation>
         </message>
     </context>
     <context>
@@ -1870,7 +1870,7 @@
         </message>
         <message>
             <source>&amp;Next</source>
-            <translation>&amp;Siguiente</translation>
+            <translation>&amp;Seguir</translation>
         </message>
         <message>
             <source>How was this &amp;worked out?</source>
