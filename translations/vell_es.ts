@@ -282,7 +282,7 @@
         </message>
         <message>
             <source>Continue Color Quiz in</source>
-            <translation>El test de colores continúa en</translation>
+            <translation>El test continúa en</translation>
         </message>
         <message>
             <source>sec</source>
@@ -306,7 +306,7 @@
         </message>
         <message>
             <source>%1 seconds</source>
-            <translation>Segundos restantes: %1</translation>
+            <translation>%1 s</translation>
         </message>
     </context>
     <context>
@@ -576,7 +576,7 @@
         </message>
         <message>
             <source>S&amp;tart Again</source>
-            <translation>&amp;Empezar de nuevo</translation>
+            <translation>&amp;Repetir</translation>
         </message>
         <message>
             <source>&amp;Save</source>
@@ -634,7 +634,7 @@
         </message>
         <message>
             <source>Next &gt;&gt;</source>
-            <translation>Siguiente &gt;&gt;</translation>
+            <translation>Seguir &gt;&gt;</translation>
         </message>
     </context>
     <context>
@@ -1870,7 +1870,7 @@
         </message>
         <message>
             <source>&amp;Next</source>
-            <translation>&amp;Siguiente</translation>
+            <translation>&amp;Seguir</translation>
         </message>
         <message>
             <source>How was this &amp;worked out?</source>

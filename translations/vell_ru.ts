@@ -1967,11 +1967,11 @@
         <name>ResultStore</name>
         <message>
             <source>Your results cannot be kept in %1: %2 It is left as it is; nothing is kept until it is moved away.</source>
-            <translation>Ваши результаты нельзя сохранить в %1: %2 Файл оставлен как есть; ничего не будет сохраняться, пока его не уберут.</translation>
+            <translation>Ваши результаты нельзя сохранить в %1: %2 Ничего не изменено; пока это не уберут, результаты сохраняться не будут.</translation>
         </message>
         <message>
             <source>Your results cannot be kept in %1: beside it, %2 is in the way. %3 It is left as it is; nothing is kept until it is moved away.</source>
-            <translation>Ваши результаты нельзя сохранить в %1: рядом мешает %2. %3 Файл оставлен как есть; ничего не будет сохраняться, пока его не уберут.</translation>
+            <translation>Ваши результаты нельзя сохранить в %1: рядом мешает %2. %3 Ничего не изменено; пока это не уберут, результаты сохраняться не будут.</translation>
         </message>
         <message>
             <source>Creating the folder of</source>
@@ -1979,7 +1979,7 @@
         </message>
         <message>
             <source>The folder cannot be made.</source>
-            <translation>Не удаётся создать папку.</translation>
+            <translation>папку создать невозможно</translation>
         </message>
         <message>
             <source>Creating</source>
