@@ -42,6 +42,7 @@ private slots:
     void draftsThatDoNotFitAreRefused();
     void continueRestoresOrderAnswersAndPlace();
     void startAfreshDropsTheDraft();
+    void unansweredQuestionKeepsTheDraft();
     void keepingOffKeepsNoDraft();
 
 private:
@@ -189,6 +190,31 @@ void TestEnneagramResume::startAfreshDropsTheDraft()
         QStringLiteral("Question No. 1 of 54"));
     QVERIFY(m_module.GivenAnswers[0].isEmpty());
     QVERIFY(!m_fake->services.keeping->store().draft(EnneagramDraft::TestKey));
+}
+
+// Esc, the close box or Alt+F4 on the question: not now. The saved answers
+// stay, nothing starts, and the question comes again at the next start.
+void TestEnneagramResume::unansweredQuestionKeepsTheDraft()
+{
+    m_fake->services.keeping->setOn(true);
+    m_main->launchTest(TestKind::Enneagram);
+    QVERIFY(click<EnneagramIntroWindow>("cmdTest"));
+    QVERIFY(answer(5));
+    m_main->launchTest(TestKind::Enneagram);
+    m_fake->messages.clear();
+    m_fake->answers = { QMessageBox::NoButton };
+    QVERIFY(click<EnneagramIntroWindow>("cmdTest"));
+    QCOMPARE(m_fake->messages.size(), 1);
+    QVERIFY(!window<QuestionsWindow>());
+    QVERIFY(window<EnneagramIntroWindow>());
+    QVERIFY(m_fake->services.keeping->store().draft(EnneagramDraft::TestKey));
+
+    m_fake->answers = { QMessageBox::Yes };
+    QVERIFY(click<EnneagramIntroWindow>("cmdTest"));
+    QCOMPARE(m_fake->messages.size(), 2);
+    QTRY_VERIFY(window<QuestionsWindow>());
+    QCOMPARE(window<QuestionsWindow>()->findChild<QLabel*>(QStringLiteral("lblQNo"))->text(),
+        QStringLiteral("Question No. 6 of 54"));
 }
 
 void TestEnneagramResume::keepingOffKeepsNoDraft()
