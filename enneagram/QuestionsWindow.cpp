@@ -119,6 +119,8 @@ void QuestionsWindow::buildCommands()
     m_nextButton->setObjectName(QStringLiteral("cmdNext"));
     Twips::place(m_nextButton, 4710, 2595, 1425, 390);
     connect(m_nextButton, &QPushButton::clicked, this, &QuestionsWindow::next);
+    back->setToolTip(tr("Alt+B"));
+    m_nextButton->setToolTip(tr("Enter or Alt+N"));
     setDefaultButtons({ m_nextButton });
 
     QGroupBox* brand = brandFrame(this, QStringLiteral("Frame2"), QStringLiteral("Label7"), services());
@@ -137,12 +139,26 @@ void QuestionsWindow::showCurrentQuestion()
 {
     const QString question = m_questionnaire.questionText();
     m_counterLabel->setText(m_questionnaire.counterText());
+    if (!m_counterLabel->accessibleName().isEmpty())
+        m_counterLabel->setAccessibleName(QString());
     m_questionBox->setFont(questionFont(question));
     m_questionBox->setPlainText(question);
     // A screen reader names the box by the counter and reads the question
     // with the button that answers it.
     m_questionBox->setAccessibleName(m_questionnaire.counterText());
     m_nextButton->setAccessibleDescription(question);
+}
+
+void QuestionsWindow::showAllAnswered()
+{
+    // The last answer is in, and the next Next opens the result: said where
+    // the counter stands, and to a screen reader by the label's new name,
+    // which it announces wherever the focus is.
+    const QString line
+        = tr("All %1 answered \u2014 press Next to see your result").arg(EnneagramModule::QuestionCount);
+    m_counterLabel->setText(line);
+    m_counterLabel->setAccessibleName(line);
+    m_nextButton->setAccessibleDescription(line);
 }
 
 QFont QuestionsWindow::questionFont(const QString& question) const
@@ -183,6 +199,7 @@ void QuestionsWindow::next()
         finish();
         break;
     case Questionnaire::Step::Finished:
+        showAllAnswered();
         keepPlace();
         break;
     case Questionnaire::Step::Ignored:

@@ -38,6 +38,7 @@ private:
     void buildAnswers();
     void buildCommands();
     void showCurrentQuestion();
+    void showAllAnswered();
     QFont questionFont(const QString& question) const;
     void select(int option);
     void finish();

@@ -60,6 +60,7 @@ public:
     int barsHeight() const override;
     void showAboutBox(QWidget* over) override;
     void showResultsWindow() override;
+    void startTest(int test) override;
 
     QMdiArea* mdiArea() const { return m_mdiArea; }
 

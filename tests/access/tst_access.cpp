@@ -5,6 +5,7 @@
 #include "LinkLabel.h"
 #include "Look.h"
 #include "PictureBox.h"
+#include "ReportView.h"
 #include "ResultPage.h"
 #include "SuiteFixture.h"
 
@@ -790,7 +791,7 @@ void TestAccess::focusReturnsToSaveAfterTheReport()
 void TestAccess::focusFrameIsPlainlySeen_data()
 {
     QTest::addColumn<QString>("kind");
-    for (const char* kind : { "button", "check box", "option", "text box", "link" })
+    for (const char* kind : { "button", "check box", "option", "text box", "link", "report box" })
         QTest::newRow(kind) << QString::fromLatin1(kind);
 }
 
@@ -813,7 +814,12 @@ void TestAccess::focusFrameIsPlainlySeen()
         control = new QRadioButton(QStringLiteral("May Be"), &holder);
     else if (kind == QLatin1String("text box"))
         control = new QLineEdit(QStringLiteral("Ann"), &holder);
-    else
+    else if (kind == QLatin1String("report box")) {
+        auto* box = new RichTextBox(&holder);
+        box->setPlainText(QStringLiteral("Your Desired Objectives: to be liked."));
+        box->setFixedSize(180, 50);
+        control = box;
+    } else
         control = new LinkLabel(QStringLiteral("Click Here"), &holder);
     control->setStyle(&style);
     control->setGeometry(QRect(QPoint(10, 10), control->sizeHint().expandedTo(QSize(60, 24))));

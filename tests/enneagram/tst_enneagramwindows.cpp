@@ -252,7 +252,7 @@ void TestEnneagramWindows::introWindow()
     QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions()),
         (QStringList { "&File", "&Help", "Make Money &Online" }));
     QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions().at(0)->menu()->actions()),
-        (QStringList { "My &Results...", "-", "&Exit" }));
+        (QStringList { "My &Results...", "&Start a Test", "-", "&Exit" }));
     QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions().at(1)->menu()->actions()),
         (QStringList {
             "&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-", "&About Software" }));
@@ -395,7 +395,7 @@ void TestEnneagramWindows::testYourselfNow()
     QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions()),
         (QStringList { "&File", "&Help", "Make Money &Online" }));
     QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions().at(0)->menu()->actions()),
-        (QStringList { "My &Results...", "-", "&Next", "&Back" }));
+        (QStringList { "My &Results...", "&Start a Test", "-", "&Next", "&Back" }));
     QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions().at(1)->menu()->actions()),
         (QStringList {
             "&Online Help", "&Visit us Online", "-", "&Check for Software Update", "-", "&About Software" }));
@@ -542,12 +542,23 @@ void TestEnneagramWindows::finishing()
 {
     QVERIFY(startQuestionnaire());
     QVERIFY(answerAll([](int question) { return question % 3; }));
-    QCOMPARE(counter(), QStringLiteral("Question No. 54 of 54"));
+    // The last answer is in; the line where the counter stood says, on
+    // screen and by its name to a screen reader, that Next now shows the result.
+    const QString allAnswered = QStringLiteral("All 54 answered \u2014 press Next to see your result");
+    auto* counterLabel = control<QLabel>(window<QuestionsWindow>(), "lblQNo");
+    QCOMPARE(counter(), allAnswered);
+    QCOMPARE(counterLabel->accessibleName(), allAnswered);
     QCOMPARE(control<QPlainTextEdit>(window<QuestionsWindow>(), "txtQuestions")->toPlainText(),
         m_module->questionAt(53));
     QVERIFY(!window<EnneagramResultWindow>());
     for (int p = 0; p < 54; ++p)
         QVERIFY(!m_module->GivenAnswers[p].isEmpty());
+    // Back goes to the counter again; answering anew says it again.
+    QVERIFY(click<QuestionsWindow>("cmdBack"));
+    QCOMPARE(counter(), QStringLiteral("Question No. 54 of 54"));
+    QVERIFY(counterLabel->accessibleName().isEmpty());
+    QVERIFY(click<QuestionsWindow>("cmdNext"));
+    QCOMPARE(counter(), allAnswered);
 
     QVERIFY(click<QuestionsWindow>("cmdNext"));
     QVERIFY(!window<QuestionsWindow>());
