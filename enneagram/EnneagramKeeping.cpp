@@ -63,7 +63,7 @@ void registerTest(ResultKeeping& keeping, EnneagramModule& module)
                 window = new EnneagramReportWindow(shell, module);
                 window->placeAndShow();
             }
-            window->showKeptReport(kept.report);
+            window->showKeptReport(kept.report, kept.finished);
             window->bringToFront();
         },
         [](Shell& shell, const KeptResult& a, const KeptResult& b) {

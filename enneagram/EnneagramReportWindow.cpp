@@ -34,6 +34,7 @@ EnneagramReportWindow::EnneagramReportWindow(Shell& shell, EnneagramModule& modu
     makeSaveAndPrint({ 5400, 6660, 1125, 345 }, { 6555, 6660, 1125, 345 },
         SaveDialogRequest { this, tr("Save Your Enneagram Result ...."), tr("Rich Text Format | *.rtf "),
             QStringLiteral("txt") });
+    makeStatusLine({ 5400, 7035, 2280, 570 });
 
     LinkLabel* advert = makeStyledLink(this, QStringLiteral("Label7"), WebPages::fullBrandingLong(),
         WebPage::FullBrandingPage, services(), { .color = LinkColour });
@@ -50,13 +51,15 @@ void EnneagramReportWindow::reportSaved()
 
 void EnneagramReportWindow::showReport()
 {
+    setDocumentHeading({ tr("Vell Enneagram report"), documentDate(services().now()) });
     report()->clear();
     report()->insertRuns(reportDocument(m_module));
     report()->moveCursor(QTextCursor::Start);
 }
 
-void EnneagramReportWindow::showKeptReport(const QString& html)
+void EnneagramReportWindow::showKeptReport(const QString& html, const QDateTime& finished)
 {
+    setDocumentHeading({ tr("Vell Enneagram report"), documentDate(finished) });
     report()->setHtml(html);
     report()->moveCursor(QTextCursor::Start);
 }

@@ -20,7 +20,8 @@ public:
     // window left open from an earlier test follows a new result.
     void showReport();
     // Shows a report kept earlier, exactly as it was.
-    void showKeptReport(const QString& html);
+    // A kept report, with the time its test was finished.
+    void showKeptReport(const QString& html, const QDateTime& finished);
     // The report of the module's result as this window shows it, as rich text.
     static QString reportHtml(const EnneagramModule& module);
 

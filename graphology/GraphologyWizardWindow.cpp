@@ -13,6 +13,7 @@
 #include "MenuBars.h"
 #include "PageLayout.h"
 #include "ReportView.h"
+#include "ReportWindow.h"
 #include "Services.h"
 #include "Shell.h"
 #include "SubjectDetailsWindow.h"
@@ -206,10 +207,13 @@ bool GraphologyWizardWindow::wouldLoseWork() const
 
 void GraphologyWizardWindow::save()
 {
+    const QStringList heading { tr("Vell Graphology report"),
+        QStringLiteral("%1 %2").arg(m_subject.firstName, m_subject.lastName),
+        ReportWindow::documentDate(services().now()) };
     if (saveReport(*m_result->report(),
             SaveDialogRequest {
                 this, AppInfo::title(), tr("Rich Text Format | *.rtf "), QStringLiteral("doc") },
-            services()))
+            services(), heading))
         m_resultSaved = true;
 }
 
