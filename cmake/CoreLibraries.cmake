@@ -2,9 +2,9 @@
 # every rule of the tests can be built, run and tested without a screen.
 #
 # vell_core_library(<target>) marks a target as such a library;
-# vell_check_core_libraries() then stops the configuration when one of them,
+# vell_check_core_libraries() then fails the configuration when one of them,
 # directly or through another library of the project, links any Qt module
-# but Core (Gui, Widgets, PrintSupport, Svg, ...).
+# but Core (Gui, Widgets, PrintSupport, Svg, ...), naming every such target.
 
 function(vell_core_library target)
     set_property(GLOBAL APPEND PROPERTY VELL_CORE_LIBRARIES ${target})
@@ -42,14 +42,16 @@ function(_vell_qt_modules_of target path out)
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# Stops the configuration when one of the targets reaches a Qt module whose
-# name the pattern does not match; the message says the rule it broke.
+# Fails the configuration (and generates nothing) when one of the targets
+# reaches a Qt module whose name the pattern does not match; the message says
+# the rule it broke. Every such target is named, not only the first.
 function(_vell_check_qt_modules targets allowed rule)
     foreach(target IN LISTS targets)
         _vell_qt_modules_of(${target} ${target} modules)
         foreach(module IN LISTS modules)
             if(NOT module MATCHES "^(${allowed}) ")
-                message(FATAL_ERROR "${target} ${rule}, but it links Qt ${module}.")
+                message(SEND_ERROR "${target} ${rule}, but it links Qt ${module}.")
+                break()
             endif()
         endforeach()
     endforeach()

@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
     build-essential cmake clang-format
+    # faster builds: Ninja, and a compiler cache for rebuilds
+    ninja-build ccache
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
     # the results store: Qt SQL (in qt6-base-dev) and its SQLite driver
     libqt6sql6-sqlite

@@ -24,6 +24,23 @@ constexpr std::array<TableInfo, ColorTables::TableCount> Infos { {
     { "ActualProblemTable", "actual_problem.json", '+', '-' },
 } };
 
+// Whether the table's texts turn towards what may help, and so mark the turn.
+bool marksTurns(ColorTableId table)
+{
+    return table == ColorTableId::ActualProblem;
+}
+
+// The turn must open a sentence of the text, so that it marks a real place.
+bool opensSentence(const QString& text, const QString& turn)
+{
+    for (qsizetype at = text.indexOf(turn); at >= 0; at = text.indexOf(turn, at + 1)) {
+        const QStringView before = QStringView(text).first(at).trimmed();
+        if (before.isEmpty() || QStringLiteral(".!?").contains(before.back()))
+            return true;
+    }
+    return false;
+}
+
 const TableInfo& info(ColorTableId table)
 {
     return Infos.at(static_cast<std::size_t>(table));
@@ -98,8 +115,14 @@ ColorTable parse(ColorTableId id, const QByteArray& json, QString* error)
         const QString text = entry.value(QLatin1String("text")).toString();
         if (text.trimmed().isEmpty())
             return fail(error, QStringLiteral("\"%1\" has no text").arg(key));
+        const QString turn = entry.value(QLatin1String("turn")).toString();
+        if (marksTurns(id) && (turn.trimmed().isEmpty() || !opensSentence(text, turn)))
+            return fail(error, QStringLiteral("\"%1\" marks no turn that opens a sentence").arg(key));
+        if (!marksTurns(id) && !turn.isEmpty())
+            return fail(error, QStringLiteral("\"%1\" marks a turn").arg(key));
         table.keys.append(key);
         table.texts.append(text);
+        table.turns.append(turn);
     }
     if (error)
         error->clear();

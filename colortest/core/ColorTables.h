@@ -14,6 +14,8 @@
 // The texts are data (resources/colortest/*.json, one file per table, one
 // entry per key in entry order) so that they can be edited and translated
 // key by key; they are loaded once and checked to hold every key in order.
+// Each actual-problem text ends by turning towards what may help; its entry
+// marks where that turn begins, so that the wording of the turn stays free.
 enum class ColorTableId {
     DesiredObjectives,
     ExistingSituation,
@@ -28,6 +30,9 @@ struct ColorTable
 
     QStringList keys;
     QStringList texts;
+    // The opening words of the sentence in which each text turns towards
+    // what may help; empty in the tables whose texts do not turn.
+    QStringList turns;
 };
 
 namespace ColorTables {
@@ -49,7 +54,9 @@ int entryIndex(int a, int b);
 QString keyAt(ColorTableId table, int index);
 
 // Reads one table from its data file's content and checks it: the right
-// table name, and all 64 keys in entry order, each with a text. On failure
+// table name, and all 64 keys in entry order, each with a text, and in the
+// actual-problem table each with its turn, which opens a sentence of the
+// text. On failure
 // returns an empty table and says why in *error.
 ColorTable parse(ColorTableId table, const QByteArray& json, QString* error);
 

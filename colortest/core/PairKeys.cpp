@@ -23,16 +23,30 @@ constexpr PairRule Rules[] = {
 
 } // namespace
 
-QStringList calculatePairKeys(const ChosenColors& chosen)
+QList<PairKeyOrigin> pairKeyOrigins(const ChosenColors& chosen)
 {
-    const auto code
-        = [&chosen](int position) { return QString::number(Palette::analysisCode(chosen.at(position))); };
-    QStringList keys;
+    const auto code = [](int color) { return QString::number(Palette::analysisCode(color)); };
+    QList<PairKeyOrigin> origins;
+    int section = 0;
     for (const PairRule& rule : Rules) {
-        for (const int offset : { 0, ChosenColors::FirstOfSecondRanking - 1 }) {
-            keys.append(QChar::fromLatin1(rule.firstSign) + code(offset + rule.firstPlace)
-                + QChar::fromLatin1(rule.secondSign) + code(offset + rule.secondPlace));
+        ++section;
+        for (const int ranking : { 0, 1 }) {
+            const int offset = ranking * (ChosenColors::FirstOfSecondRanking - 1);
+            PairKeyOrigin origin { static_cast<int>(origins.size()), section, ranking, rule.firstPlace,
+                rule.secondPlace, chosen.at(offset + rule.firstPlace), chosen.at(offset + rule.secondPlace),
+                QString() };
+            origin.key = QChar::fromLatin1(rule.firstSign) + code(origin.firstColor)
+                + QChar::fromLatin1(rule.secondSign) + code(origin.secondColor);
+            origins.append(origin);
         }
     }
+    return origins;
+}
+
+QStringList calculatePairKeys(const ChosenColors& chosen)
+{
+    QStringList keys;
+    for (const PairKeyOrigin& origin : pairKeyOrigins(chosen))
+        keys.append(origin.key);
     return keys;
 }

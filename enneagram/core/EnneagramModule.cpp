@@ -1,5 +1,6 @@
 #include "EnneagramModule.h"
 
+#include "EnneagramScoring.h"
 #include "EnneagramTexts.h"
 #include "RandomSource.h"
 
@@ -76,16 +77,9 @@ void EnneagramModule::scoreAnswers()
 
     // Scoring starts from zero, so that scoring the same answers twice gives
     // the same outcome.
-    TypeScores.fill(0.0);
-    for (int position = 0; position < QuestionCount; ++position) {
-        const int question = QuestionOrder[position];
-        const int type = typeOfQuestion(question);
-        if (GivenAnswers[position] == AnswerKey[question])
-            TypeScores[type - 1] += 1.0;
-        else if (GivenAnswers[position] == AnswerMayBe)
-            TypeScores[type - 1] += 0.5;
-    }
-    Result = evaluateScores(TypeScores, TypeNames, TypeDescriptions);
+    const EnneagramScoring scoring = scoreEnneagram(QuestionOrder, GivenAnswers, AnswerKey);
+    TypeScores = scoring.scores;
+    Result = resultOf(scoring.scores, scoring.decision, scoring.wing, TypeNames, TypeDescriptions);
 }
 
 QString EnneagramModule::questionAt(int position) const

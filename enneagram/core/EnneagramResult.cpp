@@ -1,56 +1,37 @@
 #include "EnneagramResult.h"
 
+#include "EnneagramScoring.h"
+
 #include <QCoreApplication>
 #include <cmath>
 
-namespace {
-
-// Types 1 to 9 stand on a circle: 9 is followed by 1.
-int typeBefore(int type)
-{
-    return type == 1 ? 9 : type - 1;
-}
-
-int typeAfter(int type)
-{
-    return type == 9 ? 1 : type + 1;
-}
-
-} // namespace
-
-EnneagramResult evaluateScores(
-    const TypeScoreTable& scores, const TypeTextTable& names, const TypeTextTable& descriptions)
+EnneagramResult resultOf(const TypeScoreTable& scores, const TypeDecision& decision, const WingDecision& wing,
+    const TypeTextTable& names, const TypeTextTable& descriptions)
 {
     EnneagramResult result;
     result.scores = scores;
     for (int i = 0; i < 9; ++i)
         result.percent[i] = percentOfMaximum(scores[i]);
-
-    // Scores are multiples of 0.5, so comparing doubles is exact.
-    int best = 1;
-    for (int type = 2; type <= 9; ++type) {
-        if (scores[type - 1] >= scores[best - 1])
-            best = type;
-    }
-    result.typeNumber = best;
-    result.typeName = names[best - 1];
-    result.typeDescription = descriptions[best - 1];
-
-    const int before = typeBefore(best);
-    const int after = typeAfter(best);
-    const double beforeScore = scores[before - 1];
-    const double afterScore = scores[after - 1];
-    if (beforeScore == afterScore) {
+    result.typeNumber = decision.type;
+    result.typeName = names[decision.type - 1];
+    result.typeDescription = descriptions[decision.type - 1];
+    if (wing.balanced) {
         result.balanced = true;
         result.wingName = QCoreApplication::translate("Enneagram", "Balanced");
-        result.balancedPair = { TypeEntry { names[before - 1], descriptions[before - 1] },
-            TypeEntry { names[after - 1], descriptions[after - 1] } };
+        result.balancedPair = { TypeEntry { names[wing.before - 1], descriptions[wing.before - 1] },
+            TypeEntry { names[wing.after - 1], descriptions[wing.after - 1] } };
     } else {
-        const int wing = beforeScore > afterScore ? before : after;
-        result.wingName = names[wing - 1];
-        result.wingDescription = descriptions[wing - 1];
+        result.wingName = names[wing.wing - 1];
+        result.wingDescription = descriptions[wing.wing - 1];
     }
     return result;
+}
+
+EnneagramResult evaluateScores(
+    const TypeScoreTable& scores, const TypeTextTable& names, const TypeTextTable& descriptions)
+{
+    const TypeDecision decision = decideType(scores);
+    return resultOf(scores, decision, decideWing(scores, decision.type), names, descriptions);
 }
 
 int percentOfMaximum(double score)

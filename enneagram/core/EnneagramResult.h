@@ -34,6 +34,13 @@ struct EnneagramResult
 
 inline constexpr double MaximumTypeScore = 6.0;
 
+struct TypeDecision;
+struct WingDecision;
+
+// The result as shown, from the scores and the decisions taken on them.
+EnneagramResult resultOf(const TypeScoreTable& scores, const TypeDecision& decision, const WingDecision& wing,
+    const TypeTextTable& names, const TypeTextTable& descriptions);
+
 // Picks the type (ties go to the higher number) and its wing.
 EnneagramResult evaluateScores(
     const TypeScoreTable& scores, const TypeTextTable& names, const TypeTextTable& descriptions);

@@ -34,7 +34,10 @@ public:
 
     // One pair for a one-choice feature, one per option otherwise.
     const QList<ChoicePair>& pairs(int feature) const;
+    // The indexes of the options recorded, in option order.
+    const QList<int>& chosenOptions(int feature) const;
 
 private:
     QList<QList<ChoicePair>> m_pairs;
+    QList<QList<int>> m_chosen;
 };

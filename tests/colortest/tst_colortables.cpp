@@ -45,16 +45,27 @@ QStringList keysWith(int slot, const QString& key)
     return keys;
 }
 
-QByteArray tableJson(
-    const QString& name, const QStringList& keys, const QString& text = QStringLiteral("Text."))
+QByteArray tableJson(const QString& name, const QStringList& keys,
+    const QString& text = QStringLiteral("Text."), const QString& turn = QString())
 {
     QByteArray json = "{\"table\":\"" + name.toUtf8() + "\",\"entries\":[";
     for (int i = 0; i < keys.size(); ++i) {
         if (i > 0)
             json += ',';
-        json += "{\"key\":\"" + keys.at(i).toUtf8() + "\",\"text\":\"" + text.toUtf8() + "\"}";
+        json += "{\"key\":\"" + keys.at(i).toUtf8() + "\",\"text\":\"" + text.toUtf8() + "\"";
+        if (!turn.isNull())
+            json += ",\"turn\":\"" + turn.toUtf8() + "\"";
+        json += '}';
     }
     return json + "]}";
+}
+
+QStringList keysOf(ColorTableId table)
+{
+    QStringList keys;
+    for (int i = 0; i < 64; ++i)
+        keys.append(ColorTables::keyAt(table, i));
+    return keys;
 }
 
 void addTableRows()
@@ -83,6 +94,8 @@ private slots:
     void textsAreSingleParagraphsWithinTheirLengths();
     void noSentenceTwiceInOneText_data() { addTableRows(); }
     void noSentenceTwiceInOneText();
+    void noTextReadsTheBodyFromAColour_data() { addTableRows(); }
+    void noTextReadsTheBodyFromAColour();
     void sharedTextsAreExactlyTheListedGroups();
     void distinctTextsPerTable_data();
     void distinctTextsPerTable();
@@ -95,6 +108,8 @@ private slots:
     void sameTextForPairsThatShareOne();
     void brokenDataIsRejected_data();
     void brokenDataIsRejected();
+    void turnsAreMarkedWhereTextsTurn_data();
+    void turnsAreMarkedWhereTextsTurn();
 };
 
 void TestColorTables::keysStandInEntryOrder()
@@ -189,6 +204,22 @@ void TestColorTables::noSentenceTwiceInOneText()
         for (const QString& sentence : text.split(sentenceEnd, Qt::SkipEmptyParts))
             QVERIFY2(text.count(sentence.chopped(1)) == 1,
                 qPrintable(data.keys.at(i) + QLatin1Char(' ') + sentence));
+    }
+}
+
+void TestColorTables::noTextReadsTheBodyFromAColour()
+{
+    // A preferred colour may speak of comfort and ease, never of the reader's
+    // body, meals, sleep or health.
+    QFETCH(ColorTableId, table);
+    static const QRegularExpression bodily(
+        QStringLiteral("\\b(?:body|bodily|bodies|food|eat|eating|sleep\\w*|ill|illness\\w*|sick\\w*|"
+                       "disease\\w*|health\\w*)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    const ColorTable& data = tableOf(table);
+    for (int i = 0; i < data.texts.size(); ++i) {
+        const QRegularExpressionMatch match = bodily.match(data.texts.at(i));
+        QVERIFY2(!match.hasMatch(), qPrintable(data.keys.at(i) + QLatin1Char(' ') + match.captured()));
     }
 }
 
@@ -427,6 +458,49 @@ void TestColorTables::brokenDataIsRejected()
     const ColorTable table = ColorTables::parse(ColorTableId::Rejected, json, &error);
     QCOMPARE(error.isEmpty(), accepted);
     QCOMPARE(table.keys.size(), accepted ? 64 : 0);
+}
+
+void TestColorTables::turnsAreMarkedWhereTextsTurn_data()
+{
+    // Each actual-problem text marks the sentence in which it turns towards
+    // what may help; the other tables' texts do not turn.
+    const QString name = ColorTables::tableName(ColorTableId::ActualProblem);
+    const QStringList keys = keysOf(ColorTableId::ActualProblem);
+    const QString text = QStringLiteral("You are torn. Talking it over can help.");
+
+    QTest::addColumn<ColorTableId>("table");
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("turn opens a sentence")
+        << ColorTableId::ActualProblem << tableJson(name, keys, text, QStringLiteral("Talking it over"))
+        << true;
+    QTest::newRow("turn opens the text")
+        << ColorTableId::ActualProblem << tableJson(name, keys, text, QStringLiteral("You are")) << true;
+    QTest::newRow("no turn") << ColorTableId::ActualProblem << tableJson(name, keys, text) << false;
+    QTest::newRow("empty turn") << ColorTableId::ActualProblem << tableJson(name, keys, text, QString(""))
+                                << false;
+    QTest::newRow("turn not in the text")
+        << ColorTableId::ActualProblem << tableJson(name, keys, text, QStringLiteral("It may help")) << false;
+    QTest::newRow("turn inside a sentence")
+        << ColorTableId::ActualProblem << tableJson(name, keys, text, QStringLiteral("it over")) << false;
+    QTest::newRow("rejected text with a turn")
+        << ColorTableId::Rejected
+        << tableJson(ColorTables::tableName(ColorTableId::Rejected), keysOf(ColorTableId::Rejected), text,
+               QStringLiteral("Talking it over"))
+        << false;
+}
+
+void TestColorTables::turnsAreMarkedWhereTextsTurn()
+{
+    QFETCH(ColorTableId, table);
+    QFETCH(QByteArray, json);
+    QFETCH(bool, accepted);
+    QString error = QStringLiteral("unset");
+    const ColorTable parsed = ColorTables::parse(table, json, &error);
+    QVERIFY2(error.isEmpty() == accepted, qPrintable(error));
+    QCOMPARE(parsed.turns.size(), accepted ? 64 : 0);
+    if (accepted)
+        QVERIFY(parsed.texts.constFirst().contains(parsed.turns.constFirst()));
 }
 
 QTEST_GUILESS_MAIN(TestColorTables)
