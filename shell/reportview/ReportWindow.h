@@ -30,6 +30,9 @@ public:
     // What the last Save or Print came to, as the status line says it.
     QString status() const;
 
+    // The date of a report as its heading says it, in the user's words.
+    static QString documentDate(const QDateTime& when);
+
 protected:
     // The report box at its place in twips.
     RichTextBox* makeReportBox(const QRect& twips);
@@ -46,8 +49,6 @@ protected:
     // The lines above the report in a saved document: which test, the date,
     // for whom.
     void setDocumentHeading(const QStringList& heading) { m_heading = heading; }
-    // The date of a report as its heading says it, in the user's words.
-    static QString documentDate(const QDateTime& when);
 
     // What the window does once its report was saved.
     virtual void reportSaved() { }
