@@ -551,8 +551,8 @@ void TestAccess::askBeforeLosingWork()
 
 void TestAccess::questionBoxKeepsWorkOnEscape()
 {
-    // The real box: Escape answers No, and the box is wide enough for a
-    // long title.
+    // The real box: Escape leaves it unanswered (NoButton), which keeps the
+    // work as No does, and the box is wide enough for a long title.
     const QString title = QStringLiteral("Vell Vevivizared Ovor Ideve, a title of some length");
     int width = 0;
     QTimer::singleShot(0, this, [&] {
@@ -563,7 +563,7 @@ void TestAccess::questionBoxKeepsWorkOnEscape()
     });
     const QMessageBox::StandardButton answer = runMessageBox(&m_suite->main, QMessageBox::Question, title,
         QStringLiteral("Quit?"), QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    QCOMPARE(answer, QMessageBox::No);
+    QCOMPARE(answer, QMessageBox::NoButton);
     QVERIFY2(width > QFontMetrics(m_suite->main.font()).horizontalAdvance(title),
         qPrintable(QString::number(width)));
 }
