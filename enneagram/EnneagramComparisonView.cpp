@@ -4,8 +4,8 @@
 #include "EnneagramComparison.h"
 #include "EnneagramTexts.h"
 
-#include <QFrame>
 #include <QDateTime>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
