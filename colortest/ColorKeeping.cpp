@@ -6,11 +6,14 @@
 #include "ColorReportWindow.h"
 #include "ComparedResult.h"
 #include "ComparisonWindow.h"
+#include "PairKeys.h"
 #include "Palette.h"
 #include "ResultKeeping.h"
 #include "Shell.h"
 
 #include <QJsonArray>
+#include <QSet>
+#include <cmath>
 
 namespace {
 
@@ -29,9 +32,54 @@ ComparedResult compared(const KeptResult& kept)
     return result;
 }
 
+QString headline(const ChosenColors& chosen)
+{
+    return QCoreApplication::translate("ColorKeeping", "Favourite %1, rejected %2")
+        .arg(Palette::appearance(chosen.at(ChosenColors::FirstOfSecondRanking)),
+            Palette::appearance(chosen.at(ChosenColors::Positions)));
+}
+
+// A whole number of a kept record, or -1 when the value is none.
+int wholeNumber(const QJsonValue& value)
+{
+    const double number = value.toDouble(-1);
+    if (!value.isDouble() || number < 0 || number > 0xFFFFFF || number != std::floor(number))
+        return -1;
+    return int(number);
+}
+
 } // namespace
 
 namespace ColorKeeping {
+
+QString checkKept(KeptResult& kept)
+{
+    ChosenColors chosen;
+    int position = 1;
+    for (const char* ranking : { "firstRanking", "secondRanking" }) {
+        const QJsonValue value = kept.inputs.value(QLatin1String(ranking));
+        if (!value.isArray() || value.toArray().size() != Palette::ColorCount)
+            return QCoreApplication::translate("ColorKeeping", "\"%1\" is not a ranking of the %2 colours")
+                .arg(QLatin1String(ranking))
+                .arg(Palette::ColorCount);
+        QSet<int> seen;
+        for (const QJsonValue color : value.toArray()) {
+            const int stored = wholeNumber(color);
+            if (stored < 0 || Palette::analysisCode(stored) < 0 || seen.contains(stored))
+                return QCoreApplication::translate(
+                    "ColorKeeping", "\"%1\" holds a value that is not one of the eight colours, or one twice")
+                    .arg(QLatin1String(ranking));
+            seen.insert(stored);
+            chosen.set(position++, stored);
+        }
+    }
+    const QJsonArray pairKeys = QJsonArray::fromStringList(calculatePairKeys(chosen));
+    if (kept.result.value(QLatin1String("pairKeys")) != pairKeys)
+        return QCoreApplication::translate("ColorKeeping", "its pair keys are not those its rankings give");
+    kept.result = { { QStringLiteral("pairKeys"), pairKeys } };
+    kept.headline = headline(chosen);
+    return {};
+}
 
 KeptResult keptResult(const ChosenColors& chosen, const QStringList& pairKeys, const QString& reportHtml,
     const QDateTime& started, const QDateTime& finished)
@@ -47,9 +95,7 @@ KeptResult keptResult(const ChosenColors& chosen, const QStringList& pairKeys, c
     kept.programVersion = QLatin1String(Identity::Version);
     kept.inputs = { { QStringLiteral("firstRanking"), first }, { QStringLiteral("secondRanking"), second } };
     kept.result = { { QStringLiteral("pairKeys"), QJsonArray::fromStringList(pairKeys) } };
-    kept.headline = QCoreApplication::translate("ColorKeeping", "Favourite %1, rejected %2")
-                        .arg(Palette::appearance(chosen.at(ChosenColors::FirstOfSecondRanking)),
-                            Palette::appearance(chosen.at(ChosenColors::Positions)));
+    kept.headline = headline(chosen);
     kept.report = reportHtml;
     return kept;
 }
@@ -70,7 +116,8 @@ void registerTest(ResultKeeping& keeping, const ColorTestModule& module)
             ComparisonWindow::showComparison(shell,
                 QCoreApplication::translate("ColorKeeping", "Compare Color Test Results"),
                 new ColorComparisonView(module, compared(a), compared(b)));
-        } });
+        },
+        &checkKept });
 }
 
 } // namespace ColorKeeping

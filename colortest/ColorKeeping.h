@@ -18,6 +18,11 @@ inline constexpr QLatin1String TestKey { "color" };
 KeptResult keptResult(const ChosenColors& chosen, const QStringList& pairKeys, const QString& reportHtml,
     const QDateTime& started, const QDateTime& finished);
 
+// Checks a colour result from elsewhere: two rankings of the eight palette
+// colours, each colour once, and the pair keys they give. Empty when it
+// fits, else why not; the headline is made anew.
+QString checkKept(KeptResult& kept);
+
 // Tells the results window the test's name and how to show a kept report.
 // The module holds the texts that a comparison shows; it outlives the
 // main window.

@@ -267,7 +267,11 @@ void ColorTestWindow::loadHandling()
         return;
     QList<int> first;
     for (const QJsonValue& value : draft->state.value(QStringLiteral("firstRanking")).toArray())
-        first.append(value.toInt());
+        first.append(value.isDouble() ? value.toInt(-1) : -1);
+    if (!ColorRankings::isRanking(first)) {
+        setDraftAside(TestWindow::services(), this, ColorKeeping::TestKey);
+        return;
+    }
     const QPointer<ColorTestWindow> self(this);
     const auto resume
         = askToContinue(TestWindow::services(), this, ColorKeeping::TestKey, tr("the second ranking"));

@@ -96,7 +96,19 @@ void EnneagramIntroWindow::testYourselfNow()
     if (m_starting || isUnloaded())
         return;
     const QPointer<EnneagramIntroWindow> self(this);
-    if (const auto draft = keptDraft(services(), EnneagramDraft::TestKey)) {
+    auto draft = keptDraft(services(), EnneagramDraft::TestKey);
+    if (draft) {
+        // Checked on a module of its own before it is offered: the shared
+        // one holds the last result until a test starts.
+        auto scratch = std::make_unique<EnneagramModule>();
+        if (!EnneagramDraft::restore(*scratch, draft->state)) {
+            setDraftAside(services(), this, EnneagramDraft::TestKey);
+            if (!self)
+                return;
+            draft.reset();
+        }
+    }
+    if (draft) {
         const int position = draft->state.value(QStringLiteral("position")).toInt();
         const int shown = std::clamp(position + 1, 1, int(EnneagramModule::QuestionCount));
         m_starting = true;
@@ -115,8 +127,10 @@ void EnneagramIntroWindow::testYourselfNow()
                 handOverTo(questions);
                 return;
             }
-            // A draft that does not fit starts the test afresh.
-            dropDraft(services(), EnneagramDraft::TestKey);
+            // Checked above: only a draft changed meanwhile gets here.
+            setDraftAside(services(), this, EnneagramDraft::TestKey);
+            if (!self)
+                return;
         }
     }
     m_starting = true;

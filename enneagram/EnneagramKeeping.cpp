@@ -4,6 +4,7 @@
 #include "ComparedResult.h"
 #include "ComparisonWindow.h"
 #include "EnneagramComparisonView.h"
+#include "EnneagramDraft.h"
 #include "EnneagramModule.h"
 #include "EnneagramReportWindow.h"
 #include "ResultKeeping.h"
@@ -23,9 +24,51 @@ ComparedResult compared(const KeptResult& kept)
     return result;
 }
 
+QString headline(const EnneagramResult& result)
+{
+    return QCoreApplication::translate("EnneagramKeeping", "Type %1, %2; wing: %3")
+        .arg(result.typeNumber)
+        .arg(result.typeName, result.wingName);
+}
+
+QJsonObject resultObject(const EnneagramResult& result)
+{
+    QJsonArray scores;
+    for (double score : result.scores)
+        scores.append(score);
+    return { { QStringLiteral("scores"), scores }, { QStringLiteral("type"), result.typeNumber },
+        { QStringLiteral("typeName"), result.typeName }, { QStringLiteral("wing"), result.wingName } };
+}
+
 } // namespace
 
 namespace EnneagramKeeping {
+
+QString checkKept(KeptResult& kept)
+{
+    // The answers are scored afresh on a module of their own: the shared
+    // one holds the user's test.
+    auto module = std::make_unique<EnneagramModule>();
+    module->fillQuestionBank();
+    QJsonObject state = kept.inputs;
+    state.insert(QStringLiteral("position"), EnneagramModule::QuestionCount);
+    if (kept.inputs.value(QLatin1String("questionOrder")).toArray().size() != EnneagramModule::QuestionCount
+        || kept.inputs.value(QLatin1String("answers")).toArray().size() != EnneagramModule::QuestionCount
+        || !EnneagramDraft::restore(*module, state))
+        return QCoreApplication::translate("EnneagramKeeping",
+            "it does not hold %1 answers (yes, no or may be) to the %1 questions, each question once")
+            .arg(EnneagramModule::QuestionCount);
+    module->scoreAnswers();
+    const QJsonObject given = resultObject(module->Result);
+    for (const char* key : { "scores", "type", "wing" }) {
+        if (kept.result.value(QLatin1String(key)) != given.value(QLatin1String(key)))
+            return QCoreApplication::translate("EnneagramKeeping", "its \"%1\" is not what its answers give")
+                .arg(QLatin1String(key));
+    }
+    kept.result = given;
+    kept.headline = headline(module->Result);
+    return {};
+}
 
 KeptResult keptResult(const EnneagramModule& module, const QString& reportHtml, const QDateTime& finished)
 {
@@ -35,9 +78,6 @@ KeptResult keptResult(const EnneagramModule& module, const QString& reportHtml, 
         order.append(module.QuestionOrder.at(position));
         answers.append(module.GivenAnswers.at(position));
     }
-    QJsonArray scores;
-    for (double score : module.Result.scores)
-        scores.append(score);
     const EnneagramResult& result = module.Result;
     KeptResult kept;
     kept.test = TestKey;
@@ -45,11 +85,8 @@ KeptResult keptResult(const EnneagramModule& module, const QString& reportHtml, 
     kept.started = module.Started.isValid() ? module.Started.toUTC() : kept.finished;
     kept.programVersion = QLatin1String(Identity::Version);
     kept.inputs = { { QStringLiteral("questionOrder"), order }, { QStringLiteral("answers"), answers } };
-    kept.result = { { QStringLiteral("scores"), scores }, { QStringLiteral("type"), result.typeNumber },
-        { QStringLiteral("typeName"), result.typeName }, { QStringLiteral("wing"), result.wingName } };
-    kept.headline = QCoreApplication::translate("EnneagramKeeping", "Type %1, %2; wing: %3")
-                        .arg(result.typeNumber)
-                        .arg(result.typeName, result.wingName);
+    kept.result = resultObject(result);
+    kept.headline = headline(result);
     kept.report = reportHtml;
     return kept;
 }
@@ -70,7 +107,8 @@ void registerTest(ResultKeeping& keeping, EnneagramModule& module)
             ComparisonWindow::showComparison(shell,
                 QCoreApplication::translate("EnneagramKeeping", "Compare Enneagram Results"),
                 new EnneagramComparisonView(compared(a), compared(b)));
-        } });
+        },
+        &checkKept });
 }
 
 } // namespace EnneagramKeeping

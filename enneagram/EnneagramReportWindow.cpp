@@ -29,7 +29,6 @@ EnneagramReportWindow::EnneagramReportWindow(Shell& shell, EnneagramModule& modu
     RichTextBox* box = makeReportBox({ 30, 480, 7665, 6135 });
     box->setAccessibleName(tr("Enneagram report"));
     showReport();
-    attachLiveLinks(box, this, services());
     // The filter's blanks are part of its wording.
     makeSaveAndPrint({ 5400, 6660, 1125, 345 }, { 6555, 6660, 1125, 345 },
         SaveDialogRequest { this, tr("Save Your Enneagram Result ...."), tr("Rich Text Format | *.rtf "),
@@ -55,6 +54,7 @@ void EnneagramReportWindow::showReport()
     report()->clear();
     report()->insertRuns(reportDocument(m_module));
     report()->moveCursor(QTextCursor::Start);
+    attachLiveLinks(report(), this, services());
 }
 
 void EnneagramReportWindow::showKeptReport(const QString& html, const QDateTime& finished)
@@ -62,6 +62,8 @@ void EnneagramReportWindow::showKeptReport(const QString& html, const QDateTime&
     setDocumentHeading({ tr("Vell Enneagram report"), documentDate(finished) });
     report()->setHtml(html);
     report()->moveCursor(QTextCursor::Start);
+    // A kept report may come from another computer's file.
+    attachLiveLinks(report(), this, services(), LinkScope::ProgramPagesOnly);
 }
 
 QString EnneagramReportWindow::reportHtml(const EnneagramModule& module)

@@ -4,6 +4,7 @@
 #include "ChoiceStore.h"
 #include "ComparedResult.h"
 #include "ComparisonWindow.h"
+#include "Features.h"
 #include "GraphologyComparisonView.h"
 #include "GraphologyModule.h"
 #include "GraphologyReportWindow.h"
@@ -11,6 +12,7 @@
 #include "Shell.h"
 
 #include <QJsonArray>
+#include <QSet>
 
 namespace {
 
@@ -28,9 +30,73 @@ ComparedResult compared(const KeptResult& kept)
     return result;
 }
 
+// Longest name the details window takes.
+constexpr qsizetype MaxName = 100;
+
 } // namespace
 
 namespace GraphologyKeeping {
+
+QString checkKept(KeptResult& kept)
+{
+    for (const char* key : { "firstName", "lastName", "sex" }) {
+        const QJsonValue value = kept.inputs.value(QLatin1String(key));
+        if (!value.isString() || value.toString().size() > MaxName)
+            return QCoreApplication::translate(
+                "GraphologyKeeping", "\"%1\" is missing, not a text or too long")
+                .arg(QLatin1String(key));
+    }
+    const QString sex = kept.inputs.value(QLatin1String("sex")).toString();
+    if (!sex.isEmpty() && sex != QLatin1String("Male") && sex != QLatin1String("Female"))
+        return QCoreApplication::translate("GraphologyKeeping", "\"sex\" is neither Male, Female nor empty");
+    const QJsonArray steps = kept.inputs.value(QLatin1String("choices")).toArray();
+    if (steps.size() != Features::Count)
+        return QCoreApplication::translate(
+            "GraphologyKeeping", "it does not hold the choices of all %1 steps")
+            .arg(Features::Count);
+    for (int feature = 0; feature < Features::Count; ++feature) {
+        const QJsonValue step = steps.at(feature);
+        const QJsonArray options = step.toArray();
+        const int count = Features::optionCount(feature);
+        const bool one = Features::at(feature).choice == Choice::One;
+        bool valid = step.isArray() && !options.isEmpty() && (!one || options.size() == 1);
+        QSet<int> seen;
+        for (const QJsonValue option : options) {
+            const int index = option.toInt(-1);
+            valid = valid && option.isDouble() && index >= 0 && index < count && !seen.contains(index);
+            seen.insert(index);
+        }
+        if (!valid)
+            return QCoreApplication::translate(
+                "GraphologyKeeping", "step %1 does not hold a valid choice of its options")
+                .arg(feature + 1);
+    }
+    const QJsonArray readings = kept.result.value(QLatin1String("readings")).toArray();
+    if (readings.size() != Features::Count)
+        return QCoreApplication::translate(
+            "GraphologyKeeping", "it does not hold the readings of all %1 steps")
+            .arg(Features::Count);
+    for (const QJsonValue step : readings) {
+        if (!step.isArray())
+            return QCoreApplication::translate("GraphologyKeeping", "a step's readings are not a list");
+        for (const QJsonValue caption : step.toArray()) {
+            if (!caption.isString())
+                return QCoreApplication::translate("GraphologyKeeping", "a reading is not a text");
+        }
+    }
+    QString firstReading;
+    for (const QJsonValue step : readings) {
+        if (!step.toArray().isEmpty()) {
+            firstReading = step.toArray().first().toString();
+            break;
+        }
+    }
+    kept.headline
+        = QStringLiteral("%1 %2: %3")
+              .arg(kept.inputs.value(QLatin1String("firstName")).toString().simplified(),
+                  kept.inputs.value(QLatin1String("lastName")).toString().simplified(), firstReading);
+    return {};
+}
 
 KeptResult keptResult(const GraphologySubject& subject, const QList<QList<bool>>& selections,
     const ChoiceStore& choices, const QString& reportHtml, const QDateTime& started,
@@ -93,7 +159,8 @@ void registerTest(ResultKeeping& keeping, GraphologyModule& module)
             ComparisonWindow::showComparison(shell,
                 QCoreApplication::translate("GraphologyKeeping", "Compare Graphology Results"),
                 new GraphologyComparisonView(compared(a), compared(b), module.catalogue()));
-        } });
+        },
+        &checkKept });
 }
 
 } // namespace GraphologyKeeping

@@ -21,6 +21,12 @@ KeptResult keptResult(const GraphologySubject& subject, const QList<QList<bool>>
     const ChoiceStore& choices, const QString& reportHtml, const QDateTime& started,
     const QDateTime& finished);
 
+// Checks a handwriting result from elsewhere: the subject, and at each of the
+// 21 steps options of that step (one where the step takes one), as the
+// wizard records them. Empty when it fits, else why not; the headline is
+// made anew.
+QString checkKept(KeptResult& kept);
+
 // Tells the results window the test's name and how to show a kept report.
 void registerTest(ResultKeeping& keeping, GraphologyModule& module);
 

@@ -183,7 +183,7 @@ void SubjectDetailsWindow::loadHandling()
         return;
     const auto state = GraphologyDraft::read(draft->state, GraphologyWizardWindow::optionCounts());
     if (!state) {
-        dropDraft(services(), GraphologyDraft::TestKey);
+        setDraftAside(services(), this, GraphologyDraft::TestKey);
         return;
     }
     const QPointer<SubjectDetailsWindow> self(this);

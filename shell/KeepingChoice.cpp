@@ -41,9 +41,11 @@ qint64 keepResult(const Services& services, QWidget* parent, const KeptResult& r
     if (!keeping || !keeping->isOn())
         return 0;
     const auto id = keeping->store().add(result);
-    showKeepingProblem(services, parent);
-    if (!id)
+    sayKeepingProblemOnce(services, parent);
+    if (!id) {
+        keeping->keepLater(result);
         return 0;
+    }
     keeping->notifyResultsChanged();
     return *id;
 }
@@ -53,6 +55,17 @@ void showKeepingProblem(const Services& services, QWidget* parent)
     if (!services.keeping)
         return;
     if (const QString problem = services.keeping->store().takeProblem(); !problem.isEmpty())
+        services.showMessage(parent, QMessageBox::Warning, problem);
+}
+
+void sayKeepingProblemOnce(const Services& services, QWidget* parent)
+{
+    ResultKeeping* keeping = services.keeping.get();
+    if (!keeping)
+        return;
+    QString cause;
+    const QString problem = keeping->store().takeProblem(&cause);
+    if (keeping->noteProblem(problem, cause))
         services.showMessage(parent, QMessageBox::Warning, problem);
 }
 
@@ -71,6 +84,17 @@ KeepResultBox::KeepResultBox(
         connect(keeping, &ResultKeeping::keepingChanged, this, &KeepResultBox::follow);
         // Turning keeping off leaves what is kept; deleting it, here or in
         // the results window, is what makes the result on show not kept.
+        // A result that waited to be kept is kept now.
+        connect(keeping, &ResultKeeping::resultKept, this, [this](const KeptResult& kept, qint64 id) {
+            if (m_hasResult && m_keptId == 0 && m_currentResult) {
+                const KeptResult shown = m_currentResult();
+                if (shown.test == kept.test && shown.finished == kept.finished
+                    && shown.inputs == kept.inputs) {
+                    m_keptId = id;
+                    updateState();
+                }
+            }
+        });
         connect(keeping, &ResultKeeping::resultsChanged, this, [this] {
             if (m_keptId != 0 && !m_services.keeping->store().contains(m_keptId)) {
                 m_keptId = 0;
@@ -134,8 +158,13 @@ void KeepResultBox::updateState()
     // Short enough for the colour test's button row, where the box has the
     // room between the report button and Back.
     const bool kept = m_keptId != 0;
-    setText(kept ? tr("This result is kept") : tr("This result isn't kept"));
+    const bool waiting = !kept && m_hasResult && isChecked() && m_currentResult && m_services.keeping
+        && m_services.keeping->isWaiting(m_currentResult());
+    setText(kept      ? tr("This result is kept")
+            : waiting ? tr("This result waits to be kept")
+                      : tr("This result isn't kept"));
     const QString state = kept ? tr("This result is kept on this computer.")
+        : waiting              ? tr("This result is kept as soon as the results file can be written.")
         : isChecked()          ? tr("This result is not kept, though results are kept on this computer.")
                                : tr("This result is not kept. Tick to keep it, and the results to come, on "
                                              "this computer.");
@@ -153,8 +182,8 @@ void keepDraft(const Services& services, QWidget* parent, const QString& test, c
     ResultKeeping* keeping = services.keeping.get();
     if (!keeping || !keeping->isOn())
         return;
-    if (!keeping->store().saveDraft({ test, services.now(), state }))
-        showKeepingProblem(services, parent);
+    keeping->store().saveDraft({ test, services.now(), state });
+    sayKeepingProblemOnce(services, parent);
 }
 
 void dropDraft(const Services& services, const QString& test)
@@ -172,6 +201,22 @@ std::optional<KeptDraft> keptDraft(const Services& services, const QString& test
     if (!keeping || !keeping->isOn())
         return std::nullopt;
     return keeping->store().draft(test);
+}
+
+void setDraftAside(const Services& services, QWidget* parent, const QString& test)
+{
+    ResultKeeping* keeping = services.keeping.get();
+    if (!keeping || !keeping->isOn())
+        return;
+    if (!keeping->store().setDraftAside(test, services.now())) {
+        showKeepingProblem(services, parent);
+        return;
+    }
+    services.showMessage(parent, QMessageBox::Warning,
+        QCoreApplication::translate("KeepingChoice",
+            "What was kept of your unfinished %1 does not fit the test, so it cannot be continued. "
+            "It is set aside in %2, and the test starts afresh.")
+            .arg(keeping->testName(test), QDir::toNativeSeparators(keeping->resultsFile())));
 }
 
 std::optional<bool> askToContinue(

@@ -19,8 +19,8 @@ struct Services;
 bool chooseKeeping(const Services& services, QWidget* parent, bool on);
 
 // Keeps the result when keeping is on. A failure (a full disk, a file that is
-// no regular file) is said in a message naming the file. The result's id, or
-// 0 when it was not kept.
+// no regular file) is said as sayKeepingProblemOnce says it. The result's
+// id, or 0 when it was not kept.
 qint64 keepResult(const Services& services, QWidget* parent, const KeptResult& result);
 
 // Whether results are kept: then an unfinished test is kept as it goes, and
@@ -33,6 +33,9 @@ bool keepingIsOn(const Services& services);
 void keepDraft(const Services& services, QWidget* parent, const QString& test, const QJsonObject& state);
 void dropDraft(const Services& services, const QString& test);
 std::optional<KeptDraft> keptDraft(const Services& services, const QString& test);
+// A kept draft that does not fit its test (edited by hand, or damaged) is not
+// offered: it is set aside in the store, and a message says so.
+void setDraftAside(const Services& services, QWidget* parent, const QString& test);
 
 // Asks whether to continue an unfinished test: true for "Continue where you
 // left off (place)", false for "Start afresh" (the draft is then dropped),
@@ -42,6 +45,11 @@ std::optional<bool> askToContinue(
 
 // Says what went wrong with the results file, if anything did.
 void showKeepingProblem(const Services& services, QWidget* parent);
+// The same for keeping as a test goes on (a draft after each answer, a
+// finished result): a problem is said in a message box once, when it is new;
+// while it lasts the main window's status line shows it, and the test goes
+// on. A step that works clears the line.
+void sayKeepingProblemOnce(const Services& services, QWidget* parent);
 
 // "Keep this result": checked while keeping is on, its visible text saying
 // whether the result on show is kept. Checking it turns keeping on and keeps

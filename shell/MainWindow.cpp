@@ -14,6 +14,7 @@
 #include "Look.h"
 #include "MenuBars.h"
 #include "OwnedDialog.h"
+#include "ResultKeeping.h"
 #include "ResultsWindow.h"
 #include "Services.h"
 #include "TestWindow.h"
@@ -25,6 +26,7 @@
 #include <QDialog>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -127,6 +129,23 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     layout->addWidget(m_headerBar);
     layout->addWidget(m_panelArea);
     layout->addWidget(m_mdiArea, 1);
+    // A problem of keeping results, said once in a box, stays here while it
+    // lasts; hidden while keeping works.
+    auto* keepingProblem = new QLabel(client);
+    keepingProblem->setObjectName(QStringLiteral("lblKeepingProblem"));
+    keepingProblem->setWordWrap(true);
+    keepingProblem->setTextFormat(Qt::PlainText);
+    keepingProblem->setContentsMargins(6, 3, 6, 3);
+    keepingProblem->setAccessibleName(tr("Keeping results"));
+    keepingProblem->hide();
+    layout->addWidget(keepingProblem);
+    if (m_services.keeping) {
+        connect(m_services.keeping.get(), &ResultKeeping::problemChanged, keepingProblem,
+            [keepingProblem](const QString& problem) {
+                keepingProblem->setText(problem);
+                keepingProblem->setVisible(!problem.isEmpty());
+            });
+    }
     layout->addWidget(m_bottomBar);
     setCentralWidget(client);
 

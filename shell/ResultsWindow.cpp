@@ -4,6 +4,7 @@
 #include "Look.h"
 #include "MenuBars.h"
 #include "RegularFile.h"
+#include "ReportFile.h"
 #include "ResultKeeping.h"
 #include "ResultListModel.h"
 #include "ResultsExchange.h"
@@ -18,10 +19,10 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -38,7 +39,7 @@ QPushButton* addButton(QBoxLayout* row, const QString& name, const QString& text
 
 QString jsonFilter()
 {
-    return QCoreApplication::translate("ResultsWindow", "Exported results | *.json");
+    return QCoreApplication::translate("ResultsWindow", "Exported results (*.json)");
 }
 
 } // namespace
@@ -106,6 +107,7 @@ ResultsWindow::ResultsWindow(Shell& shell)
     m_view->horizontalHeader()->setSortIndicator(ResultListModel::DateColumn, Qt::DescendingOrder);
     m_view->setSortingEnabled(true);
     layout->addWidget(m_view, 1);
+    m_view->installEventFilter(this);
     // Enter or a double click opens the row it is on, selected or not.
     connect(m_view, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
         if (!m_view->selectionModel()->isRowSelected(index.row()))
@@ -179,6 +181,18 @@ ResultsWindow::ResultsWindow(Shell& shell)
 }
 
 ResultsWindow::~ResultsWindow() = default;
+
+bool ResultsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Select All means every result shown, not only the rows read so far:
+    // the rest are read before the view selects.
+    if (watched == m_view && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::SelectAll)) {
+        while (m_model->canFetchMore({}))
+            m_model->fetchMore({});
+    }
+    return TestWindow::eventFilter(watched, event);
+}
 
 void ResultsWindow::reload()
 {
@@ -312,9 +326,31 @@ void ResultsWindow::deleteAll()
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
-    if (!services().keeping->store().removeAll())
+    ResultStore& store = services().keeping->store();
+    if (!store.removeAll())
         showKeepingProblem(services(), this);
     services().keeping->notifyResultsChanged();
+    offerToRemoveSetAsideFiles();
+}
+
+void ResultsWindow::offerToRemoveSetAsideFiles()
+{
+    ResultStore& store = services().keeping->store();
+    const QStringList files = store.setAsideFiles();
+    if (files.isEmpty())
+        return;
+    QStringList shown;
+    for (const QString& file : files)
+        shown.append(QDir::toNativeSeparators(file));
+    const auto answer = services().showMessage(this, QMessageBox::Question,
+        tr("Copies of results files that were damaged or not this program's were moved aside earlier and "
+           "are still on this computer:\n%1\nDelete them as well? They cannot be brought back.")
+            .arg(shown.join(QLatin1Char('\n'))),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes && !store.removeSetAsideFiles()) {
+        services().showMessage(this, QMessageBox::Warning,
+            tr("Some of them could not be deleted:\n%1").arg(store.setAsideFiles().join(QLatin1Char('\n'))));
+    }
 }
 
 void ResultsWindow::exportResults(bool selectedOnly)
@@ -332,14 +368,10 @@ void ResultsWindow::exportResults(bool selectedOnly)
                              .path;
     if (path.isEmpty())
         return;
-    QString reason = notARegularFile(path);
-    if (reason.isEmpty()) {
-        // Written beside the target and put in its place only when whole.
-        QSaveFile file(path);
-        const QByteArray content = ResultsExchange::write(results, services().now());
-        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-            reason = file.errorString();
-    }
+    // Written beside the target and put in its place only when whole; only
+    // its owner reads it, as it holds names and answers.
+    const QString reason = writeFileSafely(path, ResultsExchange::write(results, services().now()),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (!reason.isEmpty()) {
         services().showMessage(this, QMessageBox::Warning,
             tr("Your results could not be exported to %1: %2").arg(QDir::toNativeSeparators(path), reason));
@@ -359,14 +391,19 @@ void ResultsWindow::importResults()
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             reason = file.errorString();
+        else if (file.size() > ResultsExchange::MaxFileSize)
+            reason = tr("It is larger than %1 MB, more than any file of exported results.")
+                         .arg(ResultsExchange::MaxFileSize / (1024 * 1024));
         else
-            content = file.readAll();
+            content = file.read(ResultsExchange::MaxFileSize);
     }
     ResultsExchange::ReadOutcome outcome;
     if (reason.isEmpty()) {
         outcome = ResultsExchange::read(content);
         reason = outcome.error;
     }
+    if (reason.isEmpty())
+        reason = services().keeping->checkResults(outcome.results);
     if (!reason.isEmpty()) {
         services().showMessage(this, QMessageBox::Warning,
             tr("%1 was not imported, and nothing of it is kept. %2").arg(shown, reason));

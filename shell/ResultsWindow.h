@@ -35,12 +35,18 @@ public:
     void importResults();
     void compareSelected();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void reload();
     void updateButtons();
     void filterChosen(int index);
     void selectFirstIfNone();
     QList<KeptResult> selectedResults() const;
+    // After Delete All: names the copies moved aside earlier and asks
+    // whether to delete them too.
+    void offerToRemoveSetAsideFiles();
 
     ResultListModel* m_model = nullptr;
     QTableView* m_view = nullptr;

@@ -184,3 +184,21 @@ SaveChoice runSaveDialog(const SaveDialogRequest& request)
         lastFolder() = QFileInfo(choice.path).absolutePath();
     return choice;
 }
+
+QString runOpenDialog(const SaveDialogRequest& request)
+{
+    keepDialogHistoryPrivate();
+    auto* dialog
+        = new QFileDialog(request.parent, request.title, startFolder(), qtNameFilter(request.filter));
+    dialog->setObjectName(QStringLiteral("OpenDialog"));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    const QString path = execOwned(dialog, [](QFileDialog& done, int result) {
+        return result == QDialog::Accepted && !done.selectedFiles().isEmpty() ? done.selectedFiles().first()
+                                                                              : QString();
+    }).value_or(QString());
+    if (!path.isEmpty())
+        lastFolder() = QFileInfo(path).absolutePath();
+    return path;
+}

@@ -17,6 +17,12 @@
 // extension appended.
 SaveChoice runSaveDialog(const SaveDialogRequest& request);
 
+// Runs Qt's own open dialog for an existing file, with the request's title
+// and filter entry, in the folder of the last save or open of this run. Like
+// the save dialog it keeps no history in the user's Qt settings. The chosen
+// path, or an empty text when cancelled.
+QString runOpenDialog(const SaveDialogRequest& request);
+
 // The filter entry of PDF documents, in Qt's form.
 QString pdfNameFilter();
 

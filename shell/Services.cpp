@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -154,10 +153,7 @@ Services makeRealServices()
     };
     services.saveFileName = [](const SaveDialogRequest& request) { return runSaveDialog(request); };
     services.settingsFile = QDir(configFolder()).filePath(executableBaseName() + QStringLiteral(".conf"));
-    services.openFileName = [](const SaveDialogRequest& request) {
-        return QFileDialog::getOpenFileName(
-            request.parent, request.title, QString(), qtNameFilter(request.filter));
-    };
+    services.openFileName = [](const SaveDialogRequest& request) { return runOpenDialog(request); };
     services.keeping = std::make_shared<ResultKeeping>(
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
             .filePath(QStringLiteral("results.sqlite")),

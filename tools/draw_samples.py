@@ -414,19 +414,17 @@ class Word:
 
 def layout_word(text, origin, size, slant=0.0, hscale=1.0, vscale=1.0, spacing=0.0,
                 per_letter=None, lead=True, tail=True, bodies=None, seed=None, turn=0.0,
-                advances=None, lifts=()):
+                lifts=()):
     """Lay out a word with its first glyph's origin at `origin` (picture space).
 
     spacing: extra gap between letters, in x-heights (negative squeezes).
     per_letter: optional function(index) -> dict overriding slant, hscale or
     vscale for that letter, for irregular writing.  bodies: optional
-    {index: segments} replacing a glyph's body (in letter units).  advances:
-    optional list of the distances from each letter's origin to the next one's
-    (x-heights), in place of the glyphs' own with `spacing`.  lifts: indices
-    of letters before which the pen leaves the paper; such a letter starts
-    right at its body.  seed: picks
-    this instance's small differences of hand (by default the word itself,
-    so pass one wherever a word comes back in the same picture)."""
+    {index: segments} replacing a glyph's body (in letter units).  lifts:
+    indices of letters before which the pen leaves the paper; such a letter
+    starts right at its body.  seed: picks this instance's small differences
+    of hand (by default the word itself, so pass one wherever a word comes
+    back in the same picture)."""
     w = Word()
     x = 0.0
     prev_end, prev_dir = None, None
@@ -466,10 +464,7 @@ def layout_word(text, origin, size, slant=0.0, hscale=1.0, vscale=1.0, spacing=0
             w.bars.append([pen_line(frame((x0, h)), frame((x1, h + .06)), 0.04)])
         prev_end = body[-1][3]
         prev_dir = bez_tangent(body[-1], 1.0)
-        if advances:
-            x += advances[i] * size
-        else:
-            x += ((g["adv"] + LETTER_GAP) * o["hscale"] + spacing) * size
+        x += ((g["adv"] + LETTER_GAP) * o["hscale"] + spacing) * size
     if tail:
         w.main.append(flick(prev_end, prev_dir, size))
         prev_end, prev_dir = w.main[-1][3], unit(sub(w.main[-1][3], prev_end))
@@ -676,9 +671,15 @@ def margins():
     normal, wide = 9.0, 42.0
     x0, y0, x1, y1 = SHEET
 
-    def page(left, right, top=normal, bottom=normal):
-        """left/right: functions of the line's share of the way down."""
+    def page(left, right, top=normal, bottom=normal, filled=False):
+        """left/right: functions of the line's share of the way down.
+        filled: the lines are drawn a little closer, one more of them, so
+        that the writing reaches the foot of the sheet as it reaches its top
+        (at the usual pitch a strip is left blank at the bottom)."""
         ys = baselines(y0 + top, y1 - bottom, pitch, size)
+        if filled:
+            last = y1 - bottom - 1.35 * size
+            ys = [ys[0] + (last - ys[0]) * n / len(ys) for n in range(len(ys) + 1)]
         lines = []
         for n, y in enumerate(ys):
             f = n / max(1, len(ys) - 1)
@@ -695,7 +696,7 @@ def margins():
         page(const(24), const(24), 24, 24),
         page(const(normal), const(normal), wide + 14, normal),
         page(const(normal), const(normal), normal, wide + 14),
-        page(const(1.5), const(1.5), 0.5, 0.5),
+        page(const(1.5), const(1.5), 0.5, 0.5, filled=True),
     ], sheet_furniture()
 
 
@@ -802,7 +803,7 @@ def line_spacing():
     return [
         spaced_lines(25),
         spaced_lines(37),
-        spaced_lines(55),
+        spaced_lines(54),
         spaced_lines(18),
         spaced_lines(11.5),
     ], []
@@ -812,10 +813,10 @@ def line_spacing():
 # 5. Word spacing
 
 
-def spaced_words(gap=None, gaps=None):
+def spaced_words(gap=None, gaps=None, start=0):
     size, pen = 6.5, 1.4
     ys = [34 + 30 * n for n in range(6)]
-    return fill_lines([(12, 168, y) for y in ys], size, pen, gap=gap or 1.0, gaps=gaps)
+    return fill_lines([(12, 168, y) for y in ys], size, pen, start=start, gap=gap or 1.0, gaps=gaps)
 
 
 def word_spacing():
@@ -823,13 +824,17 @@ def word_spacing():
     # two words run together
     rng = random.Random(11)
     uneven = [rng.choice([0.5, 0.75, 1.1, 1.9, 2.9, 3.9]) for _ in range(80)]
+    # very wide spaces are wide everywhere, but no two alike, and the passage
+    # is taken up where its words are of unequal length, so that the gaps do
+    # not line up into columns down the page
+    wide = [rng.uniform(3.4, 6.0) for _ in range(80)]
     rules = [rule(34 + 30 * n) for n in range(6)]
     return [
         spaced_words(1.3),
         spaced_words(gaps=lambda k: uneven[k]),
         spaced_words(0.55),
         spaced_words(2.8),
-        spaced_words(4.6),
+        spaced_words(gaps=lambda k: wide[k], start=36),
     ], rules
 
 
@@ -839,36 +844,13 @@ def word_spacing():
 LETTER_LINES = [("minimum", 88), ("summer", 152)]
 
 
-def short_foot(segs, keep=0.1):
-    """A glyph body whose last stroke, the foot that leads on to the next
-    letter, is pulled in towards where it starts."""
-    p0, c1, c2, p3 = segs[-1]
-    pull = lambda p: (p0[0] + (p[0] - p0[0]) * keep, p[1])
-    return segs[:-1] + [(p0, pull(c1), pull(c2), pull(p3))]
-
-
-def ink_span(segs):
-    xs = [bez(sg, k / 8)[0] for sg in segs for k in range(9)]
-    return min(xs), max(xs)
-
-
-def cramped(text, touch=0.18):
-    """Bodies and advances for writing whose letters keep their own widths
-    but are joined so briefly that neighbours nearly touch: every foot is
-    short, and the next letter starts just clear of it."""
-    bodies = {i: short_foot(GLYPHS[ch]["segs"]) for i, ch in enumerate(text)}
-    spans = [ink_span(bodies[i]) for i in range(len(text))]
-    advances = [spans[i][1] - spans[i + 1][0] + touch for i in range(len(text) - 1)] + [0.0]
-    return dict(bodies=bodies, advances=advances)
-
-
-def letter_spaced(spacing=0.0, close=False):
+def letter_spaced(spacing=0.0):
     size, pen = 12.0, 2.1
     ink = Ink()
     for text, y in LETTER_LINES:
         x = 20.0
         for wd in text.split():
-            w = layout_word(wd, (x, y), size, spacing=spacing, **(cramped(wd) if close else {}))
+            w = layout_word(wd, (x, y), size, spacing=spacing)
             ink.extend(word_ink(w, pen))
             x = w.end[0] + 1.2 * size
     return centre_x(ink)
@@ -877,7 +859,9 @@ def letter_spaced(spacing=0.0, close=False):
 def letter_spacing():
     rules = [rule(y) for _t, y in LETTER_LINES]
     return [
-        letter_spaced(close=True),
+        # close: the joins shrink almost to nothing and the letters touch;
+        # they keep their own widths, so none runs into its neighbour
+        letter_spaced(-0.19),
         letter_spaced(0.85),
         letter_spaced(0.1),
     ], rules
@@ -907,10 +891,12 @@ def beginning_stroke():
         begun("M -2.3 .95 C -2.2 -.2 -.7 -.35 .14 1.0"),
         begun("M -1.9 .02 L .14 1.0", taper(1.25 * BEGIN_PEN, BEGIN_PEN)),
         begun("M -1.5 -1.1 C -.9 -1.0 -.2 -.3 .14 1.0"),
-        # a small curl at the height of the letter, begun over the first
-        # stroke and swung back to the left into it: kept low, so that it
-        # does not make a hooked ascender of the m
-        begun("M .56 .86 C .62 1.2 .12 1.32 -.12 1.14 C -.26 1.02 -.06 .9 .14 .98"),
+        # a curl at the height of the letter, begun over the first stroke and
+        # swung back round to the left into it: wide rather than tall, so
+        # that it reads as a curl at the picture's size without making a
+        # hooked ascender of the m
+        begun("M .52 .9 C .6 1.32 -.12 1.42 -.44 1.14 C -.68 .92 -.42 .62 -.12 .74"
+              " C .02 .8 .1 .9 .14 .98"),
         begun(),
     ], [rule(BEGIN_BASE)]
 
@@ -1009,8 +995,11 @@ def t_word(stem="retraced", height=2.0, bar=0.58, bar_from=-0.5, bar_to=0.62, ba
             mid = lerp(p, q, 0.5)
             bow = mul(unit((-(q[1] - p[1]), q[0] - p[0])), 0.045 * length(sub(q, p)))
             seg = smooth_through([p, add(mid, bow), q])
+            # no round cap: the pen comes down hard and square, so that the
+            # bar begins as the broad end of a wedge rather than as a blot
             ink.variable(seg, lambda t: T_PEN * (0.2 + 1.9 * (1 - t) ** 0.6)
                          * (1 + 0.11 * math.sin(19 * t + 0.7) + 0.06 * math.sin(47 * t)),
+                         caps=False,
                          shift_at=lambda t: T_PEN * 0.16 * math.sin(13 * t + 2.0) * (1 - t))
     return ink
 
@@ -1033,7 +1022,10 @@ def bar_pressure():
 
 
 def bar_height():
-    return t_pictures([dict(bar=1.14), dict(bar=0.9), dict(bar=0.58), dict(bar=0.3), None])
+    # the low bar is kept short on the right: at that height a bar of the
+    # usual length would run into the o and read as a theta
+    return t_pictures([dict(bar=1.14), dict(bar=0.9), dict(bar=0.58),
+                       dict(bar=0.36, bar_from=-0.6, bar_to=0.22), None])
 
 
 def length_of_crossing():
@@ -1085,7 +1077,9 @@ def i_dot():
         i_word(at=(0.3, 2.45)),
         i_word("light"),
         i_word(at=(-0.3, 1.5)),
-        i_word(at=(0.9, 1.5)),
+        # right of the stem by as much as the left-placed dot is left of it
+        # would put the dot on the n's first stroke: it stays short of it
+        i_word(at=(0.66, 1.5)),
         i_word("circle"),
         i_word("smudge"),
         i_word(None),
@@ -1426,7 +1420,9 @@ def signed(size=7.5, scrawl=False, mark=None):
     pen = SIG_PEN * (max(1.0, size / 9.0) if size >= 7.5 else (size / 7.5) ** 0.6)
     sig = signature_words(size, pen, scrawl)
     x0, _y0, x1, _y1 = sig.bbox()
-    sig = sig.moved(SIG_RIGHT - x1, SIG_BASE)
+    # an encircled name sits further in, so that its ring clears the edge
+    right = SIG_RIGHT - (10 if mark == "circle" else 0)
+    sig = sig.moved(right - x1, SIG_BASE)
     x0, y0, x1, y1 = sig.bbox()
     ink = script_lines().extend(sig)
     mid = (y0 + y1) / 2

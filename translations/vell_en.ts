@@ -1758,7 +1758,7 @@
 <context>
     <name>ResultsWindow</name>
     <message>
-        <source>Exported results | *.json</source>
+        <source>Exported results (*.json)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -62,7 +62,7 @@ void ColorRankings::reset()
     m_rankingsDone = 0;
 }
 
-bool ColorRankings::resumeAfterFirstRanking(const QList<int>& storedValues)
+bool ColorRankings::isRanking(const QList<int>& storedValues)
 {
     if (storedValues.size() != PanelCount)
         return false;
@@ -72,6 +72,13 @@ bool ColorRankings::resumeAfterFirstRanking(const QList<int>& storedValues)
             return false;
         seen.append(value);
     }
+    return true;
+}
+
+bool ColorRankings::resumeAfterFirstRanking(const QList<int>& storedValues)
+{
+    if (!isRanking(storedValues))
+        return false;
     for (int i = 0; i < PanelCount; ++i)
         m_chosen.set(1 + i, storedValues.at(i));
     m_clickCount = PanelCount;

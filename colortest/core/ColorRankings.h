@@ -49,6 +49,9 @@ public:
     void restart() { m_rankingsDone = 0; }
     // Forgets the ranking under way (Exit and unload).
     void reset();
+    // Whether the stored values are a ranking: the eight palette colours,
+    // each once.
+    static bool isRanking(const QList<int>& storedValues);
     // Goes on from a first ranking kept earlier (eight stored values, most
     // liked first): the countdown starts again in full. False, and nothing
     // changed, when the values are not the eight colours of the palette.

@@ -48,7 +48,16 @@ std::optional<State> read(const QJsonObject& object, const QList<int>& optionCou
         const int feature = value.toInt(-1);
         if (feature < 0 || feature >= optionCounts.size() || state.recorded.contains(feature))
             return std::nullopt;
+        // A step is recorded only once an option of it is chosen.
+        if (!state.selections.at(feature).contains(true))
+            return std::nullopt;
         state.recorded.append(feature);
+    }
+    // The wizard goes step by step: every step before the one on show was
+    // recorded on the way.
+    for (int feature = 0; feature < state.step; ++feature) {
+        if (!state.recorded.contains(feature))
+            return std::nullopt;
     }
     return state;
 }

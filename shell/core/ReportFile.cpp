@@ -36,7 +36,7 @@ QString notARegularFile(const QString& path)
 
 } // namespace
 
-QString writeFileSafely(const QString& path, const QByteArray& content)
+QString writeFileSafely(const QString& path, const QByteArray& content, QFileDevice::Permissions permissions)
 {
     if (const QString reason = notARegularFile(path); !reason.isEmpty())
         return reason;
@@ -47,6 +47,12 @@ QString writeFileSafely(const QString& path, const QByteArray& content)
     // failure found only when a buffer is flushed comes without one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
+    // Set before a byte is written, so that no one else can open it meanwhile.
+    if (permissions && !file.setPermissions(permissions)) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
     qint64 written = 0;
     while (written < content.size()) {
         // A full disk first shows as a short write without an error; the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 // Writes the content to the path so that either all of it arrives or any
@@ -8,4 +9,6 @@
 // replaced (through a link, the file it points to); anything else at the
 // path (a folder, a pipe, a device, a socket) is left alone and refused.
 // Returns the reason of a failure, or an empty text.
-QString writeFileSafely(const QString& path, const QByteArray& content);
+// With permissions, the new file gets those (an old file's are replaced).
+QString writeFileSafely(
+    const QString& path, const QByteArray& content, QFileDevice::Permissions permissions = {});

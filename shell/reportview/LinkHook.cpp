@@ -1,6 +1,7 @@
 #include "LinkHook.h"
 
 #include "LinkFinder.h"
+#include "WebPages.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
@@ -11,10 +12,34 @@
 #include <QTextLayout>
 #include <algorithm>
 
-LinkHook::LinkHook(QTextEdit* box, QWidget* owner, const Services& services)
+namespace {
+
+QUrl comparable(const QString& address)
+{
+    QUrl url(address);
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(url.host().toLower());
+    return url.adjusted(QUrl::StripTrailingSlash | QUrl::NormalizePathSegments);
+}
+
+bool isProgramPage(const QString& address)
+{
+    const QUrl url = comparable(address);
+    for (WebPage page : { WebPage::HelpPage, WebPage::HomePage, WebPage::DownloadPage,
+             WebPage::FullBrandingPage, WebPage::CoBrandingPage }) {
+        if (url == comparable(WebPages::address(page)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+LinkHook::LinkHook(QTextEdit* box, QWidget* owner, const Services& services, bool programPagesOnly)
     : QObject(owner)
     , m_box(box)
     , m_services(services)
+    , m_programPagesOnly(programPagesOnly)
 {
     setObjectName(QStringLiteral("LinkHook"));
     QWidget* viewport = box->viewport();
@@ -66,6 +91,9 @@ void LinkHook::scanBlocks(int from, int to)
          block = block.next()) {
         const QString text = block.text();
         for (const FoundLink& found : findLinks(text)) {
+            if (m_programPagesOnly
+                && !isProgramPage(linkAddress(QStringView(text).mid(found.start, found.length))))
+                continue;
             QTextCursor link(document);
             link.setPosition(block.position() + static_cast<int>(found.start));
             link.setPosition(

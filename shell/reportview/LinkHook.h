@@ -24,7 +24,9 @@ public:
     // link is cut there rather than read past it.
     static constexpr int bufferSize = 1024;
 
-    LinkHook(QTextEdit* box, QWidget* owner, const Services& services);
+    // With programPagesOnly, only addresses of the program's own web pages
+    // are links; any other is left as text.
+    LinkHook(QTextEdit* box, QWidget* owner, const Services& services, bool programPagesOnly = false);
     ~LinkHook() override;
 
     // The hook attached to the window, if any.
@@ -50,4 +52,5 @@ private:
     QList<QTextCursor> m_links;
     Qt::CursorShape m_plainCursor = Qt::IBeamCursor;
     bool m_hadMouseTracking = false;
+    bool m_programPagesOnly = false;
 };

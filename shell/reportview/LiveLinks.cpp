@@ -1,12 +1,12 @@
 #include "LinkHook.h"
 #include "ReportView.h"
 
-void attachLiveLinks(QTextEdit* box, QWidget* owner, const Services& services)
+void attachLiveLinks(QTextEdit* box, QWidget* owner, const Services& services, LinkScope scope)
 {
     if (!box || !owner)
         return;
     detachLiveLinks(owner);
-    new LinkHook(box, owner, services); // owned by the owner window
+    new LinkHook(box, owner, services, scope == LinkScope::ProgramPagesOnly); // owned by the owner window
 }
 
 void detachLiveLinks(QWidget* owner)

@@ -12,7 +12,10 @@
 struct SaveDialogRequest;
 struct Services;
 
-// The rich-text box of a report window. Reports are read, not edited.
+// The rich-text box of a report window. Reports are read, not edited. The box
+// loads nothing from outside the program: an image or style sheet a report
+// names is looked up among the program's own resources only, never in a
+// file or on the network.
 class RichTextBox : public QTextEdit
 {
     Q_OBJECT
@@ -29,6 +32,9 @@ public:
     // and colour merged, paragraph breaks as "\r\n". Live links do not show
     // here: their look is drawn over the text, not written into it.
     Runs runs() const;
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override;
 };
 
 // The whole content of the box as an RTF document in the box's font (see
@@ -52,5 +58,10 @@ bool saveReport(const QTextEdit& box, const SaveDialogRequest& request, const Se
 // a press of the left button on one opens it through Services::openWebPage.
 // One hook per owner window (LinkHook.h); attaching again replaces it;
 // detaching an owner without a hook does nothing.
-void attachLiveLinks(QTextEdit* box, QWidget* owner, const Services& services);
+// Text kept or brought from elsewhere gets ProgramPagesOnly: only the
+// program's own web pages are live there, any other address is shown as
+// text, so that a crafted report cannot send its reader to a page.
+enum class LinkScope { AnyAddress, ProgramPagesOnly };
+void attachLiveLinks(
+    QTextEdit* box, QWidget* owner, const Services& services, LinkScope scope = LinkScope::AnyAddress);
 void detachLiveLinks(QWidget* owner);

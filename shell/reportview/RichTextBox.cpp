@@ -1,9 +1,12 @@
 #include "ReportView.h"
 #include "RunFormat.h"
 
+#include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QUrl>
+#include <QVariant>
 
 RichTextBox::RichTextBox(QWidget* parent)
     : QTextEdit(parent)
@@ -32,6 +35,22 @@ void RichTextBox::insertRun(const Run& run)
     QTextCursor cursor = textCursor();
     RunFormat::insert(cursor, run);
     setTextCursor(cursor);
+}
+
+QVariant RichTextBox::loadResource(int type, const QUrl& name)
+{
+    // The program's own resources only: a report from elsewhere naming a
+    // file (a pipe would block for good) or a web address loads nothing.
+    if (name.scheme() == QLatin1String("qrc"))
+        return QTextEdit::loadResource(type, name);
+    // Never a null value or a null image: the document, and then its image
+    // handler, would read the file themselves.
+    if (type == QTextDocument::ImageResource) {
+        QImage blank(1, 1, QImage::Format_ARGB32);
+        blank.fill(Qt::transparent);
+        return blank;
+    }
+    return QVariant(QByteArray());
 }
 
 Runs RichTextBox::runs() const

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -29,6 +30,11 @@ public:
         // Shows two results of this test side by side, older first; while
         // unset, the results window offers no comparison for the test.
         std::function<void(Shell&, const KeptResult&, const KeptResult&)> compare;
+        // Checks a result from elsewhere by the test's own rules: empty when
+        // it fits, else why not. The result and the headline are set anew
+        // from the inputs, in today's words. A test without a check takes
+        // no result from elsewhere.
+        std::function<QString(KeptResult&)> check;
     };
 
     ResultKeeping(const QString& resultsFile, const QString& settingsFile);
@@ -48,12 +54,36 @@ public:
     const TestKind* test(const QString& key) const;
     QString testName(const QString& key) const;
 
+    // A finished result that could not be written (another copy of the
+    // program held the file the whole time, the disk was full) waits here:
+    // it is tried again every few seconds and once more as the program
+    // ends, until it is written or keeping is turned off.
+    void keepLater(const KeptResult& result);
+    bool isWaiting(const KeptResult& result) const;
+    // Tries the waiting results now; emits resultKept for each one written.
+    void retryWaiting();
+
+    // Checks results from elsewhere, each by its test's rules; all of them
+    // fit, or the reason the first that does not is refused, naming it.
+    QString checkResults(QList<KeptResult>& results) const;
+
+    // Notes how the last step of keeping went: the store's problem and its
+    // cause, or empty ones when it worked. True when the problem is new,
+    // that is not the one noted last: only then is it worth a message box.
+    // Emits problemChanged when the problem changes or is gone.
+    bool noteProblem(const QString& problem, const QString& cause);
+    // The problem of keeping as last noted; empty while keeping works.
+    QString problem() const { return m_problem; }
+
     // Tells open windows that the kept results changed.
     void notifyResultsChanged() { emit resultsChanged(); }
 
 signals:
     void keepingChanged(bool on);
     void resultsChanged();
+    void problemChanged(const QString& problem);
+    // A result that waited is kept now, under that id.
+    void resultKept(const KeptResult& result, qint64 id);
 
 private:
     QString m_resultsFile;
@@ -61,4 +91,8 @@ private:
     mutable int m_on = -1; // read from the settings when first asked
     std::unique_ptr<ResultStore> m_store;
     QList<TestKind> m_tests;
+    QString m_problem;
+    QString m_cause;
+    QList<KeptResult> m_waiting;
+    QTimer* m_retry = nullptr;
 };

@@ -8,12 +8,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -30,6 +32,11 @@ bool isDamage(const QSqlError& error)
     const QString code = error.nativeErrorCode();
     return code == QLatin1String("11") || code == QLatin1String("26");
 }
+
+// The files SQLite keeps beside the store: the rollback journal, the
+// write-ahead log and its index.
+constexpr QLatin1String CompanionSuffixes[] { QLatin1String("-journal"), QLatin1String("-wal"),
+    QLatin1String("-shm") };
 
 constexpr const char* Columns = "id, test, started, finished, version, inputs, result, headline, report";
 
@@ -118,8 +125,13 @@ void ResultStore::close()
     m_state = State::Closed;
 }
 
-QString ResultStore::takeProblem()
+QString ResultStore::takeProblem(QString* cause)
 {
+    // The cause is the problem itself unless a failed step named one: the
+    // same cause met by another step is the same problem.
+    if (cause)
+        *cause = m_cause.isEmpty() ? m_problem : m_cause;
+    m_cause.clear();
     return std::exchange(m_problem, QString());
 }
 
@@ -146,6 +158,7 @@ QString ResultStore::jsonText(const QJsonObject& object)
 
 bool ResultStore::open()
 {
+    noticeReplacedFile();
     if (m_state == State::Open || m_state == State::ReadOnly)
         return true;
     return openFile();
@@ -153,12 +166,27 @@ bool ResultStore::open()
 
 bool ResultStore::openExisting()
 {
+    noticeReplacedFile();
     if (m_state == State::Open || m_state == State::ReadOnly)
         return true;
     QFileInfo info(m_path);
     if (!info.exists() && !info.isSymLink())
         return false;
     return openFile();
+}
+
+void ResultStore::noticeReplacedFile()
+{
+    // A file deleted (or put back) while the program runs: the open
+    // connection would go on with the old one, and every write would fail.
+    // The file at the path is opened afresh instead.
+    if (m_state != State::Open && m_state != State::ReadOnly)
+        return;
+    struct stat status
+    {
+    };
+    if (::stat(QFile::encodeName(m_path).constData(), &status) != 0 || status.st_ino != m_inode)
+        close();
 }
 
 bool ResultStore::openFile()
@@ -171,6 +199,22 @@ bool ResultStore::openFile()
             "is moved away.")
                         .arg(shown, reason);
         return false;
+    }
+    // SQLite opens the files beside the store by name; a pipe there would
+    // block it for good.
+    for (const QLatin1String suffix : CompanionSuffixes) {
+        const QString companion = m_path + suffix;
+        const QFileInfo info(companion);
+        if (!info.exists() && !info.isSymLink())
+            continue;
+        if (const QString reason = notARegularFile(companion); !reason.isEmpty()) {
+            m_state = State::Refused;
+            m_problem = QCoreApplication::translate("ResultStore",
+                "Your results cannot be kept in %1: beside it, %2 is in the way. %3 It is left as it "
+                "is; nothing is kept until it is moved away.")
+                            .arg(shown, QDir::toNativeSeparators(companion), reason);
+            return false;
+        }
     }
     if (!QFileInfo::exists(m_path)) {
         if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
@@ -185,23 +229,67 @@ bool ResultStore::openFile()
         if (fd >= 0)
             ::close(fd);
     }
+    // SQLite deletes a journal or log it finds no use for: a second name
+    // holds on to each until it is known whether the file is damaged, and
+    // they with it.
+    QStringList held;
+    for (const QLatin1String suffix : { QLatin1String("-journal"), QLatin1String("-wal") }) {
+        const QString companion = m_path + suffix;
+        const QString holder = companion + QStringLiteral(".held");
+        QFile::remove(holder);
+        if (QFileInfo(companion).isFile()
+            && ::link(QFile::encodeName(companion).constData(), QFile::encodeName(holder).constData()) == 0)
+            held.append(companion);
+    }
+    const auto release = qScopeGuard([&held] {
+        for (const QString& companion : std::as_const(held))
+            QFile::remove(companion + QStringLiteral(".held"));
+    });
     bool damaged = false;
-    if (setUp(damaged))
+    bool foreign = false;
+    if (setUp(damaged, foreign)) {
+        // Only its owner reads what is kept, whoever made the file and how;
+        // a file only read is left as it is.
+        if (m_state == State::Open)
+            ::chmod(QFile::encodeName(m_path).constData(), S_IRUSR | S_IWUSR);
+        struct stat status
+        {
+        };
+        m_inode = ::stat(QFile::encodeName(m_path).constData(), &status) == 0 ? status.st_ino : 0;
         return true;
+    }
     close();
     if (!damaged) {
         m_state = State::Refused;
         return false;
     }
-    const QString asideName = QFileInfo(m_path).fileName() + QStringLiteral(".damaged-")
+    for (const QString& companion : std::as_const(held)) {
+        if (!QFileInfo::exists(companion))
+            QFile::rename(companion + QStringLiteral(".held"), companion);
+    }
+    const QString asideName = QFileInfo(m_path).fileName()
+        + (foreign ? QStringLiteral(".foreign-") : QStringLiteral(".damaged-"))
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString aside = QFileInfo(m_path).dir().filePath(asideName);
-    for (int n = 2; QFileInfo::exists(aside) || QFileInfo::exists(aside + QStringLiteral("-journal")); ++n)
+    const auto taken = [](const QString& name) {
+        if (QFileInfo::exists(name))
+            return true;
+        for (const QLatin1String suffix : CompanionSuffixes) {
+            if (QFileInfo::exists(name + suffix))
+                return true;
+        }
+        return false;
+    };
+    for (int n = 2; taken(aside); ++n)
         aside = QFileInfo(m_path).dir().filePath(asideName + QStringLiteral("-%1").arg(n));
-    // A journal left beside the damaged file belongs to it, not to the new one.
-    const QString journal = m_path + QStringLiteral("-journal");
-    if (!QFile::rename(m_path, aside)
-        || (QFileInfo::exists(journal) && !QFile::rename(journal, aside + QStringLiteral("-journal")))) {
+    // A journal or log left beside the damaged file belongs to it, not to
+    // the new one, which SQLite would otherwise roll back or forward with it.
+    bool moved = QFile::rename(m_path, aside);
+    for (const QLatin1String suffix : CompanionSuffixes) {
+        if (moved && QFileInfo::exists(m_path + suffix))
+            moved = QFile::rename(m_path + suffix, aside + suffix);
+    }
+    if (!moved) {
         m_state = State::Refused;
         m_problem = QCoreApplication::translate(
             "ResultStore", "Your kept results in %1 are damaged and cannot be moved aside; nothing is kept.")
@@ -211,18 +299,26 @@ bool ResultStore::openFile()
     m_problem.clear();
     if (!openFile())
         return false;
-    m_problem = QCoreApplication::translate("ResultStore",
-        "Your kept results in %1 were damaged. The file was moved aside as %2, and your results "
-        "are kept in a new file from now on.")
-                    .arg(shown, QDir::toNativeSeparators(aside));
+    m_problem = foreign ? QCoreApplication::translate("ResultStore",
+                    "In place of your kept results, %1 held a database of another program. It was "
+                    "moved aside as %2, unchanged, and your results are kept in a new file from now on.")
+                              .arg(shown, QDir::toNativeSeparators(aside))
+                        : QCoreApplication::translate("ResultStore",
+                            "Your kept results in %1 were damaged. The file was moved aside as %2, and your "
+                            "results are kept in a new file from now on.")
+                              .arg(shown, QDir::toNativeSeparators(aside));
     return true;
 }
 
-bool ResultStore::setUp(bool& damaged)
+bool ResultStore::setUp(bool& damaged, bool& foreign)
 {
     const QString shown = QDir::toNativeSeparators(m_path);
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     database.setDatabaseName(m_path);
+    // Another copy of the program (the same user logged in twice) may be
+    // writing: a lock is waited for a while before a step fails.
+    const QString busy = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeout);
+    database.setConnectOptions(busy);
     if (!database.open())
         return fail(QCoreApplication::translate("ResultStore", "Opening"), database.lastError().text());
 
@@ -234,9 +330,33 @@ bool ResultStore::setUp(bool& damaged)
     const int version = query.value(0).toInt();
     query.finish();
 
+    // A file of ours carries the program's id; one of an earlier version has
+    // none, but has our results table. Another program's database is never
+    // altered: it is moved aside as a damaged file is.
+    int applicationId = 0;
+    QStringList tables;
+    if (query.exec(QStringLiteral("PRAGMA application_id")) && query.next())
+        applicationId = query.value(0).toInt();
+    query.finish();
+    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+        damaged = isDamage(query.lastError());
+        return fail(QCoreApplication::translate("ResultStore", "Reading"), query.lastError().text());
+    }
+    while (query.next())
+        tables.append(query.value(0).toString());
+    query.finish();
+    const bool ours = applicationId == StoreSchema::ApplicationId
+        || (applicationId == 0
+            && (version == 0 ? tables.isEmpty() : tables.contains(QLatin1String("results"))));
+    if (!ours) {
+        damaged = foreign = true;
+        return fail(QCoreApplication::translate("ResultStore", "Reading"),
+            QCoreApplication::translate("ResultStore", "It is a database of another program."));
+    }
+
     if (version > StoreSchema::CurrentVersion) {
         database.close();
-        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;") + busy);
         if (!database.open())
             return fail(QCoreApplication::translate("ResultStore", "Opening"), database.lastError().text());
         m_state = State::ReadOnly;
@@ -248,8 +368,10 @@ bool ResultStore::setUp(bool& damaged)
     }
 
     if (version > 0) {
+        // The quick check reads every page but compares no index with its
+        // table: a damaged file is found in a fraction of the time.
         QSqlQuery check(database);
-        if (!check.exec(QStringLiteral("PRAGMA integrity_check"))) {
+        if (!check.exec(QStringLiteral("PRAGMA quick_check"))) {
             damaged = isDamage(check.lastError());
             return fail(QCoreApplication::translate("ResultStore", "Checking"), check.lastError().text());
         }
@@ -271,12 +393,20 @@ bool ResultStore::setUp(bool& damaged)
         damaged = isDamage(database.lastError());
         return fail(QCoreApplication::translate("ResultStore", "Updating"), error);
     }
+    if (applicationId != StoreSchema::ApplicationId) {
+        if (const QString error = execAll(
+                database, { QStringLiteral("PRAGMA application_id = %1").arg(StoreSchema::ApplicationId) });
+            !error.isEmpty())
+            return fail(QCoreApplication::translate("ResultStore", "Updating"), error);
+    }
+
     m_state = State::Open;
     return true;
 }
 
 bool ResultStore::fail(const QString& what, const QString& reason)
 {
+    m_cause = reason;
     m_problem = QCoreApplication::translate(
         "ResultStore", "%1 your kept results in %2 failed: %3. What was kept before stays as it was.")
                     .arg(what, QDir::toNativeSeparators(m_path), reason);
@@ -295,14 +425,19 @@ template<typename Change> bool ResultStore::inTransaction(const QString& what, C
         return false;
     }
     QSqlDatabase db = database();
-    if (!db.transaction())
-        return fail(what, db.lastError().text());
+    // Takes the write lock at the start, waiting for it as long as the busy
+    // timeout allows: a transaction that first reads and then wants to write
+    // would fail at once while another copy writes.
+    QSqlQuery begin(db);
+    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return fail(what, begin.lastError().text());
     QString error = change(db);
-    if (error.isEmpty() && !db.commit())
-        error = db.lastError().text();
+    QSqlQuery end(db);
+    if (error.isEmpty() && !end.exec(QStringLiteral("COMMIT")))
+        error = end.lastError().text();
     if (error.isEmpty())
         return true;
-    db.rollback();
+    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
     return fail(what, error);
 }
 
@@ -468,4 +603,37 @@ bool ResultStore::dropDraft(const QString& test)
             query.addBindValue(test);
             return query.exec() ? QString() : query.lastError().text();
         });
+}
+
+bool ResultStore::setDraftAside(const QString& test, const QDateTime& now)
+{
+    return inTransaction(QCoreApplication::translate("ResultStore", "Setting aside an unfinished test in"),
+        [&](QSqlDatabase& db) {
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("UPDATE OR REPLACE drafts SET test = ? WHERE test = ?"));
+            query.addBindValue(test + QStringLiteral(".set-aside-") + timeText(now));
+            query.addBindValue(test);
+            return query.exec() ? QString() : query.lastError().text();
+        });
+}
+
+QStringList ResultStore::setAsideFiles() const
+{
+    const QFileInfo store(m_path);
+    const QString name = store.fileName();
+    QStringList files;
+    const QFileInfoList found = store.dir().entryInfoList(
+        { name + QStringLiteral(".damaged-*"), name + QStringLiteral(".foreign-*") },
+        QDir::Files | QDir::System, QDir::Name);
+    for (const QFileInfo& file : found)
+        files.append(file.absoluteFilePath());
+    return files;
+}
+
+bool ResultStore::removeSetAsideFiles()
+{
+    bool removed = true;
+    for (const QString& file : setAsideFiles())
+        removed = QFile::remove(file) && removed;
+    return removed;
 }

@@ -5,9 +5,12 @@
 // change is one transaction, written with synchronous=FULL so that a crash or
 // a kill leaves either the old or the new state. The schema carries its
 // version in PRAGMA user_version and is brought forward one step per version
-// (StoreSchema). A file of a newer version is opened read-only; a damaged one
+// (StoreSchema), and the program's PRAGMA application_id. A file of a newer
+// version is opened read-only; a damaged one, or another program's database,
 // is moved aside and a fresh file takes its place; anything but a regular
-// file at the path is refused and left alone.
+// file at the path (or at its journal's) is refused and left alone. The file
+// is made readable by its owner alone; one deleted while the program runs is
+// started afresh.
 //
 // The store runs no widgets: windows ask it, and show its problem() texts.
 
@@ -36,6 +39,10 @@ public:
     QString path() const { return m_path; }
     State state() const { return m_state; }
 
+    // How long a step waits for another copy of the program to finish
+    // writing before it fails; taken when the file is next opened.
+    void setBusyTimeout(int milliseconds) { m_busyTimeout = milliseconds; }
+
     // Opens the file if it is not open yet. True when results can be read.
     bool open();
     bool isWritable() { return open() && m_state == State::Open; }
@@ -44,8 +51,10 @@ public:
     void close();
 
     // What went wrong last, as a sentence for the user naming the file; empty
-    // when nothing did. Reading it clears it.
-    QString takeProblem();
+    // when nothing did. Reading it clears it. The cause, if asked for, is
+    // what the problem is whatever step met it (a full disk, a folder in the
+    // way), for telling a new problem from one said before.
+    QString takeProblem(QString* cause = nullptr);
 
     // Keeps the result and returns its id; a result already kept (same test,
     // finish time and inputs) is not kept twice: its id comes back.
@@ -63,9 +72,18 @@ public:
     // Deletes every result and draft, and compacts the file.
     bool removeAll();
 
+    // The files moved aside beside the store (damaged ones, other programs'
+    // databases, with their journals), which Delete All does not touch.
+    QStringList setAsideFiles() const;
+    // Deletes them; false when one of them stays.
+    bool removeSetAsideFiles();
+
     bool saveDraft(const KeptDraft& draft);
     std::optional<KeptDraft> draft(const QString& test);
     bool dropDraft(const QString& test);
+    // Keeps a draft that cannot be continued under another name, where it is
+    // never offered again but stays for a look until Delete All.
+    bool setDraftAside(const QString& test, const QDateTime& now);
 
     // The open connection, for read-only views over the results table.
     QSqlDatabase database() const;
@@ -77,7 +95,8 @@ public:
 
 private:
     bool openFile();
-    bool setUp(bool& damaged);
+    bool setUp(bool& damaged, bool& foreign);
+    void noticeReplacedFile();
     bool moveAside();
     bool fail(const QString& what, const QString& reason);
     template<typename Change> bool inTransaction(const QString& what, Change change);
@@ -86,4 +105,7 @@ private:
     QString m_connection;
     State m_state = State::Closed;
     QString m_problem;
+    QString m_cause;
+    int m_busyTimeout = 5000;
+    quint64 m_inode = 0; // of the file opened, to notice it replaced
 };

@@ -15,6 +15,9 @@
 namespace ResultsExchange {
 
 constexpr int FormatVersion = 1;
+// The longest report text read, in characters, and the largest file.
+constexpr qsizetype MaxReport = 1'000'000;
+constexpr qint64 MaxFileSize = 256LL * 1024 * 1024;
 
 QByteArray write(const QList<KeptResult>& results, const QDateTime& exported);
 
@@ -25,6 +28,12 @@ struct ReadOutcome
 };
 
 // Reads all of the file or nothing: one wrong entry refuses the whole file.
+// Every text is bounded; headlines are one line; reports are reduced to flat
+// markup (ReportMarkup). Whether an entry fits its test's rules is for the
+// test to check (ResultKeeping::checkResults).
 ReadOutcome read(const QByteArray& content);
+
+// A text for one line of a list: control characters and line ends as spaces.
+QString oneLine(const QString& text);
 
 } // namespace ResultsExchange

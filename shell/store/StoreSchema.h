@@ -14,6 +14,8 @@ class QSqlDatabase;
 namespace StoreSchema {
 
 constexpr int CurrentVersion = 2;
+// PRAGMA application_id of the program's files: "VELL".
+constexpr int ApplicationId = 0x56454C4C;
 
 // Runs the steps from the file's version up to CurrentVersion. Returns the
 // reason of a failure, or an empty text.

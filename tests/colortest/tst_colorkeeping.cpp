@@ -217,6 +217,43 @@ private slots:
         QVERIFY(driver.isShown("lblPicBox(0)"));
         QVERIFY(!driver.fake().services.keeping->store().draft(QStringLiteral("color")));
     }
+
+    void aDraftThatDoesNotFitIsSetAsideNotOffered_data()
+    {
+        QTest::addColumn<QJsonValue>("firstRanking");
+        QList<int> colors = workedExample();
+        QJsonArray three;
+        for (int i = 0; i < 3; ++i)
+            three.append(colors.at(i));
+        QJsonArray twice;
+        for (int i = 0; i < 8; ++i)
+            twice.append(colors.at(i == 7 ? 0 : i));
+        QJsonArray texts;
+        for (int color : colors)
+            texts.append(QString::number(color));
+        QTest::newRow("three colours") << QJsonValue(three);
+        QTest::newRow("one colour twice") << QJsonValue(twice);
+        QTest::newRow("colours as text") << QJsonValue(texts);
+    }
+
+    void aDraftThatDoesNotFitIsSetAsideNotOffered()
+    {
+        QFETCH(QJsonValue, firstRanking);
+        ColorTestDriver driver;
+        ResultKeeping& keeping = *driver.fake().services.keeping;
+        keeping.setOn(true);
+        QVERIFY(keeping.store().saveDraft({ QStringLiteral("color"), QDateTime::currentDateTimeUtc(),
+            { { QStringLiteral("firstRanking"), firstRanking } } }));
+        driver.launch();
+        // Said, not offered, and the test starts with the first ranking.
+        QCOMPARE(driver.fake().messages.size(), 1);
+        QCOMPARE(driver.fake().messages.first().icon, QMessageBox::Warning);
+        QVERIFY(driver.fake().messages.first().buttonTexts.isEmpty());
+        QVERIFY2(driver.fake().messages.first().text.contains(QStringLiteral("set aside")),
+            qPrintable(driver.fake().messages.first().text));
+        QCOMPARE(driver.form()->rankings().rankingsDone(), 0);
+        QVERIFY(!keeping.store().draft(QStringLiteral("color")));
+    }
 };
 
 QTEST_MAIN(TestColorKeeping)

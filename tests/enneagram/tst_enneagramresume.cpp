@@ -10,11 +10,18 @@
 #include "TestSupport.h"
 #include "TestWindow.h"
 
+#include <QDir>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
+#include <QProcess>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -43,6 +50,9 @@ private slots:
     void continueRestoresOrderAnswersAndPlace();
     void startAfreshDropsTheDraft();
     void unansweredQuestionKeepsTheDraft();
+    void aDraftThatDoesNotFitIsSetAsideNotOffered();
+    void aStoreThatCannotBeWrittenIsSaidOnce_data();
+    void aStoreThatCannotBeWrittenIsSaidOnce();
     void keepingOffKeepsNoDraft();
 
 private:
@@ -215,6 +225,122 @@ void TestEnneagramResume::unansweredQuestionKeepsTheDraft()
     QTRY_VERIFY(window<QuestionsWindow>());
     QCOMPARE(window<QuestionsWindow>()->findChild<QLabel*>(QStringLiteral("lblQNo"))->text(),
         QStringLiteral("Question No. 6 of 54"));
+}
+
+void TestEnneagramResume::aDraftThatDoesNotFitIsSetAsideNotOffered()
+{
+    m_fake->services.keeping->setOn(true);
+    EnneagramModule edited;
+    for (int i = 0; i < EnneagramModule::QuestionCount; ++i)
+        edited.QuestionOrder[i] = qint16(i);
+    QJsonObject state = EnneagramDraft::state(edited, 20); // at question 21, nothing answered
+    ResultStore& store = m_fake->services.keeping->store();
+    QVERIFY(store.saveDraft({ EnneagramDraft::TestKey.toString(), QDateTime::currentDateTimeUtc(), state }));
+
+    m_main->launchTest(TestKind::Enneagram);
+    m_fake->messages.clear();
+    QVERIFY(click<EnneagramIntroWindow>("cmdTest"));
+    // Said, not offered: no question to continue, and the test starts afresh.
+    QCOMPARE(m_fake->messages.size(), 1);
+    QCOMPARE(m_fake->messages.first().icon, QMessageBox::Warning);
+    QVERIFY2(m_fake->messages.first().text.contains(QStringLiteral("set aside")),
+        qPrintable(m_fake->messages.first().text));
+    QVERIFY(m_fake->messages.first().buttonTexts.isEmpty());
+    QTRY_VERIFY(window<QuestionsWindow>());
+    QCOMPARE(window<QuestionsWindow>()->findChild<QLabel*>(QStringLiteral("lblQNo"))->text(),
+        QStringLiteral("Question No. 1 of 54"));
+    // Kept as it was, under a name that is never offered.
+    QSqlQuery aside(store.database());
+    QVERIFY(aside.exec(QStringLiteral("SELECT state FROM drafts WHERE test LIKE 'enneagram.set-aside-%'")));
+    QVERIFY(aside.next());
+    QCOMPARE(QJsonDocument::fromJson(aside.value(0).toString().toUtf8()).object(), state);
+}
+
+void TestEnneagramResume::aStoreThatCannotBeWrittenIsSaidOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a named pipe") << "fifo";
+    QTest::newRow("a link to nowhere") << "dangling";
+    QTest::newRow("a read-only folder") << "read-only";
+}
+
+void TestEnneagramResume::aStoreThatCannotBeWrittenIsSaidOnce()
+{
+    QFETCH(QString, kind);
+    const QString folder = m_fake->scratch.filePath(QStringLiteral("store"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(QStringLiteral("results.sqlite"));
+    const QByteArray folderName = QFile::encodeName(folder);
+    // Made and mended as the user would: the thing in the way goes, or the
+    // folder is made writable again.
+    std::function<bool()> mend;
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(path));
+        mend = [path] { return QDir(path).removeRecursively(); };
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        mend = [path] { return QFile::remove(path); };
+    } else if (kind == QLatin1String("dangling")) {
+        QVERIFY(QFile::link(m_fake->scratch.filePath(QStringLiteral("gone")), path));
+        mend = [path] { return QFile::remove(path); };
+    } else if (::geteuid() != 0) {
+        QCOMPARE(::chmod(folderName.constData(), 0500), 0);
+        mend = [folderName] { return ::chmod(folderName.constData(), 0700) == 0; };
+    } else {
+        // The administrator writes into any folder: a file system mounted
+        // read-only stops even it.
+        if (QProcess::execute(QStringLiteral("mount"),
+                { QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                    QStringLiteral("ro,size=1m"), QStringLiteral("tmpfs"), folder })
+            != 0)
+            QSKIP("no read-only file system can be mounted here");
+        mend = [folder] {
+            return QProcess::execute(QStringLiteral("mount"),
+                       { QStringLiteral("-o"), QStringLiteral("remount,rw"), folder })
+                == 0;
+        };
+    }
+    const auto unmount = qScopeGuard([folder, kind] {
+        if (kind == QLatin1String("read-only") && ::geteuid() == 0)
+            QProcess::execute(QStringLiteral("umount"), { folder });
+    });
+
+    m_main.reset();
+    m_fake->services.keeping = std::make_shared<ResultKeeping>(path, m_fake->services.settingsFile);
+    m_fake->services.keeping->setOn(true);
+    m_main = std::make_unique<MainWindow>(m_fake->services);
+    m_main->setTestFactory(
+        TestKind::Enneagram, [this](Shell& shell) { return createEnneagramTest(shell, m_module); });
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    auto* line = m_main->findChild<QLabel*>(QStringLiteral("lblKeepingProblem"));
+    QVERIFY(line);
+    QVERIFY(!line->isVisible());
+
+    m_main->launchTest(TestKind::Enneagram);
+    m_fake->messages.clear();
+    QVERIFY(click<EnneagramIntroWindow>("cmdTest"));
+    QVERIFY(answer(10));
+    // Ten answers, one box; the test goes on, and the line stays.
+    QCOMPARE(m_fake->messages.size(), 1);
+    QCOMPARE(m_fake->messages.first().icon, QMessageBox::Warning);
+    QVERIFY2(m_fake->messages.first().text.contains(path), qPrintable(m_fake->messages.first().text));
+    QCOMPARE(window<QuestionsWindow>()->findChild<QLabel*>(QStringLiteral("lblQNo"))->text(),
+        QStringLiteral("Question No. 11 of 54"));
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->text(), m_fake->messages.first().text);
+
+    // Mended: the next answer is kept, the line goes, nothing more is said.
+    QVERIFY(mend());
+    QVERIFY(answer(1));
+    QVERIFY(!line->isVisible());
+    QCOMPARE(m_fake->messages.size(), 1);
+    const auto draft = m_fake->services.keeping->store().draft(EnneagramDraft::TestKey);
+    QVERIFY(draft);
+    QCOMPARE(draft->state.value(QStringLiteral("position")).toInt(), 11);
+    m_main.reset();
+    m_fake->services.keeping.reset(); // the store closes before its file system goes
 }
 
 void TestEnneagramResume::keepingOffKeepsNoDraft()

@@ -1,4 +1,5 @@
 #include "AppInfo.h"
+#include "Features.h"
 #include "GraphologyDraft.h"
 #include "GraphologyFixture.h"
 #include "GraphologyKeeping.h"
@@ -61,6 +62,47 @@ private slots:
         for (int feature = 0; feature < 3; ++feature)
             QVERIFY2(!readings.at(feature).toArray().isEmpty(), qPrintable(QString::number(feature)));
         QVERIFY(kept.first().headline.startsWith(QStringLiteral("Ann Smith: ")));
+    }
+
+    void draftsThatDoNotFitAreSetAsideNotOffered_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QList<int>>("recorded");
+        QTest::addColumn<int>("unchosen"); // a recorded step left without a choice, or -1
+        QTest::newRow("step 21, nothing recorded") << 20 << QList<int> {} << -1;
+        QTest::newRow("step 4, the second not recorded") << 3 << QList<int> { 0, 2 } << -1;
+        QTest::newRow("a recorded step without a choice") << 3 << QList<int> { 0, 1, 2 } << 1;
+    }
+
+    void draftsThatDoNotFitAreSetAsideNotOffered()
+    {
+        QFETCH(int, step);
+        QFETCH(QList<int>, recorded);
+        QFETCH(int, unchosen);
+        GraphologyFixture f;
+        ResultKeeping& keeping = *f.fake.services.keeping;
+        keeping.setOn(true);
+        GraphologyDraft::State state;
+        state.firstName = QStringLiteral("Ann");
+        for (int feature = 0; feature < Features::Count; ++feature) {
+            QList<bool> options(Features::optionCount(feature), false);
+            if (recorded.contains(feature) && feature != unchosen)
+                options[0] = true;
+            state.selections.append(options);
+        }
+        state.recorded = recorded;
+        state.step = step;
+        QVERIFY(keeping.store().saveDraft({ GraphologyDraft::TestKey.toString(),
+            QDateTime::currentDateTimeUtc(), GraphologyDraft::write(state) }));
+        f.window.launchTest(TestKind::Graphology);
+        QCOMPARE(f.fake.messages.size(), 1);
+        QCOMPARE(f.fake.messages.first().icon, QMessageBox::Warning);
+        QVERIFY(f.fake.messages.first().buttonTexts.isEmpty());
+        QVERIFY2(f.fake.messages.first().text.contains(QStringLiteral("set aside")),
+            qPrintable(f.fake.messages.first().text));
+        QVERIFY(f.details());
+        QVERIFY(!f.wizard());
+        QVERIFY(!keeping.store().draft(GraphologyDraft::TestKey));
     }
 
     void startAfreshOpensTheDetailsWindow()

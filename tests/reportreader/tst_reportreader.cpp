@@ -319,18 +319,6 @@ QList<Reading> rankableTexts(ColorTableId id)
 
 using Choices = QList<QList<int>>;
 
-// Reports whose texts are known to fail a check until they are rewritten. A
-// row that starts to pass fails as an unexpected pass: then it leaves the list.
-void expectFailureIn(const QSet<QString>& rows, const char* reason)
-{
-    if (rows.contains(QString::fromUtf8(QTest::currentDataTag())))
-        QEXPECT_FAIL(QTest::currentDataTag(), reason, Continue);
-}
-
-// Handwriting readings that still hammer one theme in a report.
-const QSet<QString> HandwritingHammers { "neat", "reserved", "mixed", "irregular",
-    "left-slanted, wide-spaced" };
-
 } // namespace
 
 class TestReportReader : public QObject
@@ -553,9 +541,6 @@ void TestReportReader::handwritingReport()
     const QStringList hammered = wordsHammered(readings);
     if (!hammered.isEmpty())
         qInfo("Used more than three times: %s", qPrintable(hammered.join(QStringLiteral(", "))));
-    expectFailureIn(HandwritingHammers,
-        "The handwriting readings of this profile use a content word more than three times; "
-        "rewording them clears it");
     QVERIFY2(hammered.isEmpty(), qPrintable(hammered.join(QLatin1Char('\n'))));
 }
 

@@ -9,16 +9,21 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -58,6 +63,10 @@ private slots:
     void turningOffAsksWhetherToDelete();
     void exportThenImportMerges();
     void importRefusesAForeignFile();
+    void exportsArePrivateAndAFullDiskIsSaid();
+    void selectAllSelectsEveryResult();
+    void deleteAllOffersToRemoveCopiesSetAside_data();
+    void deleteAllOffersToRemoveCopiesSetAside();
     void fitsSmallScreensAndIsReachedByKeyboard_data();
     void fitsSmallScreensAndIsReachedByKeyboard();
 
@@ -81,13 +90,17 @@ void TestResultsWindow::init()
     m_opened.clear();
     m_compared.clear();
     ResultKeeping& keeping = *m_fake->services.keeping;
+    // These stand-in tests take every result from elsewhere; the real
+    // tests' rules are checked in tst_hostileimports.
+    const auto takeAny = [](KeptResult&) { return QString(); };
     keeping.registerTest({ QStringLiteral("color"), QStringLiteral("Colours"),
-        [this](Shell&, const KeptResult& kept) { m_opened.append(kept); }, {} });
+        [this](Shell&, const KeptResult& kept) { m_opened.append(kept); }, {}, takeAny });
     keeping.registerTest({ QStringLiteral("enneagram"), QStringLiteral("Enneagram"),
         [this](Shell&, const KeptResult& kept) { m_opened.append(kept); },
         [this](Shell&, const KeptResult& a, const KeptResult& b) {
             m_compared.append({ a, b });
-        } });
+        },
+        takeAny });
     m_main = std::make_unique<MainWindow>(m_fake->services);
     m_main->resize(1366, 768);
     m_main->show();
@@ -442,3 +455,99 @@ void TestResultsWindow::fitsSmallScreensAndIsReachedByKeyboard()
 
 QTEST_MAIN(TestResultsWindow)
 #include "tst_resultswindow.moc"
+
+void TestResultsWindow::exportsArePrivateAndAFullDiskIsSaid()
+{
+    QList<KeptResult> results;
+    for (int day = 1; day <= 20; ++day) {
+        KeptResult kept = sample(QStringLiteral("color"), day);
+        kept.report = QString(20000, QLatin1Char('r'));
+        results.append(kept);
+    }
+    fill(results);
+    QVERIFY(openWindow());
+    const mode_t oldMask = ::umask(022);
+    const QString path = m_fake->scratch.filePath(QStringLiteral("all.json"));
+    m_fake->saveAnswer = path;
+    button(QStringLiteral("cmdExportAll"))->click();
+    ::umask(oldMask);
+    QVERIFY(m_fake->messages.isEmpty());
+    QCOMPARE(m_fake->saveRequests.last().filter, QStringLiteral("Exported results (*.json)"));
+    struct stat status
+    {
+    };
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 0777, mode_t(0600));
+
+    // A disk too small for the file: said as such, and nothing half written.
+    const QString small = m_fake->scratch.filePath(QStringLiteral("small"));
+    QVERIFY(QDir().mkpath(small));
+    if (QProcess::execute(QStringLiteral("mount"),
+            { QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=64k"),
+                QStringLiteral("tmpfs"), small })
+        != 0)
+        QSKIP("no small file system can be mounted here");
+    const auto unmount = qScopeGuard([small] { QProcess::execute(QStringLiteral("umount"), { small }); });
+    m_fake->saveAnswer = QDir(small).filePath(QStringLiteral("all.json"));
+    button(QStringLiteral("cmdExportAll"))->click();
+    QCOMPARE(m_fake->messages.size(), 1);
+    QVERIFY2(m_fake->messages.first().text.contains(QStringLiteral("No space left on device")),
+        qPrintable(m_fake->messages.first().text));
+    QVERIFY(QDir(small).entryList(QDir::Files).isEmpty());
+}
+
+void TestResultsWindow::selectAllSelectsEveryResult()
+{
+    QList<KeptResult> results;
+    for (int i = 0; i < 700; ++i) {
+        KeptResult kept = sample(QStringLiteral("color"), 1 + i % 28);
+        kept.finished = kept.finished.addSecs(i);
+        results.append(kept);
+    }
+    fill(results);
+    QVERIFY(openWindow());
+    QTableView* view = m_window->view();
+    // Rows come in pages; Select All takes the rows not read yet as well.
+    QVERIFY(view->model()->rowCount() < 700);
+    view->setFocus();
+    QTest::keySequence(view, QKeySequence::SelectAll);
+    QCOMPARE(view->selectionModel()->selectedRows().size(), 700);
+    m_fake->answers = { QMessageBox::No };
+    button(QStringLiteral("cmdDelete"))->click();
+    QVERIFY2(m_fake->messages.last().text.contains(QStringLiteral("700 selected")),
+        qPrintable(m_fake->messages.last().text));
+}
+
+void TestResultsWindow::deleteAllOffersToRemoveCopiesSetAside_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("yes deletes them") << QMessageBox::Yes;
+    QTest::newRow("no keeps them") << QMessageBox::No;
+}
+
+void TestResultsWindow::deleteAllOffersToRemoveCopiesSetAside()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    // A damaged file found at the start was moved aside, with its journal.
+    {
+        QFile damaged(resultsFile());
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(4096, 'x'));
+        QFile journal(resultsFile() + QStringLiteral("-journal"));
+        QVERIFY(journal.open(QIODevice::WriteOnly));
+        journal.write(QByteArray(512, 'j'));
+    }
+    fill({ sample(QStringLiteral("color"), 3) });
+    const QStringList aside = m_fake->services.keeping->store().setAsideFiles();
+    QCOMPARE(aside.size(), 2);
+    QVERIFY(openWindow());
+    m_fake->messages.clear();
+    m_fake->answers = { QMessageBox::Yes, answer };
+    button(QStringLiteral("cmdDeleteAll"))->click();
+    QCOMPARE(keptCount(), 0);
+    QCOMPARE(m_fake->messages.size(), 2);
+    for (const QString& file : aside)
+        QVERIFY2(m_fake->messages.last().text.contains(file), qPrintable(m_fake->messages.last().text));
+    for (const QString& file : aside)
+        QCOMPARE(QFileInfo::exists(file), answer != QMessageBox::Yes);
+}

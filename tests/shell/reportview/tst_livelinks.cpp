@@ -1,10 +1,17 @@
+#include "../SpecialFiles.h"
 #include "FakeServices.h"
 #include "LinkFinder.h"
 #include "LinkHook.h"
 #include "ReportView.h"
+#include "WebPages.h"
 
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -76,6 +83,8 @@ private slots:
     void longLinkIsReadThroughTheBuffer();
     void eachWindowHasItsOwnHook();
     void unattachedBoxShowsPlainText();
+    void reportFromElsewhereLinksOnlyTheProgramsPages();
+    void reportBoxLoadsNothingFromOutside();
 };
 
 void TestLiveLinks::findsAddresses_data()
@@ -275,3 +284,48 @@ void TestLiveLinks::unattachedBoxShowsPlainText()
 
 QTEST_MAIN(TestLiveLinks)
 #include "tst_livelinks.moc"
+
+void TestLiveLinks::reportFromElsewhereLinksOnlyTheProgramsPages()
+{
+    FakeServices fake;
+    const QString home = WebPages::address(WebPage::HomePage);
+    ReportWindow report(QStringLiteral("Claim your full report at http://claim.example.net/now or visit ")
+        + home + QStringLiteral(" today."));
+    QVERIFY(report.exposed);
+    attachLiveLinks(report.box, report.window.get(), fake.services, LinkScope::ProgramPagesOnly);
+    QWidget* viewport = report.box->viewport();
+    send(viewport, QEvent::MouseButtonPress, Qt::LeftButton, report.pointAt(QStringLiteral("claim.example")));
+    QVERIFY(fake.openedUrls.isEmpty());
+    send(viewport, QEvent::MouseButtonPress, Qt::LeftButton, report.pointAt(home));
+    QCOMPARE(fake.openedUrls, QList<QUrl> { QUrl(home) });
+}
+
+void TestLiveLinks::reportBoxLoadsNothingFromOutside()
+{
+    // Images that a report names: a pipe would block a reader for good, a
+    // regular file would be read and shown.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString pipe = folder.filePath(QStringLiteral("pipe.png"));
+    QCOMPARE(SpecialFiles::make(SpecialFiles::Kind::Pipe, pipe), QString());
+    const QString picture = folder.filePath(QStringLiteral("private.png"));
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(picture));
+
+    RichTextBox box;
+    box.resize(300, 200);
+    QElapsedTimer timer;
+    timer.start();
+    box.setHtml(QStringLiteral("<p>a<img src=\"file://%1\"/><img src=\"%1\"/>b<img src=\"file://%2\"/>"
+                               "<img src=\"%2\"/><img src=\"http://192.0.2.1/x.png\"/></p>")
+                    .arg(pipe, picture));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.grab(); // lays out and paints every image
+    for (const QString& name : { QStringLiteral("file://") + picture, picture }) {
+        const QVariant loaded = box.document()->resource(QTextDocument::ImageResource, QUrl(name));
+        QVERIFY2(loaded.value<QImage>().size() != image.size(), qPrintable(name));
+    }
+    QVERIFY(timer.elapsed() < 30000);
+}

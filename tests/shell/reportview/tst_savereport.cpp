@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -34,6 +35,9 @@ private slots:
         m_qtHistoryBefore = contentOf(m_qtHistory);
     }
 
+    // First, before any save dialog of this process: the open dialog alone
+    // must keep no history in the user's Qt settings.
+    void openDialogPicksAFileAndKeepsNoHistory();
     void writesRtfWhateverTheExtension_data();
     void writesRtfWhateverTheExtension();
     void cancelWritesNothingAndSaysNothing();
@@ -420,6 +424,30 @@ void TestSaveReport::typedNameIsSavedExactlyThere()
     QCOMPARE(contentOf(dir.filePath(saved)), toRtf(box));
     QCOMPARE(QDir::currentPath(), before);
     QCOMPARE(QDir().entryList(QDir::Files), filesBefore);
+}
+
+void TestSaveReport::openDialogPicksAFileAndKeepsNoHistory()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("results.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    ModalScript script;
+    script.expect<QFileDialog>([&](QFileDialog* dialog) {
+        QCOMPARE(dialog->nameFilters(), QStringList { QStringLiteral("Exported results (*.json)") });
+        dialog->setDirectory(dir.path());
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QTest::keyClicks(edit, QStringLiteral("results.json"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    QWidget parent;
+    const QString chosen = runOpenDialog(SaveDialogRequest { &parent, QStringLiteral("Import"),
+        QStringLiteral("Exported results (*.json)"), QStringLiteral("json") });
+    QVERIFY2(script.finished(), qPrintable(script.failure()));
+    QCOMPARE(QFileInfo(chosen).canonicalFilePath(), QFileInfo(path).canonicalFilePath());
+    QCOMPARE(QFile::exists(m_qtHistory), m_qtHistoryExisted);
+    QCOMPARE(contentOf(m_qtHistory), m_qtHistoryBefore);
 }
 
 void TestSaveReport::opensInDocumentsThenInTheLastFolder()

@@ -1,19 +1,25 @@
+#include "../SpecialFiles.h"
+#include "ResultKeeping.h"
 #include "ResultListModel.h"
 #include "ResultStore.h"
 #include "ResultsExchange.h"
 #include "StoreSchema.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <future>
 #include <sys/stat.h>
 
 namespace {
@@ -215,6 +221,12 @@ private slots:
         QTest::newRow("folder") << "folder" << ResultStore::State::Refused << false << true;
         QTest::newRow("fifo") << "fifo" << ResultStore::State::Refused << false << true;
         QTest::newRow("link to nowhere") << "dangling" << ResultStore::State::Refused << false << true;
+        QTest::newRow("fifo at the journal")
+            << "fifo-journal" << ResultStore::State::Refused << false << true;
+        QTest::newRow("fifo at the log") << "fifo-wal" << ResultStore::State::Refused << false << true;
+        QTest::newRow("folder at the log index")
+            << "folder-shm" << ResultStore::State::Refused << false << true;
+        QTest::newRow("damaged, with its log") << "garbage-wal" << ResultStore::State::Open << true << true;
     }
     void brokenFiles()
     {
@@ -224,7 +236,23 @@ private slots:
         QFETCH(bool, problem);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("results.sqlite"));
-        if (kind == QLatin1String("garbage")) {
+        if (kind.startsWith(QLatin1String("fifo-")) || kind.startsWith(QLatin1String("folder-"))) {
+            // A store that was fine, and something else beside it.
+            {
+                ResultStore earlier(path);
+                QVERIFY(earlier.add(sample(QStringLiteral("color"), 1)));
+            }
+            const QString companion = path + QLatin1Char('-') + kind.section(QLatin1Char('-'), 1);
+            QCOMPARE(SpecialFiles::make(kind.startsWith(QLatin1String("fifo")) ? SpecialFiles::Kind::Pipe
+                                                                               : SpecialFiles::Kind::Folder,
+                         companion),
+                QString());
+        } else if (kind.startsWith(QLatin1String("garbage"))) {
+            if (kind.endsWith(QLatin1String("-wal"))) {
+                QFile log(path + QStringLiteral("-wal"));
+                QVERIFY(log.open(QIODevice::WriteOnly));
+                log.write(QByteArray(4096, 'w'));
+            }
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             QByteArray bytes(8192, '\0');
@@ -244,7 +272,8 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
         } else if (kind == QLatin1String("newer")) {
             runSql(path,
-                { QStringLiteral("CREATE TABLE future (x)"), QStringLiteral("PRAGMA user_version = 99") });
+                { QStringLiteral("CREATE TABLE future (x)"), QStringLiteral("PRAGMA user_version = 99"),
+                    QStringLiteral("PRAGMA application_id = %1").arg(StoreSchema::ApplicationId) });
         } else if (kind == QLatin1String("folder")) {
             QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("results.sqlite")));
         } else if (kind == QLatin1String("fifo")) {
@@ -267,8 +296,17 @@ private slots:
         if (problem)
             QVERIFY2(message.contains(path), qPrintable(message));
 
-        const QStringList aside = QDir(dir.path()).entryList({ QStringLiteral("results.sqlite.damaged-*") });
+        QStringList aside = QDir(dir.path()).entryList({ QStringLiteral("results.sqlite.damaged-*") });
+        const QStringList companions
+            = aside.filter(QRegularExpression(QStringLiteral("-(wal|journal|shm)$")));
+        for (const QString& companion : companions)
+            aside.removeOne(companion);
         QCOMPARE(aside.size(), movedAside ? 1 : 0);
+        // A log goes with its damaged file, never to the new one.
+        if (kind == QLatin1String("garbage-wal")) {
+            QCOMPARE(companions, QStringList { aside.first() + QStringLiteral("-wal") });
+            QCOMPARE(fileBytes(dir.filePath(companions.first())), QByteArray(4096, 'w'));
+        }
         if (movedAside) {
             QVERIFY(QRegularExpression(QStringLiteral("^results\\.sqlite\\.damaged-\\d{8}-\\d{6}$"))
                         .match(aside.first())
@@ -286,6 +324,139 @@ private slots:
             QCOMPARE(fileBytes(path), before);
             QVERIFY(!store.takeProblem().isEmpty());
         }
+    }
+
+    void anotherCopyWritingIsWaitedForAndAKeepWaits()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("results.sqlite"));
+        ResultKeeping keeping(path, dir.filePath(QStringLiteral("vell.conf")));
+        keeping.setOn(true);
+        ResultStore& store = keeping.store();
+        store.setBusyTimeout(2000);
+        QVERIFY(store.add(sample(QStringLiteral("color"), 1)));
+
+        // Another copy writes for a moment: the keep waits and goes through.
+        std::promise<void> locked;
+        std::unique_ptr<QThread> other(QThread::create([&path, &locked] {
+            {
+                QSqlDatabase db
+                    = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+                db.setDatabaseName(path);
+                db.open();
+                QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+                locked.set_value();
+                QThread::msleep(400);
+                QSqlQuery(db).exec(QStringLiteral("COMMIT"));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        }));
+        other->start();
+        locked.get_future().wait();
+        QVERIFY(store.add(sample(QStringLiteral("color"), 2)));
+        QVERIFY(other->wait(5000));
+
+        // Another copy writes for longer than is waited: the result waits in
+        // the program and is kept once the file is free.
+        store.close();
+        store.setBusyTimeout(100);
+        QSignalSpy kept(&keeping, &ResultKeeping::resultKept);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            const KeptResult waiting = sample(QStringLiteral("enneagram"), 3);
+            QVERIFY(!store.add(waiting));
+            QVERIFY2(store.takeProblem().contains(QStringLiteral("locked")), "says the file is in use");
+            keeping.keepLater(waiting);
+            keeping.retryWaiting();
+            QVERIFY(keeping.isWaiting(waiting));
+            QCOMPARE(kept.size(), 0);
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("COMMIT")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        keeping.retryWaiting();
+        QCOMPARE(kept.size(), 1);
+        QVERIFY(!keeping.isWaiting(sample(QStringLiteral("enneagram"), 3)));
+        QCOMPARE(store.count(), 3);
+        QVERIFY(keeping.problem().isEmpty());
+    }
+
+    void anotherProgramsDatabaseIsMovedAsideUnchanged_data()
+    {
+        QTest::addColumn<QStringList>("statements");
+        QTest::newRow("tables of its own") << QStringList { QStringLiteral("CREATE TABLE photos (x)") };
+        QTest::newRow("another id, our tables and version") << QStringList { QStringLiteral(
+                                                                                 "CREATE TABLE results (x)"),
+            QStringLiteral("PRAGMA user_version = 2"), QStringLiteral("PRAGMA application_id = 1234") };
+        QTest::newRow("no id, a version, no results table")
+            << QStringList { QStringLiteral("CREATE TABLE notes (x)"),
+                   QStringLiteral("PRAGMA user_version = 1") };
+    }
+    void anotherProgramsDatabaseIsMovedAsideUnchanged()
+    {
+        QFETCH(QStringList, statements);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("results.sqlite"));
+        runSql(path, statements);
+        const QByteArray before = fileBytes(path);
+        ResultStore store(path);
+        QVERIFY(store.open());
+        QCOMPARE(store.state(), ResultStore::State::Open);
+        const QString message = store.takeProblem();
+        const QStringList aside = QDir(dir.path()).entryList({ QStringLiteral("results.sqlite.foreign-*") });
+        QCOMPARE(aside.size(), 1);
+        QVERIFY2(message.contains(aside.first()) && message.contains(QStringLiteral("another program")),
+            qPrintable(message));
+        QCOMPARE(fileBytes(dir.filePath(aside.first())), before);
+        QVERIFY(store.add(sample(QStringLiteral("color"), 1)));
+        QSqlQuery id(store.database());
+        QVERIFY(id.exec(QStringLiteral("PRAGMA application_id")) && id.next());
+        QCOMPARE(id.value(0).toInt(), StoreSchema::ApplicationId);
+    }
+
+    void earlierStoresAreAdoptedAndMadePrivate()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("results.sqlite"));
+        {
+            ResultStore store(path);
+            QVERIFY(store.add(sample(QStringLiteral("color"), 1)));
+        }
+        // As an earlier version left it: no id, readable by all.
+        runSql(path, { QStringLiteral("PRAGMA application_id = 0") });
+        QVERIFY(QFile::setPermissions(path,
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                | QFileDevice::ReadOther));
+        ResultStore store(path);
+        QCOMPARE(store.count(), 1);
+        QCOMPARE(store.takeProblem(), QString());
+        struct stat status
+        {
+        };
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, mode_t(0600));
+        QSqlQuery id(store.database());
+        QVERIFY(id.exec(QStringLiteral("PRAGMA application_id")) && id.next());
+        QCOMPARE(id.value(0).toInt(), StoreSchema::ApplicationId);
+    }
+
+    void aStoreDeletedWhileRunningStartsAfresh()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("results.sqlite"));
+        ResultStore store(path);
+        QVERIFY(store.add(sample(QStringLiteral("color"), 1)));
+        QVERIFY(store.saveDraft({ QStringLiteral("enneagram"), QDateTime::currentDateTimeUtc(), {} }));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(store.add(sample(QStringLiteral("color"), 2)));
+        QCOMPARE(store.takeProblem(), QString());
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(store.count(), 1);
+        QVERIFY(!store.draft(QStringLiteral("enneagram")));
     }
 
     void fullDiskKeepsWhatWasKept()
@@ -358,7 +529,9 @@ private slots:
         const auto read = ResultsExchange::read(json);
         QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
         QCOMPARE(read.results.size(), 2);
-        QCOMPARE(read.results.at(0).report, results.at(0).report);
+        // Report text from a file is read as flat markup of the same text.
+        QVERIFY2(read.results.at(0).report.contains(QStringLiteral("&quot;quoted&quot; ü \u4e2d")),
+            qPrintable(read.results.at(0).report));
         QCOMPARE(read.results.at(1).inputs, results.at(1).inputs);
         QCOMPARE(read.results.at(1).finished, results.at(1).finished);
 
