@@ -31,5 +31,5 @@ void Suite::registerKeeping(ResultKeeping& keeping)
 {
     ColorKeeping::registerTest(keeping, color);
     EnneagramKeeping::registerTest(keeping, enneagram);
-    GraphologyKeeping::registerTest(keeping, graphology);
+    GraphologyKeeping::registerTest(keeping, graphology, pictures);
 }

@@ -2,7 +2,9 @@
 
 #include "AppInfo.h"
 #include "ChosenColors.h"
+#include "ColorComparison.h"
 #include "ColorComparisonView.h"
+#include "ColorExplanationView.h"
 #include "ColorReportWindow.h"
 #include "ComparedResult.h"
 #include "ComparisonWindow.h"
@@ -117,7 +119,11 @@ void registerTest(ResultKeeping& keeping, const ColorTestModule& module)
                 QCoreApplication::translate("ColorKeeping", "Compare Color Test Results"),
                 new ColorComparisonView(module, compared(a), compared(b)));
         },
-        &checkKept });
+        &checkKept,
+        [](Shell& shell, const KeptResult& kept) {
+            const ComparedResult result = compared(kept);
+            showColorExplanation(shell, rankingColors(result, 0), rankingColors(result, 1));
+        } });
 }
 
 } // namespace ColorKeeping

@@ -1,5 +1,6 @@
 #include "ColorTestWindow.h"
 
+#include "ColorExplanationView.h"
 #include "ColorKeeping.h"
 #include "ColorPanel.h"
 #include "ColorReportWindow.h"
@@ -84,7 +85,7 @@ ColorTestWindow::ColorTestWindow(Shell& shell, const ColorTestModule& module)
     }
     m_colorPage = m_pages.at(0);
     m_waitingPage = m_pages.at(1);
-    m_resultPage = new ResultPage(this);
+    m_resultPage = new ResultPage(shell, this);
     m_pages.append(m_resultPage);
     for (QFrame* page : std::as_const(m_pages)) {
         page->setFrameShape(QFrame::NoFrame);
@@ -131,6 +132,14 @@ ColorTestWindow::ColorTestWindow(Shell& shell, const ColorTestModule& module)
     connect(calculateButton, &QPushButton::clicked, this, &ColorTestWindow::calculate);
     connect(m_countdownTimer, &Ticker::tick, this, &ColorTestWindow::countdownStep);
     connect(m_resultPage, &ResultPage::saveRequested, this, &ColorTestWindow::openReportWindow);
+    connect(m_resultPage, &ResultPage::explainRequested, this, [this] {
+        QList<int> first;
+        QList<int> second;
+        for (int position = 1; position <= ChosenColors::Positions; ++position)
+            (position < ChosenColors::FirstOfSecondRanking ? first : second)
+                .append(m_rankings.chosenColors().at(position));
+        showColorExplanation(this->shell(), first, second);
+    });
     m_keepBox = new KeepResultBox(TestWindow::services(), m_resultPage, [this] {
         return ColorKeeping::keptResult(m_rankings.chosenColors(), m_pairKeys,
             ColorReportWindow::reportHtml(m_resultPage->resultTexts()), m_started,

@@ -1,11 +1,13 @@
 #include "ResultPage.h"
 
+#include "AboutTests.h"
 #include "Look.h"
 #include "ReportView.h"
 #include "ResultSections.h"
 #include "Twips.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -15,7 +17,7 @@ constexpr const char* Context = "ResultPage";
 
 } // namespace
 
-ResultPage::ResultPage(QWidget* parent)
+ResultPage::ResultPage(Shell& shell, QWidget* parent)
     : QFrame(parent)
 {
     setObjectName(QStringLiteral("fraResult"));
@@ -35,11 +37,12 @@ ResultPage::ResultPage(QWidget* parent)
     captionFont.setBold(true);
     m_sectionFrame->setFont(captionFont);
     paintWhite(m_sectionFrame);
-    Twips::place(m_sectionFrame, 120, 960, 7935, 2655);
+    // The section box leaves room below it for the way to the explanation.
+    Twips::place(m_sectionFrame, 120, 960, 7935, 2055);
 
     m_resultBox = new RichTextBox(m_sectionFrame);
     m_resultBox->setFont(verdana(8.25));
-    Twips::place(m_resultBox, 120, 240, 7695, 2295);
+    Twips::place(m_resultBox, 120, 240, 7695, 1695);
 
     QPushButton* save = makeButton(
         this, Context, { "cmdSave", QT_TRANSLATE_NOOP("ResultPage", "&Save"), 120, 3720, 855, 375 });
@@ -52,11 +55,18 @@ ResultPage::ResultPage(QWidget* parent)
     m_nextButton = makeButton(
         this, Context, { "cmdNextFrame", QT_TRANSLATE_NOOP("ResultPage", "&Next"), 7200, 3720, 855, 375 });
 
+    QPushButton* explain = makeButton(this, Context,
+        { "cmdExplain", QT_TRANSLATE_NOOP("ResultPage", "How was this &worked out?"), 120, 3105, 2895, 375 });
+    QLabel* note = makeAboutTestsNote(this, shell);
+    note->setFont(verdana(7.5));
+    Twips::place(note, 3135, 3060, 4920, 600);
+
     m_backButton->setAccessibleName(tr("Previous section"));
     m_nextButton->setAccessibleName(tr("Next section"));
     m_resultBox->setAccessibleName(tr("Color test result"));
 
     connect(save, &QPushButton::clicked, this, &ResultPage::saveRequested);
+    connect(explain, &QPushButton::clicked, this, &ResultPage::explainRequested);
     connect(m_reportButton, &QPushButton::clicked, this, &ResultPage::showComprehensiveReport);
     connect(m_backButton, &QPushButton::clicked, this, &ResultPage::previousSection);
     connect(m_nextButton, &QPushButton::clicked, this, &ResultPage::nextSection);

@@ -8,6 +8,7 @@
 class QGroupBox;
 class QPushButton;
 class RichTextBox;
+class Shell;
 
 // fraResult: the result of the colour test, one section at a time with Next
 // and Back, or all of it as the comprehensive report. It keeps the ten
@@ -17,7 +18,8 @@ class ResultPage : public QFrame
     Q_OBJECT
 
 public:
-    explicit ResultPage(QWidget* parent = nullptr);
+    // The note at its foot opens the shell's word on what the tests are.
+    ResultPage(Shell& shell, QWidget* parent);
 
     // Shows section 1 of a new result; the text box is empty at this point.
     void showResult(const QStringList& resultTexts);
@@ -35,6 +37,8 @@ public:
 signals:
     // "&Save": the report window is wanted.
     void saveRequested();
+    // "How was this worked out?": the explanation of the result is wanted.
+    void explainRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;

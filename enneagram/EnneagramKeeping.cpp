@@ -5,6 +5,7 @@
 #include "ComparisonWindow.h"
 #include "EnneagramComparisonView.h"
 #include "EnneagramDraft.h"
+#include "EnneagramExplanationView.h"
 #include "EnneagramModule.h"
 #include "EnneagramReportWindow.h"
 #include "ResultKeeping.h"
@@ -108,7 +109,18 @@ void registerTest(ResultKeeping& keeping, EnneagramModule& module)
                 QCoreApplication::translate("EnneagramKeeping", "Compare Enneagram Results"),
                 new EnneagramComparisonView(compared(a), compared(b)));
         },
-        &checkKept });
+        &checkKept,
+        [](Shell& shell, const KeptResult& kept) {
+            std::array<qint16, EnneagramModule::QuestionCount> order {};
+            std::array<QString, EnneagramModule::QuestionCount> answers;
+            const QJsonArray keptOrder = kept.inputs.value(QLatin1String("questionOrder")).toArray();
+            const QJsonArray keptAnswers = kept.inputs.value(QLatin1String("answers")).toArray();
+            for (int position = 0; position < EnneagramModule::QuestionCount; ++position) {
+                order[position] = static_cast<qint16>(keptOrder.at(position).toInt());
+                answers[position] = keptAnswers.at(position).toString();
+            }
+            showEnneagramExplanation(shell, order, answers);
+        } });
 }
 
 } // namespace EnneagramKeeping

@@ -1,7 +1,9 @@
 #include "EnneagramResultWindow.h"
 
+#include "AboutTests.h"
 #include "ChartShape.h"
 #include "EnneagramDocuments.h"
+#include "EnneagramExplanationView.h"
 #include "EnneagramIntroWindow.h"
 #include "EnneagramKeeping.h"
 #include "EnneagramLook.h"
@@ -30,6 +32,9 @@ constexpr int TextTop = 4560;
 constexpr int Margin = 120;
 
 constexpr int MinimumTextHeight = 375;
+// The note on what the tests are, at the foot of the window.
+constexpr int NoteHeight = 300;
+constexpr int NoteGap = 60;
 
 // The window reaches down to 2000 twips above the main window's bars, but
 // never so short that its buttons and a few lines of text fall outside it
@@ -37,7 +42,7 @@ constexpr int MinimumTextHeight = 375;
 int windowHeightTwips(const Shell& shell)
 {
     return std::max(Twips::fromPixels(Twips::screenHeight() - shell.barsHeight()) - 2000,
-        TextTop + MinimumTextHeight + Margin);
+        TextTop + MinimumTextHeight + NoteGap + NoteHeight + Margin);
 }
 
 constexpr int BarLefts[] = { 480, 1350, 2220, 3090, 3960, 4830, 5700, 6600, 7470 };
@@ -76,12 +81,20 @@ EnneagramResultWindow::EnneagramResultWindow(Shell& shell, EnneagramModule& modu
     Twips::place(m_save, 5332, 3960, 1215, 375);
     connect(m_save, &QPushButton::clicked, this, &EnneagramResultWindow::openReport);
 
+    auto* explain = new QPushButton(tr("How was this &worked out?"), this);
+    explain->setObjectName(QStringLiteral("cmdExplain"));
+    Twips::place(explain, 6667, 3960, 3300, 375);
+    connect(explain, &QPushButton::clicked, this,
+        [this] { showEnneagramExplanation(this->shell(), m_module.QuestionOrder, m_module.GivenAnswers); });
+
     m_resultBox = new RichTextBox(this);
     m_resultBox->setAccessibleName(tr("Enneagram test result"));
     // The box takes the height the window leaves below the chart, so that it
     // is neither cut off on a small screen nor lost in space on a large one.
-    const int textHeight = std::max(MinimumTextHeight, windowHeightTwips(shell) - TextTop - Margin);
+    const int textHeight
+        = std::max(MinimumTextHeight, windowHeightTwips(shell) - TextTop - NoteGap - NoteHeight - Margin);
     Twips::place(m_resultBox, Margin, TextTop, 10275, textHeight);
+    Twips::place(makeAboutTestsNote(this, shell), Margin, TextTop + textHeight + NoteGap, 10275, NoteHeight);
     m_resultBox->insertRuns(resultDocument(m_module));
     m_resultBox->moveCursor(QTextCursor::Start);
     attachLiveLinks(m_resultBox, this, services());

@@ -6,6 +6,7 @@
 #include "ComparisonWindow.h"
 #include "Features.h"
 #include "GraphologyComparisonView.h"
+#include "GraphologyExplanationView.h"
 #include "GraphologyModule.h"
 #include "GraphologyReportWindow.h"
 #include "ResultKeeping.h"
@@ -137,7 +138,7 @@ KeptResult keptResult(const GraphologySubject& subject, const QList<QList<bool>>
     return kept;
 }
 
-void registerTest(ResultKeeping& keeping, GraphologyModule& module)
+void registerTest(ResultKeeping& keeping, GraphologyModule& module, std::shared_ptr<SamplePictures> pictures)
 {
     keeping.registerTest({ TestKey, QCoreApplication::translate("GraphologyKeeping", "Graphology"),
         [](Shell& shell, const KeptResult& kept) {
@@ -160,7 +161,10 @@ void registerTest(ResultKeeping& keeping, GraphologyModule& module)
                 QCoreApplication::translate("GraphologyKeeping", "Compare Graphology Results"),
                 new GraphologyComparisonView(compared(a), compared(b), module.catalogue()));
         },
-        &checkKept });
+        &checkKept,
+        [&module, pictures](Shell& shell, const KeptResult& kept) {
+            showGraphologyExplanation(shell, module, *pictures, compared(kept).options);
+        } });
 }
 
 } // namespace GraphologyKeeping

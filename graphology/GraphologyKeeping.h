@@ -4,9 +4,11 @@
 #include "KeptResult.h"
 
 #include <QList>
+#include <memory>
 
 class ChoiceStore;
 class GraphologyModule;
+class SamplePictures;
 class ResultKeeping;
 
 // What the graphology test keeps of a finished run: the subject and the
@@ -27,7 +29,8 @@ KeptResult keptResult(const GraphologySubject& subject, const QList<QList<bool>>
 // made anew.
 QString checkKept(KeptResult& kept);
 
-// Tells the results window the test's name and how to show a kept report.
-void registerTest(ResultKeeping& keeping, GraphologyModule& module);
+// Tells the results window the test's name, how to show a kept report and
+// how to explain it (with the sample pictures beside the readings).
+void registerTest(ResultKeeping& keeping, GraphologyModule& module, std::shared_ptr<SamplePictures> pictures);
 
 } // namespace GraphologyKeeping

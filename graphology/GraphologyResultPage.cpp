@@ -1,5 +1,6 @@
 #include "GraphologyResultPage.h"
 
+#include "AboutTests.h"
 #include "GraphologyLook.h"
 #include "KeepingChoice.h"
 #include "Look.h"
@@ -7,9 +8,10 @@
 #include "ReportView.h"
 #include "Twips.h"
 
+#include <QLabel>
 #include <QPushButton>
 
-GraphologyResultPage::GraphologyResultPage(QWidget* parent)
+GraphologyResultPage::GraphologyResultPage(Shell& shell, QWidget* parent)
     : QGroupBox(tr("Vell Free Graphology Result"), parent)
     , m_reportBox(new RichTextBox(this))
 {
@@ -23,7 +25,19 @@ GraphologyResultPage::GraphologyResultPage(QWidget* parent)
     m_reportBox->setFont(verdana(8.25));
     m_reportBox->setAccessibleName(tr("Graphology result"));
     setControlTextColor(m_reportBox, Qt::black);
-    Twips::place(m_reportBox, 225, 360, 9255, 5520);
+    // Below the report, the way to its explanation and the note on what the
+    // tests are.
+    Twips::place(m_reportBox, 225, 360, 9255, 4920);
+    auto* explain = new QPushButton(tr("How was this &worked out?"), this);
+    explain->setObjectName(QStringLiteral("cmdExplain"));
+    explain->setFont(verdana(8.25));
+    setControlTextColor(explain, Qt::black);
+    Twips::place(explain, 225, 5400, 3000, 400);
+    connect(explain, &QPushButton::clicked, this, &GraphologyResultPage::explainClicked);
+    QLabel* note = makeAboutTestsNote(this, shell);
+    note->setFont(verdana(8.25));
+    setControlTextColor(note, Qt::black);
+    Twips::place(note, 3345, 5340, 6135, 540);
 
     m_saveButton = new QPushButton(tr("&Save"), this);
     m_saveButton->setObjectName(QStringLiteral("cmdSave"));

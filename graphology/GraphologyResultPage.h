@@ -5,6 +5,7 @@
 class KeepResultBox;
 class QPushButton;
 class RichTextBox;
+class Shell;
 
 // The last page of the wizard: the report with Save and the restart button.
 class GraphologyResultPage : public QGroupBox
@@ -12,7 +13,7 @@ class GraphologyResultPage : public QGroupBox
     Q_OBJECT
 
 public:
-    explicit GraphologyResultPage(QWidget* parent);
+    GraphologyResultPage(Shell& shell, QWidget* parent);
 
     RichTextBox* report() const { return m_reportBox; }
     QPushButton* saveButton() const { return m_saveButton; }
@@ -22,6 +23,7 @@ public:
 
 signals:
     void saveClicked();
+    void explainClicked();
     void restartClicked();
 
 private:

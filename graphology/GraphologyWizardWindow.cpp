@@ -3,6 +3,7 @@
 #include "AppInfo.h"
 #include "FeaturePage.h"
 #include "Features.h"
+#include "GraphologyExplanationView.h"
 #include "GraphologyKeeping.h"
 #include "GraphologyLook.h"
 #include "GraphologyModule.h"
@@ -62,7 +63,14 @@ GraphologyWizardWindow::GraphologyWizardWindow(Shell& shell, const GraphologyCon
         m_pages.append(page);
     }
 
-    m_result = new GraphologyResultPage(this);
+    m_result = new GraphologyResultPage(shell, this);
+    connect(m_result, &GraphologyResultPage::explainClicked, this, [this] {
+        // The readings shown are those of the store the report was built from.
+        QList<QList<int>> choices;
+        for (int feature = 0; feature < Features::Count; ++feature)
+            choices.append(m_context.tables->choices().chosenOptions(feature));
+        showGraphologyExplanation(this->shell(), *m_context.tables, *m_context.pictures, choices);
+    });
     connect(m_result, &GraphologyResultPage::saveClicked, this, &GraphologyWizardWindow::save);
     connect(m_result, &GraphologyResultPage::restartClicked, this, [this] {
         if (mayLoseWork(Loss::StartAgain))

@@ -6,6 +6,7 @@
 #include "MainWindow.h"
 
 #include "AboutBox.h"
+#include "AboutTests.h"
 #include "AppInfo.h"
 #include "CaptionHover.h"
 #include "EnterKey.h"
@@ -323,6 +324,11 @@ void MainWindow::showAboutBox(QWidget* over)
     // open (a screen reader presses buttons that the box does not block),
     // and takes the box along.
     execOwned(new AboutBox(m_services, over ? over : this));
+}
+
+void MainWindow::showAboutTests(QWidget* over)
+{
+    execOwned(new AboutTestsBox(over ? over : this));
 }
 
 void MainWindow::showResultsWindow()

@@ -59,6 +59,7 @@ public:
     bool isLauncherPanelVisible() const override;
     int barsHeight() const override;
     void showAboutBox(QWidget* over) override;
+    void showAboutTests(QWidget* over) override;
     void showResultsWindow() override;
     void startTest(int test) override;
 

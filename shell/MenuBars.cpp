@@ -94,6 +94,10 @@ QList<QAction*> buildMenuBar(QWidget* owner, Shell& shell, const MenuBarLayout& 
     help->addSeparator();
     QObject::connect(addEntry(help, captions.about, "mnuAbout"), &QAction::triggered, owner,
         [&shell, owner] { shell.showAboutBox(owner); });
+    QAction* aboutTests = help->addAction(QCoreApplication::translate("MenuBars", "About These &Tests"));
+    aboutTests->setObjectName(QStringLiteral("actAboutTests"));
+    QObject::connect(
+        aboutTests, &QAction::triggered, owner, [&shell, owner] { shell.showAboutTests(owner); });
 
     QList<QAction*> bar { file->menuAction(), help->menuAction() };
     if (layout.makeMoneyOnline) {

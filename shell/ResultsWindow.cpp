@@ -119,6 +119,7 @@ ResultsWindow::ResultsWindow(Shell& shell)
     auto* listButtons = new QHBoxLayout;
     auto* open = addButton(listButtons, QStringLiteral("cmdOpen"), tr("&Open"), this);
     auto* compare = addButton(listButtons, QStringLiteral("cmdCompare"), tr("Co&mpare"), this);
+    m_explain = addButton(listButtons, QStringLiteral("cmdExplain"), tr("How was this &worked out?"), this);
     auto* remove = addButton(listButtons, QStringLiteral("cmdDelete"), tr("&Delete"), this);
     auto* removeAll = addButton(listButtons, QStringLiteral("cmdDeleteAll"), tr("Delete &All"), this);
     listButtons->addStretch();
@@ -134,6 +135,8 @@ ResultsWindow::ResultsWindow(Shell& shell)
 
     connect(open, &QPushButton::clicked, this, &ResultsWindow::openSelected);
     connect(compare, &QPushButton::clicked, this, &ResultsWindow::compareSelected);
+    connect(
+        qobject_cast<QPushButton*>(m_explain), &QPushButton::clicked, this, &ResultsWindow::explainSelected);
     connect(remove, &QPushButton::clicked, this, &ResultsWindow::deleteSelected);
     connect(removeAll, &QPushButton::clicked, this, &ResultsWindow::deleteAll);
     connect(exportSelected, &QPushButton::clicked, this, [this] { exportResults(true); });
@@ -258,6 +261,14 @@ void ResultsWindow::updateButtons()
                                    : tr("Select two results of the same test to compare");
     m_compare->setToolTip(why);
     m_compare->setAccessibleDescription(why);
+    // One result of a test that can explain itself.
+    bool explainable = false;
+    if (ids.size() == 1) {
+        const QModelIndexList rows = m_view->selectionModel()->selectedRows();
+        const ResultKeeping::TestKind* kind = services().keeping->test(m_model->testAt(rows.at(0).row()));
+        explainable = kind && kind->explain;
+    }
+    m_explain->setEnabled(explainable);
     m_count->setText(tr("%n result(s) kept", nullptr, m_model->totalCount()));
 }
 
@@ -289,6 +300,19 @@ void ResultsWindow::compareSelected()
     std::sort(results.begin(), results.end(),
         [](const KeptResult& a, const KeptResult& b) { return a.finished < b.finished; });
     kind->compare(shell(), results.at(0), results.at(1));
+}
+
+void ResultsWindow::explainSelected()
+{
+    const QList<qint64> ids = selectedIds();
+    if (ids.size() != 1)
+        return;
+    const auto result = services().keeping->store().result(ids.first());
+    if (!result)
+        return;
+    const ResultKeeping::TestKind* kind = services().keeping->test(result->test);
+    if (kind && kind->explain)
+        kind->explain(shell(), *result);
 }
 
 void ResultsWindow::deleteSelected()

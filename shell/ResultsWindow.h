@@ -34,6 +34,7 @@ public:
     void exportResults(bool selectedOnly);
     void importResults();
     void compareSelected();
+    void explainSelected();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,5 +57,6 @@ private:
     QList<QWidget*> m_needSelection;
     QWidget* m_open = nullptr;
     QWidget* m_compare = nullptr;
+    QWidget* m_explain = nullptr;
     QList<QWidget*> m_changers;
 };

@@ -53,6 +53,8 @@ public:
     virtual int barsHeight() const = 0;
 
     virtual void showAboutBox(QWidget* over) = 0;
+    // "About These Tests", modal over the window given.
+    virtual void showAboutTests(QWidget* over) { (void)over; }
 
     // Opens the window of kept results, or brings it to the front.
     virtual void showResultsWindow() { }

@@ -21,6 +21,24 @@
     </message>
 </context>
 <context>
+    <name>AboutTests</name>
+    <message>
+        <source>A prompt for self-reflection, not a diagnosis or a way to judge anyone; nothing you enter leaves this computer. &lt;a href=&quot;#about&quot;&gt;About these tests&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AboutTestsBox</name>
+    <message>
+        <source>About These Tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About these tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ColorComparison</name>
     <message>
         <source>No pair key changed: both results read the same.</source>
@@ -63,6 +81,90 @@
     </message>
     <message>
         <source>What changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColorExplanation</name>
+    <message>
+        <source>your first ranking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your second ranking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How your color result was worked out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You ranked the eight colors twice, from the one you liked most to the one you liked least, with a minute&apos;s wait between. Each section of your result looks at two places in each ranking: the two colors that stand there pick the section&apos;s text, one text from each ranking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your two rankings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where each section comes from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Places %1 and %2 of %3: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How far your second ranking moved from the first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both rankings are the same: every color kept its place, so each section shows the same text twice. The wait is there so that the second ranking is made afresh rather than from memory; the same order twice can mean your liking is settled, or that the first ranking was remembered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n color(s) changed place between the rankings. The wait is there so that the second ranking is made afresh rather than from memory; the further the colors moved, the more the two texts of a section may differ.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>: stayed at place %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>: from place %1 down to place %2 (%n place(s))</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>: from place %1 up to place %2 (%n place(s))</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>How Your Color Result Was Worked Out</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -287,6 +389,93 @@
     </message>
 </context>
 <context>
+    <name>EnneagramExplanation</name>
+    <message>
+        <source>type %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>half a point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Why %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It scored highest, %1 of 6. The next best was %2 with %3: %4 point(s) behind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A tie means your answers lean no more to one of these types than to the others: reading the descriptions of all of them may tell you more than the one shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The wing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The wing is the neighbour of your type on the circle of nine that scored higher. Your type&apos;s neighbours are %1, with %2, and %3, with %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They scored the same, so neither leans more: the wing is balanced between them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 scored %2 more, so it is the wing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How your enneagram result was worked out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each of the 54 questions counts for one of the nine types, six questions each. An answer that fits the type adds a point, “May Be” adds half a point, and the other answer adds nothing, so every type scores from 0 to 6. The chart shows each score as a share of 6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your nine scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type %1, %2: %3 of 6 (%4%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The six questions of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You answered %1, which fits this type: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You answered %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You answered %1; %2 fits this type: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How Your Enneagram Result Was Worked Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EnneagramIntroWindow</name>
     <message>
         <source>Vell Enneagram Software</source>
@@ -375,6 +564,33 @@
     </message>
     <message>
         <source>Enneagram test result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How was this &amp;worked out?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExplainWindow</name>
+    <message>
+        <source>How Was This Worked Out?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the result was worked out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the Explanation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rich Text Format | *.rtf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1091,6 +1307,29 @@
     </message>
 </context>
 <context>
+    <name>GraphologyExplanation</name>
+    <message>
+        <source>How your handwriting report was worked out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At each of the 21 steps you picked the pictures that look like your handwriting. Each picture you picked brings one fixed reading into the report, in the order of the steps; nothing else, not your name either, is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(first option)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How Your Handwriting Report Was Worked Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GraphologyKeeping</name>
     <message>
         <source>Graphology</source>
@@ -1128,6 +1367,10 @@
     </message>
     <message>
         <source>Graphology result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How was this &amp;worked out?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1319,6 +1562,10 @@
     </message>
     <message>
         <source>My &amp;Results...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About These &amp;Tests</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1555,6 +1802,10 @@
     </message>
     <message>
         <source>Color test result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How was this &amp;worked out?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1865,6 +2116,10 @@
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>How was this &amp;worked out?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -46,7 +46,9 @@ Runs runsOf(const QTextDocument& document)
             append(isBold(block.charFormat()), colorOf(block.charFormat()), QStringLiteral("\r\n"));
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (fragment.isValid())
+            // A picture stands in the text as one object character; runs
+            // carry text only, so it is left out.
+            if (fragment.isValid() && !fragment.charFormat().isImageFormat())
                 append(isBold(fragment.charFormat()), colorOf(fragment.charFormat()), fragment.text());
         }
     }

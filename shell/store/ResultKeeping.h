@@ -35,6 +35,9 @@ public:
         // from the inputs, in today's words. A test without a check takes
         // no result from elsewhere.
         std::function<QString(KeptResult&)> check;
+        // Shows how the result was worked out, again from its kept inputs;
+        // while unset, the results window offers no explanation for the test.
+        std::function<void(Shell&, const KeptResult&)> explain;
     };
 
     ResultKeeping(const QString& resultsFile, const QString& settingsFile);

@@ -1,4 +1,5 @@
 #include "ComparisonWindow.h"
+#include "ExplainWindow.h"
 #include "GraphologyReportWindow.h"
 #include "ResultKeeping.h"
 #include "ResultListModel.h"
@@ -124,10 +125,20 @@ template<class Test, class Report> Step report(const Step& result, bool leftOpen
     };
 }
 
+// The test's result with its explanation opened over it.
+template<class Test> Step explanation(const Step& result)
+{
+    return [=](SuiteFixture& suite) {
+        return result(suite) && suite.click<Test>(QStringLiteral("cmdExplain"))
+            && suite.window<ExplainWindow>() != nullptr;
+    };
+}
+
 // Keeping on, two enneagram results and one of each other test kept, the
 // test windows closed and the results window opened from the File menu; then
-// which == "compare": the two enneagram results compared, or "report": the
-// handwriting result opened in its report window.
+// which == "compare": the two enneagram results compared, "report": the
+// handwriting result opened in its report window, or "explain": the
+// handwriting result explained.
 Step keptResults(const QString& which)
 {
     return [which](SuiteFixture& suite) {
@@ -147,6 +158,10 @@ Step keptResults(const QString& which)
         filter->setCurrentIndex(
             filter->findData(compare ? QStringLiteral("enneagram") : QStringLiteral("graphology")));
         results->view()->selectAll();
+        if (which == QLatin1String("explain")) {
+            return suite.click<ResultsWindow>(QStringLiteral("cmdExplain"))
+                && suite.window<ExplainWindow>() != nullptr;
+        }
         if (!suite.click<ResultsWindow>(compare ? QStringLiteral("cmdCompare") : QStringLiteral("cmdOpen")))
             return false;
         return compare ? suite.window<ComparisonWindow>() != nullptr
@@ -179,6 +194,11 @@ void TestSmallScreens::everyControlCanBeReached_data()
     QTest::newRow("results window") << keptResults(QString());
     QTest::newRow("comparison window") << keptResults(QStringLiteral("compare"));
     QTest::newRow("kept handwriting report") << keptResults(QStringLiteral("report"));
+    QTest::newRow("colour explanation") << explanation<ColorTestWindow>(colourResult);
+    QTest::newRow("enneagram explanation") << explanation<EnneagramResultWindow>(enneagramResult);
+    QTest::newRow("handwriting explanation")
+        << explanation<GraphologyWizardWindow>([](SuiteFixture& suite) { return suite.reachWizardResult(); });
+    QTest::newRow("kept handwriting explanation") << keptResults(QStringLiteral("explain"));
 }
 
 void TestSmallScreens::everyControlCanBeReached()

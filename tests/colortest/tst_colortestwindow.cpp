@@ -1,6 +1,7 @@
 #include "ColorPanel.h"
 #include "ColorTables.h"
 #include "ColorTestDriver.h"
+#include "ExplainWindow.h"
 #include "Palette.h"
 #include "ReportView.h"
 #include "ResultPage.h"
@@ -94,6 +95,7 @@ private slots:
     void unansweredQuitQuestionKeepsTheRun_data() { closingEndsTheRun_data(); }
     void unansweredQuitQuestionKeepsTheRun();
     void windowIsFramedAndPlaced();
+    void explanationOpensOverTheResult();
     void menuBarAndLinks();
     void panelsAreNamedAndWorkByKeyboard();
 };
@@ -588,6 +590,38 @@ void TestColorTestWindow::closingEndsTheRun()
     QCOMPARE(driver.form()->rankings().rankingsDone(), 1);
 }
 
+void TestColorTestWindow::explanationOpensOverTheResult()
+{
+    ColorTestDriver driver;
+    driver.launch();
+    QList<int> reversed = workedExample();
+    std::reverse(reversed.begin(), reversed.end());
+    QVERIFY(driver.reachResult(workedExample(), reversed));
+
+    QVERIFY(driver.click(QStringLiteral("cmdExplain")));
+    auto* explanation = driver.main().testWindow<ExplainWindow>();
+    QVERIFY(explanation);
+    QTRY_VERIFY(explanation->isVisible());
+    const QString text = explanation->report()->toPlainText();
+    // The first section's key, "+4+2", shown as its two colours.
+    QVERIFY2(text.contains(QStringLiteral("Places 1 and 2 of your first ranking: \u2588\u2588 yellow and "
+                                          "\u2588\u2588 dark green")),
+        qPrintable(text));
+    // Reversed, the favourite went to the last place.
+    QVERIFY(text.contains(QStringLiteral("yellow: from place 1 down to place 8 (7 place")));
+    QVERIFY(explanation->findChild<QWidget*>(QStringLiteral("lblAboutTests")));
+
+    // One at a time: asked again, the same window comes to the front.
+    QVERIFY(driver.click(QStringLiteral("cmdExplain")));
+    QCOMPARE(driver.main().testWindow<ExplainWindow>(), explanation);
+
+    const QPointer<ExplainWindow> watched(explanation);
+    explanation->report()->setFocus();
+    QTest::keyClick(explanation->report(), Qt::Key_Escape);
+    QTRY_VERIFY(!watched || watched->isUnloaded());
+    QVERIFY(driver.form());
+}
+
 void TestColorTestWindow::windowIsFramedAndPlaced()
 {
     ColorTestDriver driver;
@@ -632,8 +666,8 @@ void TestColorTestWindow::menuBarAndLinks()
     for (const QAction* action : driver.form()->menuBarActions().at(1)->menu()->actions())
         help.append(action->isSeparator() ? QStringLiteral("-") : action->text());
     QCOMPARE(help,
-        QStringList(
-            { "&Online Help", "Visit Us Online", "-", "Check for Software Update", "-", "About Software" }));
+        QStringList({ "&Online Help", "Visit Us Online", "-", "Check for Software Update", "-",
+            "About Software", "About These &Tests" }));
     for (const char* name : { "mnuOnlineHelp", "mnuVisitUs", "mnuCheckUpdate" })
         driver.form()->findChild<QAction*>(QLatin1String(name))->trigger();
     driver.form()->menuBarActions().at(2)->trigger();

@@ -15,6 +15,7 @@
 #include "ReportView.h"
 #include "ResultKeeping.h"
 #include "ResultsWindow.h"
+#include "SamplePictures.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,7 +86,7 @@ void TestCompareWindow::comparedFromTheResultsWindow()
     GraphologyModule graphologyModule;
     ColorKeeping::registerTest(keeping, colorModule);
     EnneagramKeeping::registerTest(keeping, enneagramModule);
-    GraphologyKeeping::registerTest(keeping, graphologyModule);
+    GraphologyKeeping::registerTest(keeping, graphologyModule, std::make_shared<SamplePictures>());
     // The later one first: the window puts them in order.
     const QList<KeptResult> kept = test == QLatin1String("color")
         ? QList<KeptResult> { color(3, 9), color(0, 2) }

@@ -4,6 +4,7 @@
 #include "EnneagramReportWindow.h"
 #include "EnneagramResultWindow.h"
 #include "EnneagramTest.h"
+#include "ExplainWindow.h"
 #include "FakeServices.h"
 #include "MainWindow.h"
 #include "QuestionsWindow.h"
@@ -103,6 +104,7 @@ private slots:
     void resultWindow();
     void startAgainStartsClean();
     void reportWindow();
+    void explanationFromTheAnswersGiven();
     void openReportFollowsANewResult();
     void reportSave_data();
     void reportSave();
@@ -254,8 +256,8 @@ void TestEnneagramWindows::introWindow()
     QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions().at(0)->menu()->actions()),
         (QStringList { "My &Results...", "&Start a Test", "-", "&Exit" }));
     QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions().at(1)->menu()->actions()),
-        (QStringList {
-            "&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-", "&About Software" }));
+        (QStringList { "&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-",
+            "&About Software", "About These &Tests" }));
 }
 
 void TestEnneagramWindows::introCloses_data()
@@ -397,8 +399,8 @@ void TestEnneagramWindows::testYourselfNow()
     QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions().at(0)->menu()->actions()),
         (QStringList { "My &Results...", "&Start a Test", "-", "&Next", "&Back" }));
     QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions().at(1)->menu()->actions()),
-        (QStringList {
-            "&Online Help", "&Visit us Online", "-", "&Check for Software Update", "-", "&About Software" }));
+        (QStringList { "&Online Help", "&Visit us Online", "-", "&Check for Software Update", "-",
+            "&About Software", "About These &Tests" }));
 }
 
 void TestEnneagramWindows::interruptedShuffle_data()
@@ -623,12 +625,16 @@ void TestEnneagramWindows::resultWindow()
         control(window<EnneagramResultWindow>(), "cmdStart")->geometry(), Twips::rect(3997, 3960, 1215, 375));
     QCOMPARE(
         control(window<EnneagramResultWindow>(), "cmdSave")->geometry(), Twips::rect(5332, 3960, 1215, 375));
-    // The text box reaches down to the window's foot.
+    // The text box reaches down to the note on what the tests are, and the
+    // note to the window's foot.
     const QRect text = control(window<EnneagramResultWindow>(), "RTB")->geometry();
+    const QRect note = control(window<EnneagramResultWindow>(), "lblAboutTests")->geometry();
     QCOMPARE(text.topLeft(), Twips::point(120, 4560));
     QCOMPARE(text.width(), Twips::toPixels(10275));
-    QVERIFY(text.bottom() < result->height());
-    QVERIFY(result->height() - text.bottom() <= Twips::toPixels(240));
+    QVERIFY(text.bottom() < note.top());
+    QVERIFY(note.top() - text.bottom() <= Twips::toPixels(120));
+    QVERIFY(note.bottom() < result->height());
+    QVERIFY(result->height() - note.bottom() <= Twips::toPixels(240));
 
     QCOMPARE(module.Result.typeNumber, 9);
     auto* box = control<RichTextBox>(window<EnneagramResultWindow>(), "RTB");
@@ -677,6 +683,43 @@ void TestEnneagramWindows::openReportFollowsANewResult()
     auto* box = control<RichTextBox>(window<EnneagramReportWindow>(), "RTB");
     QVERIFY(box->runs() != before);
     QCOMPARE(box->runs(), mergedRuns(reportDocument(*m_module)));
+}
+
+void TestEnneagramWindows::explanationFromTheAnswersGiven()
+{
+    QVERIFY(reachResult([](int question) { return question < 6 ? 0 : 2; }));
+    QVERIFY(click<EnneagramResultWindow>("cmdExplain"));
+    auto* explanation = window<ExplainWindow>();
+    QVERIFY(explanation && explanation->isVisible());
+    QVERIFY(window<EnneagramResultWindow>());
+    const QString text = explanation->report()->toPlainText();
+    const EnneagramResult& shown = m_module->Result;
+    for (int type = 1; type <= 9; ++type) {
+        QVERIFY2(
+            text.contains(QStringLiteral("Type %1, %2: %3 of 6 (%4%)")
+                              .arg(type)
+                              .arg(m_module->TypeNames[type - 1], QLocale().toString(shown.scores[type - 1]))
+                              .arg(shown.percent[type - 1])),
+            qPrintable(QString::number(type)));
+    }
+    QVERIFY(text.contains(QStringLiteral("Why type %1, %2").arg(shown.typeNumber).arg(shown.typeName)));
+    for (int question = 6 * (shown.typeNumber - 1); question < 6 * shown.typeNumber; ++question)
+        QVERIFY(text.contains(m_module->QuestionBank[question]));
+
+    // Saved like a report.
+    m_fake->saveAnswer = m_fake->scratch.filePath(QStringLiteral("explanation.rtf"));
+    QVERIFY(TestSupport::click(explanation, QStringLiteral("cmdSave")));
+    QFile file(m_fake->saveAnswer);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    QVERIFY(content.startsWith("{\\rtf"));
+    QVERIFY(content.contains("How your enneagram result was worked out"));
+
+    // Closing it leaves the result, and the launcher hidden.
+    explanation->subWindow()->close();
+    QVERIFY(!window<ExplainWindow>());
+    QVERIFY(window<EnneagramResultWindow>());
+    QVERIFY(!m_window->isLauncherPanelVisible());
 }
 
 void TestEnneagramWindows::reportWindow()

@@ -153,7 +153,7 @@ private slots:
     {
         GraphologyFixture f;
         ResultKeeping& keeping = *f.fake.services.keeping;
-        GraphologyKeeping::registerTest(keeping, f.tables);
+        GraphologyKeeping::registerTest(keeping, f.tables, f.pictures);
         const ResultKeeping::TestKind* kind = keeping.test(GraphologyKeeping::TestKey);
         QVERIFY(kind);
         KeptResult kept;

@@ -1,3 +1,4 @@
+#include "ExplainWindow.h"
 #include "GraphologyFixture.h"
 #include "ReportView.h"
 #include "Twips.h"
@@ -12,6 +13,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTextBlock>
+#include <QTextDocument>
 
 // The subject-details window and the wizard, driven through their controls
 // inside the real main window.
@@ -32,6 +35,7 @@ private slots:
     void navigation();
     void nothingChosen();
     void reRecording();
+    void explanationBesideThePictures();
 
     void reportAndRestart();
     void save();
@@ -267,8 +271,8 @@ void TestGraphologyWindows::closing()
     for (const QAction* action : window->menuBarActions().at(1)->menu()->actions())
         help.append(action->isSeparator() ? QStringLiteral("-") : action->text());
     QCOMPARE(help,
-        (QStringList {
-            "&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-", "&About Software" }));
+        (QStringList { "&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-",
+            "&About Software", "About These &Tests" }));
     window->menuBarActions().at(2)->trigger();
     QCOMPARE(f.fake.openedUrls, QList<QUrl> { QUrl(WebPages::address(WebPage::FullBrandingPage)) });
     auto* exit = window->findChild<QAction*>(QStringLiteral("mnuExit"));
@@ -458,6 +462,41 @@ void TestGraphologyWindows::reRecording()
     QVERIFY(f.choose({ 0 })); // unticks option 0
     QVERIFY(f.tables.choices().pairs(6).at(0).isEmpty());
     QCOMPARE(f.tables.choices().pairs(6).at(2).caption, QStringLiteral("Long & Below Baseline Stroke"));
+}
+
+void TestGraphologyWindows::explanationBesideThePictures()
+{
+    GraphologyFixture f;
+    QVERIFY(f.openWizard());
+    // Margins at their first option alone; the beginning strokes ticked 2
+    // and 0; the rest at their last option, but for the bar height and the
+    // crossing, whose last options have no picture.
+    for (int step = 0; step < Features::Count; ++step) {
+        if (step == 0 || step == 11 || step == 12)
+            QVERIFY(f.choose({ 0 }));
+        else if (step == 6)
+            QVERIFY(f.choose({ 2, 0 }));
+        else
+            QVERIFY(f.choose({ Features::optionCount(step) - 1 }));
+    }
+    QVERIFY(f.click(f.control<QAbstractButton>(f.wizard(), QStringLiteral("cmdExplain"))));
+    auto* explanation = f.window.testWindow<ExplainWindow>();
+    QVERIFY(explanation && explanation->isVisible());
+    const QString text = explanation->report()->toPlainText();
+    // In the report's order, options by index, with the marked first option.
+    const qsizetype margins = text.indexOf(QStringLiteral("Wide Left Margin  (first option)"));
+    const qsizetype curved = text.indexOf(QStringLiteral("Long & Curved"));
+    const qsizetype below = text.indexOf(QStringLiteral("Long & Below Baseline Stroke"));
+    QVERIFY2(margins >= 0 && margins < curved && curved < below, qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("Long & Curved  (first option)")));
+    // One picture per reading, beside it.
+    int pictures = 0;
+    for (QTextBlock block = explanation->report()->document()->begin(); block.isValid();
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            pictures += it.fragment().charFormat().isImageFormat() ? 1 : 0;
+    }
+    QCOMPARE(pictures, 22);
 }
 
 void TestGraphologyWindows::reportAndRestart()

@@ -354,16 +354,18 @@ void TestMainWindow::testWindowMenuBars_data()
 {
     QTest::addColumn<HelpMenuStyle>("style");
     QTest::addColumn<QStringList>("help");
-    QTest::newRow("as the main window") << HelpMenuStyle::Standard
-                                        << QStringList { "&Online Help", "&Visit Us Online", "-",
-                                               "Check for Software &Update", "-", "&About Software" };
-    QTest::newRow("colour test: one access key") << HelpMenuStyle::ColorTest
-                                                 << QStringList { "&Online Help", "Visit Us Online", "-",
-                                                        "Check for Software Update", "-", "About Software" };
+    QTest::newRow("as the main window")
+        << HelpMenuStyle::Standard
+        << QStringList { "&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-",
+               "&About Software", "About These &Tests" };
+    QTest::newRow("colour test: one access key")
+        << HelpMenuStyle::ColorTest
+        << QStringList { "&Online Help", "Visit Us Online", "-", "Check for Software Update", "-",
+               "About Software", "About These &Tests" };
     QTest::newRow("questionnaire: lower-case us")
         << HelpMenuStyle::Questions
         << QStringList { "&Online Help", "&Visit us Online", "-", "&Check for Software Update", "-",
-               "&About Software" };
+               "&About Software", "About These &Tests" };
 }
 
 void TestMainWindow::testWindowMenuBars()

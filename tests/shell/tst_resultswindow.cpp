@@ -82,6 +82,7 @@ private:
     ResultsWindow* m_window = nullptr;
     QList<KeptResult> m_opened;
     QList<QPair<KeptResult, KeptResult>> m_compared;
+    QList<KeptResult> m_explained;
 };
 
 void TestResultsWindow::init()
@@ -89,18 +90,19 @@ void TestResultsWindow::init()
     m_fake = std::make_unique<FakeServices>();
     m_opened.clear();
     m_compared.clear();
+    m_explained.clear();
     ResultKeeping& keeping = *m_fake->services.keeping;
     // These stand-in tests take every result from elsewhere; the real
     // tests' rules are checked in tst_hostileimports.
     const auto takeAny = [](KeptResult&) { return QString(); };
     keeping.registerTest({ QStringLiteral("color"), QStringLiteral("Colours"),
-        [this](Shell&, const KeptResult& kept) { m_opened.append(kept); }, {}, takeAny });
+        [this](Shell&, const KeptResult& kept) { m_opened.append(kept); }, {}, takeAny, {} });
     keeping.registerTest({ QStringLiteral("enneagram"), QStringLiteral("Enneagram"),
         [this](Shell&, const KeptResult& kept) { m_opened.append(kept); },
         [this](Shell&, const KeptResult& a, const KeptResult& b) {
             m_compared.append({ a, b });
         },
-        takeAny });
+        takeAny, [this](Shell&, const KeptResult& kept) { m_explained.append(kept); } });
     m_main = std::make_unique<MainWindow>(m_fake->services);
     m_main->resize(1366, 768);
     m_main->show();
@@ -189,6 +191,7 @@ void TestResultsWindow::openAndCompareGoToTheTest()
     QVERIFY(openWindow());
     QTableView* view = m_window->view();
     QPushButton* compare = button(QStringLiteral("cmdCompare"));
+    QPushButton* explain = button(QStringLiteral("cmdExplain"));
     view->selectRow(1); // enneagram, day 5
     QVERIFY(!compare->isEnabled());
     const QString why = QStringLiteral("Select two results of the same test to compare");
@@ -197,6 +200,14 @@ void TestResultsWindow::openAndCompareGoToTheTest()
     button(QStringLiteral("cmdOpen"))->click();
     QCOMPARE(m_opened.size(), 1);
     QCOMPARE(m_opened.first().report, sample(QStringLiteral("enneagram"), 5).report);
+    // One result of a test that explains itself: from its kept inputs.
+    QVERIFY(explain->isEnabled());
+    explain->click();
+    QCOMPARE(m_explained.size(), 1);
+    QCOMPARE(m_explained.first().inputs, sample(QStringLiteral("enneagram"), 5).inputs);
+    view->selectRow(0); // colour, which here explains nothing
+    QVERIFY(!explain->isEnabled());
+    view->selectRow(1);
 
     // Two of one test: comparable where the test compares.
     view->selectionModel()->select(

@@ -10,6 +10,7 @@
 #include "EnneagramIntroWindow.h"
 #include "EnneagramReportWindow.h"
 #include "EnneagramResultWindow.h"
+#include "ExplainWindow.h"
 #include "FakeServices.h"
 #include "Features.h"
 #include "GraphologyWizardWindow.h"
@@ -67,6 +68,8 @@ private:
         const QString& action, const std::function<bool()>& work, const std::function<bool()>& done = {});
     // Both print actions of a report window.
     template<typename Window> [[nodiscard]] bool printReport();
+    // Opens the explanation of the result on show, then closes it.
+    template<typename Window> [[nodiscard]] bool explainResult();
 
     FakeServices m_fake;
     Suite m_suite;
@@ -147,6 +150,19 @@ template<typename Window> bool BenchStalls::printReport()
     return true;
 }
 
+template<typename Window> bool BenchStalls::explainResult()
+{
+    if (!measure(
+            QStringLiteral("open an explanation"),
+            [this] { return click<Window>(QStringLiteral("cmdExplain")); },
+            [this] { return window<ExplainWindow>() != nullptr; }))
+        return false;
+    return measure(
+        QStringLiteral("close an explanation"),
+        [this] { return click<ExplainWindow>(QStringLiteral("cmdClose")); },
+        [this] { return window<ExplainWindow>() == nullptr; });
+}
+
 void BenchStalls::colourTest()
 {
     QVERIFY(measure(
@@ -179,6 +195,7 @@ void BenchStalls::colourTest()
     for (int section = 0; section < 4; ++section)
         QVERIFY(measure(
             QStringLiteral("next section"), [this] { return click<ColorTestWindow>("cmdNextFrame"); }));
+    QVERIFY(explainResult<ColorTestWindow>());
     QVERIFY(measure(
         QStringLiteral("open report"), [this] { return click<ColorTestWindow>("cmdSave"); },
         [this] { return window<ColorReportWindow>() != nullptr; }));
@@ -203,6 +220,7 @@ void BenchStalls::enneagramTest()
     QVERIFY(measure(
         QStringLiteral("display result"), [this] { return click<QuestionsWindow>("cmdNext"); },
         [this] { return window<EnneagramResultWindow>() != nullptr; }));
+    QVERIFY(explainResult<EnneagramResultWindow>());
     QVERIFY(measure(
         QStringLiteral("open report"), [this] { return click<EnneagramResultWindow>("cmdSave"); },
         [this] { return window<EnneagramReportWindow>() != nullptr; }));
@@ -236,6 +254,7 @@ void BenchStalls::handwritingTest()
     }
     QVERIFY(measure(QStringLiteral("save RTF"),
         [this] { return click<GraphologyWizardWindow>(QStringLiteral("cmdSave")); }));
+    QVERIFY(explainResult<GraphologyWizardWindow>());
 }
 
 void BenchStalls::noActionStallsTheWindow()
