@@ -10,8 +10,6 @@
 #include "LinkLabel.h"
 #include "Look.h"
 #include "MenuBars.h"
-#include "PairKeys.h"
-#include "Palette.h"
 #include "ResultPage.h"
 #include "Services.h"
 #include "Shell.h"
@@ -26,6 +24,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -39,6 +39,8 @@ const char* const RepeatCaption1 = QT_TRANSLATE_NOOP("ColorTestWindow",
     "After waiting for 60 seconds please select the colors again without trying to remember your previous "
     "choices. Choose again from the most preferred to the least preferred colors.");
 const char* const ContinueText = QT_TRANSLATE_NOOP("ColorTestWindow", "Continue");
+const char* const DisplayResultCaption
+    = QT_TRANSLATE_NOOP("ColorTestWindow", "Click on Display Results to see the results of your color test.");
 
 constexpr QRgb Maroon = 0x800000;
 constexpr QRgb Purple = 0x800080;
@@ -58,8 +60,7 @@ TestWindow* createColorTest(Shell& shell, const ColorTestModule& module)
 ColorTestWindow::ColorTestWindow(Shell& shell, const ColorTestModule& module)
     : TestWindow(shell, FormName, tr("Vell Color Test"), QSize(8400, 6015), Border::FixedSingleMinimizable)
     , m_module(module)
-    , m_rankings(*shell.services().random)
-    , m_started(shell.services().now())
+    , m_run(*shell.services().random, shell.services().now())
 {
     paintWhite(this);
     const Services& services = shell.services();
@@ -137,12 +138,12 @@ ColorTestWindow::ColorTestWindow(Shell& shell, const ColorTestModule& module)
         QList<int> second;
         for (int position = 1; position <= ChosenColors::Positions; ++position)
             (position < ChosenColors::FirstOfSecondRanking ? first : second)
-                .append(m_rankings.chosenColors().at(position));
+                .append(m_run.rankings().chosenColors().at(position));
         showColorExplanation(this->shell(), first, second);
     });
     m_keepBox = new KeepResultBox(TestWindow::services(), m_resultPage, [this] {
-        return ColorKeeping::keptResult(m_rankings.chosenColors(), m_pairKeys,
-            ColorReportWindow::reportHtml(m_resultPage->resultTexts()), m_started,
+        return ColorKeeping::keptResult(m_run.rankings().chosenColors(), m_run.pairKeys(),
+            ColorReportWindow::reportHtml(m_run.resultTexts(m_module)), m_run.started(),
             TestWindow::services().now());
     });
     // All of the room between the report button and Back, which the longer
@@ -207,13 +208,60 @@ void ColorTestWindow::showPage(QFrame* page)
 
 void ColorTestWindow::displayColor(ColorRankings::Ranking ranking)
 {
+    m_run.arrange(ranking);
+    showPanels();
+}
+
+void ColorTestWindow::showPanels()
+{
     showPage(m_colorPage);
-    const PanelLayout& layout = m_rankings.newArrangement(ranking);
     for (int i = 0; i < ColorRankings::PanelCount; ++i) {
         ColorPanel* panel = m_panels.at(i);
-        panel->setStoredColor(Palette::storedValue(layout.at(static_cast<std::size_t>(i))));
-        panel->show();
+        panel->setStoredColor(m_run.rankings().panelColor(i));
+        panel->setVisible(!m_run.isPicked(i));
     }
+}
+
+void ColorTestWindow::showWaitingPage()
+{
+    const bool bothRanked = m_run.place() == ColorRun::Place::BothRanked;
+    m_waitingPage->setAccessibleName(
+        bothRanked ? tr("Both rankings done") : tr("Waiting before the second ranking"));
+    showPage(m_waitingPage);
+    m_secondsLabel->setVisible(!bothRanked);
+    m_continueLabel->setVisible(!bothRanked);
+    m_continueButton->setText(bothRanked ? tr("Display Result") : tr(ContinueText));
+    setLabelText(m_waitReasonLabel, bothRanked ? tr(DisplayResultCaption) : tr(RepeatCaption));
+    setLabelText(m_repeatAdviceLabel, bothRanked ? QString() : tr(RepeatCaption1));
+    const int secondsLeft = std::max(m_run.rankings().secondsLeft(), 0);
+    setLabelText(m_secondsLabel, secondsLeftName(secondsLeft));
+    m_continueButton->setEnabled(secondsLeft == 0);
+}
+
+void ColorTestWindow::render()
+{
+    const ColorRun::Place place = m_run.place();
+    const bool counting = place == ColorRun::Place::Countdown && m_run.rankings().secondsLeft() > 0;
+    if (!counting)
+        m_countdownTimer->stop();
+    else if (!m_countdownTimer->isActive())
+        m_countdownTimer->start(1000);
+    switch (place) {
+    case ColorRun::Place::FirstRanking:
+    case ColorRun::Place::SecondRanking:
+        showPanels();
+        break;
+    case ColorRun::Place::Countdown:
+    case ColorRun::Place::BothRanked:
+        showWaitingPage();
+        break;
+    case ColorRun::Place::Result:
+        m_resultPage->enableNext();
+        m_resultPage->showResult(m_run.resultTexts(m_module));
+        showPage(m_resultPage);
+        break;
+    }
+    setBackVisible(place == ColorRun::Place::Result);
 }
 
 void ColorTestWindow::pickPanel(int panel)
@@ -224,21 +272,21 @@ void ColorTestWindow::pickPanel(int panel)
             next->setFocus(Qt::OtherFocusReason);
     }
     m_panels.at(panel)->hide();
-    const ColorRankings::Pick pick = m_rankings.pick(panel);
+    const ColorRankings::Pick pick = m_run.pick(panel);
     if (pick == ColorRankings::Pick::Recorded || pick == ColorRankings::Pick::Ignored)
         return;
     if (pick == ColorRankings::Pick::FirstRankingEnded) {
         // A first ranking is kept, so that an interrupted test can go on
         // from the countdown.
         QJsonArray first;
-        for (int position = 1; position < ChosenColors::FirstOfSecondRanking; ++position)
-            first.append(m_rankings.chosenColors().at(position));
+        for (const int color : m_run.firstRanking())
+            first.append(color);
         keepDraft(TestWindow::services(), this, ColorKeeping::TestKey,
             { { QStringLiteral("firstRanking"), first } });
         startCountdown();
         return;
     }
-    dropDraft(TestWindow::services(), ColorKeeping::TestKey);
+    keepFinished();
     m_waitingPage->setAccessibleName(tr("Both rankings done"));
     showPage(m_waitingPage);
     m_waitingPage->setFocus();
@@ -246,11 +294,19 @@ void ColorTestWindow::pickPanel(int panel)
     m_secondsLabel->hide();
     m_continueLabel->hide();
     m_continueButton->setText(tr("Display Result"));
-    setLabelText(m_waitReasonLabel,
-        tr(QT_TRANSLATE_NOOP(
-            "ColorTestWindow", "Click on Display Results to see the results of your color test.")));
+    setLabelText(m_waitReasonLabel, tr(DisplayResultCaption));
     setLabelText(m_repeatAdviceLabel, QString());
     countdownStep();
+}
+
+void ColorTestWindow::keepFinished()
+{
+    // The test is finished with its sixteenth pick: its result is kept now,
+    // in place of the draft, whether or not the user goes on to see it.
+    m_keptId = keepFinishedResult(TestWindow::services(), this,
+        ColorKeeping::keptResult(m_run.rankings().chosenColors(), m_run.pairKeys(),
+            ColorReportWindow::reportHtml(m_run.resultTexts(m_module)), m_run.started(),
+            TestWindow::services().now()));
 }
 
 void ColorTestWindow::startCountdown()
@@ -287,7 +343,7 @@ void ColorTestWindow::loadHandling()
     if (!self || isUnloaded() || !resume || !*resume)
         return;
     // The wait before the second ranking is never shortened: it starts again.
-    if (m_rankings.resumeAfterFirstRanking(first))
+    if (m_run.resumeAfterFirstRanking(first))
         startCountdown();
     else
         dropDraft(TestWindow::services(), ColorKeeping::TestKey);
@@ -307,8 +363,8 @@ void ColorTestWindow::announceSecondsLeft(int seconds)
 
 void ColorTestWindow::countdownStep()
 {
-    const bool over = m_rankings.countdownStep();
-    const int secondsLeft = over ? 0 : m_rankings.secondsLeft();
+    const bool over = m_run.countdownStep();
+    const int secondsLeft = over ? 0 : m_run.rankings().secondsLeft();
     setLabelText(m_secondsLabel, secondsLeftName(secondsLeft));
     if (!m_secondsLabel->isHidden() && (secondsLeft == 30 || secondsLeft == 10 || secondsLeft == 0))
         announceSecondsLeft(secondsLeft);
@@ -322,7 +378,7 @@ void ColorTestWindow::countdownStep()
 
 void ColorTestWindow::pressContinue()
 {
-    if (!m_rankings.pressContinue()) {
+    if (!m_run.pressContinue()) {
         displayColor(ColorRankings::Ranking::Second);
         m_panels.first()->setFocus(Qt::OtherFocusReason);
         return;
@@ -335,10 +391,8 @@ void ColorTestWindow::pressContinue()
 
 void ColorTestWindow::calculate()
 {
-    QStringList keys = calculatePairKeys(m_rankings.chosenColors());
-    m_pairKeys = keys;
-    m_resultPage->showResult(m_module.lookupColorTexts(keys));
-    m_keepBox->resultReady();
+    m_resultPage->showResult(m_run.resultTexts(m_module));
+    m_keepBox->resultReady(std::exchange(m_keptId, 0));
     m_resultSaved = false;
     setBackVisible(true);
     // A report window still open from the previous run follows the new result.
@@ -358,11 +412,11 @@ void ColorTestWindow::restart()
     setLabelText(m_repeatAdviceLabel, QString());
     m_resultPage->clearText();
     m_keepBox->resultGone();
-    m_started = TestWindow::services().now();
+    m_keptId = 0;
     m_continueButton->setText(tr(ContinueText));
     m_continueButton->setEnabled(false);
     announceSecondsLeft(ColorRankings::CountdownSeconds);
-    m_rankings.restart();
+    m_run.restart(TestWindow::services().now());
     displayColor(ColorRankings::Ranking::First);
     setBackVisible(false);
     m_panels.first()->setFocus();
@@ -372,7 +426,7 @@ void ColorTestWindow::exitTest()
 {
     if (!mayLoseWork(Loss::Quit))
         return;
-    m_rankings.reset();
+    m_run.reset();
     unload();
 }
 
@@ -381,13 +435,13 @@ bool ColorTestWindow::wouldLoseWork() const
     // A result saved or kept is not lost by closing.
     if (!m_resultPage->isHidden())
         return !m_resultSaved && m_keepBox->keptId() == 0;
-    return m_rankings.clickCount() > 0 || m_rankings.rankingsDone() > 0;
+    return m_run.rankings().clickCount() > 0 || m_run.rankings().rankingsDone() > 0;
 }
 
 void ColorTestWindow::unloadHandling()
 {
     m_countdownTimer->stop();
-    m_rankings.reset();
+    m_run.reset();
     TestWindow::unloadHandling();
 }
 

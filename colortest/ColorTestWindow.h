@@ -1,9 +1,8 @@
 #pragma once
 
-#include "ColorRankings.h"
+#include "ColorRun.h"
 #include "TestWindow.h"
 
-#include <QDateTime>
 #include <QList>
 
 class ColorPanel;
@@ -17,7 +16,8 @@ class Ticker;
 class ResultPage;
 
 // frmMainColorTest: the colour page with the eight panels, the waiting page
-// with the countdown, and the result page, one in front at a time.
+// with the countdown, and the result page, one in front at a time. It shows
+// the run it holds and sends it every pick, tick and press.
 class ColorTestWindow : public TestWindow
 {
     Q_OBJECT
@@ -28,13 +28,19 @@ public:
     // The module holds the result texts and outlives the window.
     ColorTestWindow(Shell& shell, const ColorTestModule& module);
 
-    const ColorRankings& rankings() const { return m_rankings; }
+    const ColorRun& run() const { return m_run; }
+    const ColorRankings& rankings() const { return m_run.rankings(); }
     ResultPage* resultPage() const { return m_resultPage; }
     KeepResultBox* keepBox() const { return m_keepBox; }
 
     bool wouldLoseWork() const override;
     // The result on screen was saved: closing or restarting loses nothing.
     void markResultSaved() { m_resultSaved = true; }
+
+    // Shows the run anew where it stands (the panels still to pick, the
+    // countdown or the result), as after a change of language; the run is
+    // not touched.
+    void render();
 
 public slots:
     // One step of the countdown: what each tick of Timer1 does.
@@ -49,8 +55,11 @@ private:
     void buildWaitingPage(QFrame* page);
     void showPage(QFrame* page);
     void displayColor(ColorRankings::Ranking ranking);
+    void showPanels();
+    void showWaitingPage();
     void pickPanel(int panel);
     void pressContinue();
+    void keepFinished();
     void calculate();
     void startCountdown();
     void restart();
@@ -61,7 +70,7 @@ private:
     void openReportWindow();
 
     const ColorTestModule& m_module;
-    ColorRankings m_rankings;
+    ColorRun m_run;
     QList<QFrame*> m_pages;
     QFrame* m_colorPage = nullptr;
     QFrame* m_waitingPage = nullptr;
@@ -76,7 +85,7 @@ private:
     QAction* m_backAction = nullptr;
     Ticker* m_countdownTimer = nullptr;
     KeepResultBox* m_keepBox = nullptr;
-    QStringList m_pairKeys;
-    QDateTime m_started;
     bool m_resultSaved = false;
+    // The result as kept at the sixteenth pick, until the result page shows it.
+    qint64 m_keptId = 0;
 };

@@ -1,6 +1,7 @@
 #include "EnneagramExplanationView.h"
 
 #include "EnneagramModule.h"
+#include "EnneagramRun.h"
 #include "EnneagramScoring.h"
 #include "EnneagramTexts.h"
 #include "ExplainWindow.h"
@@ -141,4 +142,9 @@ void showEnneagramExplanation(
     ExplainWindow::showExplanation(shell,
         QCoreApplication::translate("EnneagramExplanation", "How Your Enneagram Result Was Worked Out"),
         [&](ExplanationWriter& out) { writeEnneagramExplanation(out, scoring, texts); });
+}
+
+void showEnneagramExplanation(Shell& shell, const EnneagramRun& run)
+{
+    showEnneagramExplanation(shell, run.order(), run.answers());
 }

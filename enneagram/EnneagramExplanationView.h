@@ -4,6 +4,7 @@
 #include <QtGlobal>
 #include <span>
 
+class EnneagramRun;
 class Shell;
 class ExplanationWriter;
 struct EnneagramScoring;
@@ -19,3 +20,6 @@ void writeEnneagramExplanation(
 // position in the order asked.
 void showEnneagramExplanation(
     Shell& shell, std::span<const qint16, 54> questionOrder, std::span<const QString, 54> answers);
+
+// Opens the explanation window on a finished run.
+void showEnneagramExplanation(Shell& shell, const EnneagramRun& run);

@@ -1,8 +1,8 @@
 #include "EnneagramIntroWindow.h"
 
-#include "EnneagramDraft.h"
+#include "EnneagramKeeping.h"
 #include "EnneagramLook.h"
-#include "EnneagramModule.h"
+#include "EnneagramRun.h"
 #include "KeepingChoice.h"
 #include "LinkLabel.h"
 #include "MenuBars.h"
@@ -14,7 +14,6 @@
 #include "WebPages.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
@@ -23,7 +22,7 @@
 
 using namespace EnneagramLook;
 
-EnneagramIntroWindow::EnneagramIntroWindow(Shell& shell, EnneagramModule& module)
+EnneagramIntroWindow::EnneagramIntroWindow(Shell& shell, const EnneagramModule& module)
     : TestWindow(shell, FormName, tr("Vell Enneagram Software"), QSize(9315, 4515))
     , m_module(module)
 {
@@ -91,60 +90,47 @@ void EnneagramIntroWindow::buildCommands()
 
 void EnneagramIntroWindow::testYourselfNow()
 {
-    // The shuffle lets pending events through: a second press, or this
-    // window being closed meanwhile, must not open a second questionnaire.
-    if (m_starting || isUnloaded())
+    // The question about an unfinished test runs its own event loop: a
+    // second press, or this window being closed meanwhile, must not open a
+    // second questionnaire.
+    if (m_asking || isUnloaded())
         return;
     const QPointer<EnneagramIntroWindow> self(this);
-    auto draft = keptDraft(services(), EnneagramDraft::TestKey);
-    if (draft) {
-        // Checked on a module of its own before it is offered: the shared
-        // one holds the last result until a test starts.
-        auto scratch = std::make_unique<EnneagramModule>();
-        if (!EnneagramDraft::restore(*scratch, draft->state)) {
-            setDraftAside(services(), this, EnneagramDraft::TestKey);
-            if (!self)
-                return;
-            draft.reset();
-        }
+    auto draft = keptDraft(services(), EnneagramKeeping::TestKey);
+    if (draft && !EnneagramRun::fromDraft(m_module, draft->state)) {
+        // Checked before it is offered: a draft that does not fit is set
+        // aside with a message rather than offered and then dropped.
+        setDraftAside(services(), this, EnneagramKeeping::TestKey);
+        if (!self)
+            return;
+        draft.reset();
     }
     if (draft) {
         const int position = draft->state.value(QStringLiteral("position")).toInt();
         const int shown = std::clamp(position + 1, 1, int(EnneagramModule::QuestionCount));
-        m_starting = true;
-        const auto resume = askToContinue(services(), this, EnneagramDraft::TestKey,
+        m_asking = true;
+        const auto resume = askToContinue(services(), this, EnneagramKeeping::TestKey,
             tr("question %1 of %2").arg(shown).arg(EnneagramModule::QuestionCount));
         if (!self)
             return;
-        m_starting = false;
+        m_asking = false;
         if (!resume || isUnloaded() || shell().testWindow<QuestionsWindow>())
             return;
         if (*resume) {
-            m_module.fillQuestionBank();
-            if (const auto restored = EnneagramDraft::restore(m_module, draft->state)) {
-                auto* questions = new QuestionsWindow(shell(), m_module);
-                questions->resumeAt(*restored);
-                handOverTo(questions);
+            if (auto restored = EnneagramRun::fromDraft(m_module, draft->state)) {
+                handOverTo(
+                    new QuestionsWindow(shell(), std::make_shared<EnneagramRun>(std::move(*restored))));
                 return;
             }
             // Checked above: only a draft changed meanwhile gets here.
-            setDraftAside(services(), this, EnneagramDraft::TestKey);
+            setDraftAside(services(), this, EnneagramKeeping::TestKey);
             if (!self)
                 return;
         }
     }
-    m_starting = true;
-    m_startButton->setEnabled(false);
-    const bool drawn
-        = m_module.shuffleQuestions(*services().random, [] { QCoreApplication::processEvents(); });
-    if (!self)
+    // Setting a draft aside shows a message, which lets events through.
+    if (isUnloaded() || shell().testWindow<QuestionsWindow>())
         return;
-    if (drawn)
-        m_module.Started = services().now();
-    m_starting = false;
-    m_startButton->setEnabled(true);
-    if (!drawn || isUnloaded() || shell().testWindow<QuestionsWindow>())
-        return;
-
-    handOverTo(new QuestionsWindow(shell(), m_module));
+    handOverTo(new QuestionsWindow(shell(),
+        std::make_shared<EnneagramRun>(EnneagramRun::drawn(m_module, *services().random, services().now()))));
 }

@@ -6,7 +6,8 @@ class EnneagramModule;
 class QPushButton;
 
 // The intro window "frmMainEnneagram": what the test is, and the command that
-// draws a fresh question order and opens the questionnaire.
+// starts a run (a fresh question order, or the one left unfinished) and opens
+// the questionnaire on it.
 class EnneagramIntroWindow : public TestWindow
 {
     Q_OBJECT
@@ -14,7 +15,7 @@ class EnneagramIntroWindow : public TestWindow
 public:
     static constexpr QLatin1String FormName { "frmMainEnneagram" };
 
-    EnneagramIntroWindow(Shell& shell, EnneagramModule& module);
+    EnneagramIntroWindow(Shell& shell, const EnneagramModule& module);
 
     void testYourselfNow();
 
@@ -27,7 +28,7 @@ private:
     void buildIntroduction();
     void buildCommands();
 
-    EnneagramModule& m_module;
+    const EnneagramModule& m_module;
     QPushButton* m_startButton = nullptr;
-    bool m_starting = false;
+    bool m_asking = false;
 };

@@ -4,10 +4,10 @@
 #include "ComparedResult.h"
 #include "ComparisonWindow.h"
 #include "EnneagramComparisonView.h"
-#include "EnneagramDraft.h"
 #include "EnneagramExplanationView.h"
 #include "EnneagramModule.h"
 #include "EnneagramReportWindow.h"
+#include "EnneagramRun.h"
 #include "ResultKeeping.h"
 #include "Shell.h"
 
@@ -41,49 +41,50 @@ QJsonObject resultObject(const EnneagramResult& result)
         { QStringLiteral("typeName"), result.typeName }, { QStringLiteral("wing"), result.wingName } };
 }
 
+std::optional<EnneagramRun> finishedRun(const EnneagramModule& tables, const KeptResult& kept)
+{
+    // The kept inputs are a finished draft: order and answers.
+    QJsonObject state = kept.inputs;
+    state.insert(QStringLiteral("position"), EnneagramRun::QuestionCount);
+    return EnneagramRun::fromDraft(tables, state);
+}
+
 } // namespace
 
 namespace EnneagramKeeping {
 
 QString checkKept(KeptResult& kept)
 {
-    // The answers are scored afresh on a module of their own: the shared
-    // one holds the user's test.
-    auto module = std::make_unique<EnneagramModule>();
-    module->fillQuestionBank();
-    QJsonObject state = kept.inputs;
-    state.insert(QStringLiteral("position"), EnneagramModule::QuestionCount);
-    if (kept.inputs.value(QLatin1String("questionOrder")).toArray().size() != EnneagramModule::QuestionCount
-        || kept.inputs.value(QLatin1String("answers")).toArray().size() != EnneagramModule::QuestionCount
-        || !EnneagramDraft::restore(*module, state))
+    const EnneagramModule tables;
+    const auto run = finishedRun(tables, kept);
+    if (!run)
         return QCoreApplication::translate("EnneagramKeeping",
             "it does not hold %1 answers (yes, no or may be) to the %1 questions, each question once")
-            .arg(EnneagramModule::QuestionCount);
-    module->scoreAnswers();
-    const QJsonObject given = resultObject(module->Result);
+            .arg(EnneagramRun::QuestionCount);
+    const QJsonObject given = resultObject(run->result());
     for (const char* key : { "scores", "type", "wing" }) {
         if (kept.result.value(QLatin1String(key)) != given.value(QLatin1String(key)))
             return QCoreApplication::translate("EnneagramKeeping", "its \"%1\" is not what its answers give")
                 .arg(QLatin1String(key));
     }
     kept.result = given;
-    kept.headline = headline(module->Result);
+    kept.headline = headline(run->result());
     return {};
 }
 
-KeptResult keptResult(const EnneagramModule& module, const QString& reportHtml, const QDateTime& finished)
+KeptResult keptResult(const EnneagramRun& run, const QString& reportHtml, const QDateTime& finished)
 {
     QJsonArray order;
     QJsonArray answers;
-    for (int position = 0; position < EnneagramModule::QuestionCount; ++position) {
-        order.append(module.QuestionOrder.at(position));
-        answers.append(module.GivenAnswers.at(position));
+    for (int position = 0; position < EnneagramRun::QuestionCount; ++position) {
+        order.append(run.order().at(position));
+        answers.append(run.answers().at(position));
     }
-    const EnneagramResult& result = module.Result;
+    const EnneagramResult& result = run.result();
     KeptResult kept;
     kept.test = TestKey;
     kept.finished = finished.toUTC();
-    kept.started = module.Started.isValid() ? module.Started.toUTC() : kept.finished;
+    kept.started = run.started().isValid() ? run.started().toUTC() : kept.finished;
     kept.programVersion = QLatin1String(Identity::Version);
     kept.inputs = { { QStringLiteral("questionOrder"), order }, { QStringLiteral("answers"), answers } };
     kept.result = resultObject(result);
@@ -92,13 +93,13 @@ KeptResult keptResult(const EnneagramModule& module, const QString& reportHtml, 
     return kept;
 }
 
-void registerTest(ResultKeeping& keeping, EnneagramModule& module)
+void registerTest(ResultKeeping& keeping, EnneagramModule&)
 {
     keeping.registerTest({ TestKey, QCoreApplication::translate("EnneagramKeeping", "Enneagram"),
-        [&module](Shell& shell, const KeptResult& kept) {
+        [](Shell& shell, const KeptResult& kept) {
             EnneagramReportWindow* window = shell.testWindow<EnneagramReportWindow>();
             if (!window) {
-                window = new EnneagramReportWindow(shell, module);
+                window = new EnneagramReportWindow(shell, nullptr);
                 window->placeAndShow();
             }
             window->showKeptReport(kept.report, kept.finished);
@@ -111,15 +112,11 @@ void registerTest(ResultKeeping& keeping, EnneagramModule& module)
         },
         &checkKept,
         [](Shell& shell, const KeptResult& kept) {
-            std::array<qint16, EnneagramModule::QuestionCount> order {};
-            std::array<QString, EnneagramModule::QuestionCount> answers;
-            const QJsonArray keptOrder = kept.inputs.value(QLatin1String("questionOrder")).toArray();
-            const QJsonArray keptAnswers = kept.inputs.value(QLatin1String("answers")).toArray();
-            for (int position = 0; position < EnneagramModule::QuestionCount; ++position) {
-                order[position] = static_cast<qint16>(keptOrder.at(position).toInt());
-                answers[position] = keptAnswers.at(position).toString();
-            }
-            showEnneagramExplanation(shell, order, answers);
+            // Checked when it was kept or imported; a run that no longer
+            // fits has nothing to explain.
+            const EnneagramModule tables;
+            if (const auto run = finishedRun(tables, kept))
+                showEnneagramExplanation(shell, *run);
         } });
 }
 

@@ -3,6 +3,7 @@
 #include "KeptResult.h"
 
 class EnneagramModule;
+class EnneagramRun;
 class ResultKeeping;
 
 // What the enneagram test keeps of a finished run: the question order and
@@ -12,7 +13,7 @@ namespace EnneagramKeeping {
 
 inline constexpr QLatin1String TestKey { "enneagram" };
 
-KeptResult keptResult(const EnneagramModule& module, const QString& reportHtml, const QDateTime& finished);
+KeptResult keptResult(const EnneagramRun& run, const QString& reportHtml, const QDateTime& finished);
 
 // Checks an enneagram result from elsewhere: 54 answers to a permutation of
 // the 54 questions, and the scores, type and wing they give. Empty when it

@@ -13,9 +13,9 @@
 
 using namespace EnneagramLook;
 
-EnneagramReportWindow::EnneagramReportWindow(Shell& shell, EnneagramModule& module)
+EnneagramReportWindow::EnneagramReportWindow(Shell& shell, std::shared_ptr<const EnneagramRun> run)
     : ReportWindow(shell, FormName, tr("Vell Enneagram Software"), QSize(7725, 7635))
-    , m_module(module)
+    , m_run(std::move(run))
 {
     setBackgroundColor(this, Orange);
 
@@ -28,7 +28,7 @@ EnneagramReportWindow::EnneagramReportWindow(Shell& shell, EnneagramModule& modu
 
     RichTextBox* box = makeReportBox({ 30, 480, 7665, 6135 });
     box->setAccessibleName(tr("Enneagram report"));
-    showReport();
+    render();
     // The filter's blanks are part of its wording.
     makeSaveAndPrint({ 5400, 6660, 1125, 345 }, { 6555, 6660, 1125, 345 },
         SaveDialogRequest { this, tr("Save Your Enneagram Result ...."), tr("Rich Text Format | *.rtf "),
@@ -48,11 +48,19 @@ void EnneagramReportWindow::reportSaved()
         result->markResultSaved();
 }
 
-void EnneagramReportWindow::showReport()
+void EnneagramReportWindow::showReport(std::shared_ptr<const EnneagramRun> run)
 {
     setDocumentHeading({ tr("Vell Enneagram report"), documentDate(services().now()) });
+    m_run = std::move(run);
+    render();
+}
+
+void EnneagramReportWindow::render()
+{
+    if (!m_run)
+        return;
     report()->clear();
-    report()->insertRuns(reportDocument(m_module));
+    report()->insertRuns(reportDocument(*m_run));
     report()->moveCursor(QTextCursor::Start);
     attachLiveLinks(report(), this, services());
 }
@@ -60,18 +68,19 @@ void EnneagramReportWindow::showReport()
 void EnneagramReportWindow::showKeptReport(const QString& html, const QDateTime& finished)
 {
     setDocumentHeading({ tr("Vell Enneagram report"), documentDate(finished) });
+    m_run.reset();
     report()->setHtml(html);
     report()->moveCursor(QTextCursor::Start);
     // A kept report may come from another computer's file.
     attachLiveLinks(report(), this, services(), LinkScope::ProgramPagesOnly);
 }
 
-QString EnneagramReportWindow::reportHtml(const EnneagramModule& module)
+QString EnneagramReportWindow::reportHtml(const EnneagramRun& run)
 {
     // The window's box takes the window's font.
     RichTextBox box;
     box.setFont(verdana(8.25));
-    box.insertRuns(reportDocument(module));
+    box.insertRuns(reportDocument(run));
     return box.toHtml();
 }
 

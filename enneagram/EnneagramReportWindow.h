@@ -2,7 +2,9 @@
 
 #include "ReportWindow.h"
 
-class EnneagramModule;
+#include <memory>
+
+class EnneagramRun;
 
 // The report window "frmSaveEnneagram": the outcome laid out as a report with
 // headings, built when the window opens, to be saved as rich text or printed.
@@ -13,22 +15,27 @@ class EnneagramReportWindow : public ReportWindow
 public:
     static constexpr QLatin1String FormName { "frmSaveEnneagram" };
 
-    EnneagramReportWindow(Shell& shell, EnneagramModule& module);
+    // Shows the report of the run's result; without a run the window waits
+    // for a kept report.
+    EnneagramReportWindow(Shell& shell, std::shared_ptr<const EnneagramRun> run);
     ~EnneagramReportWindow() override;
 
-    // Writes the report of the module's result over the old one, so that a
-    // window left open from an earlier test follows a new result.
-    void showReport();
-    // Shows a report kept earlier, exactly as it was.
-    // A kept report, with the time its test was finished.
+    // Writes the report of a run's result over the old one, so that a window
+    // left open from an earlier test follows a new result.
+    void showReport(std::shared_ptr<const EnneagramRun> run);
+    // Shows a report kept earlier, exactly as it was, with the time its
+    // test was finished.
     void showKeptReport(const QString& html, const QDateTime& finished);
-    // The report of the module's result as this window shows it, as rich text.
-    static QString reportHtml(const EnneagramModule& module);
+    // Writes the report of the run on show anew, as after a change of
+    // language; a kept report stays as it was kept.
+    void render();
+    // The report of a run's result as this window shows it, as rich text.
+    static QString reportHtml(const EnneagramRun& run);
 
 protected:
     void unloadHandling() override;
     void reportSaved() override;
 
 private:
-    EnneagramModule& m_module;
+    std::shared_ptr<const EnneagramRun> m_run;
 };

@@ -7,8 +7,8 @@
 #include "EnneagramIntroWindow.h"
 #include "EnneagramKeeping.h"
 #include "EnneagramLook.h"
-#include "EnneagramModule.h"
 #include "EnneagramReportWindow.h"
+#include "EnneagramRun.h"
 #include "KeepingChoice.h"
 #include "ReportView.h"
 #include "Services.h"
@@ -57,10 +57,11 @@ ChartShape* filledBox(QWidget* parent, const QString& objectName, const QColor& 
 
 } // namespace
 
-EnneagramResultWindow::EnneagramResultWindow(Shell& shell, EnneagramModule& module)
+EnneagramResultWindow::EnneagramResultWindow(
+    Shell& shell, std::shared_ptr<const EnneagramRun> run, qint64 keptId)
     : TestWindow(shell, FormName, tr("Vell Enneagram Software"), QSize(WindowWidth, windowHeightTwips(shell)),
         Border::None)
-    , m_module(module)
+    , m_run(std::move(run))
 {
     setShowsLauncherOnUnload(false);
     setBackgroundColor(this, QGuiApplication::palette().color(QPalette::Active, QPalette::HighlightedText));
@@ -84,8 +85,8 @@ EnneagramResultWindow::EnneagramResultWindow(Shell& shell, EnneagramModule& modu
     auto* explain = new QPushButton(tr("How was this &worked out?"), this);
     explain->setObjectName(QStringLiteral("cmdExplain"));
     Twips::place(explain, 6667, 3960, 3300, 375);
-    connect(explain, &QPushButton::clicked, this,
-        [this] { showEnneagramExplanation(this->shell(), m_module.QuestionOrder, m_module.GivenAnswers); });
+    connect(
+        explain, &QPushButton::clicked, this, [this] { showEnneagramExplanation(this->shell(), *m_run); });
 
     m_resultBox = new RichTextBox(this);
     m_resultBox->setAccessibleName(tr("Enneagram test result"));
@@ -95,16 +96,15 @@ EnneagramResultWindow::EnneagramResultWindow(Shell& shell, EnneagramModule& modu
         = std::max(MinimumTextHeight, windowHeightTwips(shell) - TextTop - NoteGap - NoteHeight - Margin);
     Twips::place(m_resultBox, Margin, TextTop, 10275, textHeight);
     Twips::place(makeAboutTestsNote(this, shell), Margin, TextTop + textHeight + NoteGap, 10275, NoteHeight);
-    m_resultBox->insertRuns(resultDocument(m_module));
-    m_resultBox->moveCursor(QTextCursor::Start);
+    render();
     attachLiveLinks(m_resultBox, this, services());
 
     m_keep = new KeepResultBox(services(), this, [this] {
         return EnneagramKeeping::keptResult(
-            m_module, EnneagramReportWindow::reportHtml(m_module), services().now());
+            *m_run, EnneagramReportWindow::reportHtml(*m_run), services().now());
     });
     Twips::place(m_keep, 120, 3997, 3780, 300);
-    m_keep->resultReady();
+    m_keep->resultReady(keptId);
 
     // The way on is the report; starting again would throw the result away.
     setDefaultButtons({ m_save });
@@ -120,16 +120,10 @@ QColor EnneagramResultWindow::typeColour(int type)
 
 void EnneagramResultWindow::buildChart()
 {
-    // Top and height come from the one bottom edge, so that rounding to
-    // pixels cannot set a bar off the others.
     const int bottom = Twips::toPixels(BarBottom);
     for (int i = 0; i < 9; ++i) {
-        ChartShape* bar = filledBox(this, QStringLiteral("lblCurve(%1)").arg(i), typeColour(i + 1));
-        bar->setPercent(m_module.Result.percent[i]);
-        bar->setAccessibleName(
-            tr("%1, %2 percent").arg(m_module.TypeNames[i]).arg(m_module.Result.percent[i]));
-        const int top = Twips::toPixels(barTopTwips(m_module.Result.percent[i]));
-        bar->setGeometry(Twips::toPixels(BarLefts[i]), top, Twips::toPixels(BarWidth), bottom - top);
+        m_bars.append(filledBox(this, QStringLiteral("lblCurve(%1)").arg(i), typeColour(i + 1)));
+        m_bars.last()->setGeometry(Twips::toPixels(BarLefts[i]), bottom, Twips::toPixels(BarWidth), 0);
     }
     QWidget* baseline = filledBox(this, QStringLiteral("Line1"), Qt::black);
     baseline->setGeometry(Twips::toPixels(120), Twips::toPixels(3660), Twips::toPixels(8250 - 120), 2);
@@ -149,18 +143,39 @@ void EnneagramResultWindow::buildLegend()
         const QColor colour = typeColour(i + 1);
         Twips::place(
             filledBox(this, QStringLiteral("shpLegend(%1)").arg(i), colour), 8520, LegendTops[i], 255, 255);
-        QLabel* name = makeLabel(this, QStringLiteral("lblLegend(%1)").arg(i), m_module.TypeNames[i],
-            verdana(8.25, true), text, Qt::AlignLeft | Qt::AlignVCenter);
+        QLabel* name = makeLabel(this, QStringLiteral("lblLegend(%1)").arg(i), QString(), verdana(8.25, true),
+            text, Qt::AlignLeft | Qt::AlignVCenter);
         name->setWordWrap(false);
         Twips::place(name, 8880, LegendTops[i], 1605, 255);
+        m_legendNames.append(name);
     }
+}
+
+void EnneagramResultWindow::render()
+{
+    const EnneagramResult& result = m_run->result();
+    // Top and height come from the one bottom edge, so that rounding to
+    // pixels cannot set a bar off the others.
+    const int bottom = Twips::toPixels(BarBottom);
+    for (int i = 0; i < EnneagramModule::TypeCount; ++i) {
+        const QString name = m_run->tables().typeName(i + 1);
+        ChartShape* bar = m_bars.at(i);
+        bar->setPercent(result.percent[i]);
+        bar->setAccessibleName(tr("%1, %2 percent").arg(name).arg(result.percent[i]));
+        const int top = Twips::toPixels(barTopTwips(result.percent[i]));
+        bar->setGeometry(bar->x(), top, bar->width(), bottom - top);
+        m_legendNames.at(i)->setText(name);
+    }
+    m_resultBox->clear();
+    m_resultBox->insertRuns(resultDocument(*m_run));
+    m_resultBox->moveCursor(QTextCursor::Start);
 }
 
 void EnneagramResultWindow::startAgain()
 {
     if (isUnloaded() || !mayLoseWork(Loss::StartAgain))
         return;
-    handOverTo(new EnneagramIntroWindow(shell(), m_module));
+    handOverTo(new EnneagramIntroWindow(shell(), m_run->tables()));
 }
 
 void EnneagramResultWindow::openReport()
@@ -168,7 +183,7 @@ void EnneagramResultWindow::openReport()
     if (isUnloaded())
         return;
     shell().showOrOpen<EnneagramReportWindow>([this] {
-        auto* report = new EnneagramReportWindow(shell(), m_module);
+        auto* report = new EnneagramReportWindow(shell(), m_run);
         // Back from the report, the focus is on the way forward again, not
         // on the button that would throw the result away.
         connect(report, &TestWindow::unloaded, this, [this] {

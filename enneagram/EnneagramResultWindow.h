@@ -2,8 +2,12 @@
 
 #include "TestWindow.h"
 
-class EnneagramModule;
+#include <memory>
+
+class ChartShape;
+class EnneagramRun;
 class KeepResultBox;
+class QLabel;
 class QPushButton;
 class RichTextBox;
 
@@ -18,11 +22,17 @@ class EnneagramResultWindow : public TestWindow
 public:
     static constexpr QLatin1String FormName { "frmResultEnneagram" };
 
-    EnneagramResultWindow(Shell& shell, EnneagramModule& module);
+    // Shows the finished run; keptId is its result as kept when the run
+    // finished, or 0 when it was not kept then.
+    EnneagramResultWindow(Shell& shell, std::shared_ptr<const EnneagramRun> run, qint64 keptId = 0);
     ~EnneagramResultWindow() override;
 
     void startAgain();
     void openReport();
+    // Shows the run's result anew (bars, legend, account), as after a change
+    // of language; the run is not touched.
+    void render();
+    const EnneagramRun& run() const { return *m_run; }
 
     bool wouldLoseWork() const override;
     // The report of this result was saved: closing or starting again loses
@@ -39,7 +49,9 @@ private:
     void buildChart();
     void buildLegend();
 
-    EnneagramModule& m_module;
+    std::shared_ptr<const EnneagramRun> m_run;
+    QList<ChartShape*> m_bars;
+    QList<QLabel*> m_legendNames;
     RichTextBox* m_resultBox = nullptr;
     KeepResultBox* m_keep = nullptr;
     QPushButton* m_save = nullptr;

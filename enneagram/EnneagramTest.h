@@ -4,10 +4,11 @@
 // random order, scored for nine personality types, with the best type and
 // its wing shown as a bar chart and an account that can be saved and printed.
 //
-// How the pieces meet: EnneagramModule holds the test's tables for the whole
-// run (questions, answer key, order, answers, scores, result); Questionnaire
-// steps through the positions; EnneagramDocuments writes the accounts as
-// rich-text runs. The four windows only wire their controls to these:
+// How the pieces meet: EnneagramModule holds the fixed tables (questions,
+// answer key, type texts) and the scoring; an EnneagramRun holds one run of
+// the test (order, answers, place, result) and steps through the positions;
+// EnneagramDocuments writes the accounts of a run as rich-text runs. The
+// four windows render the run they share and send it the user's actions:
 // EnneagramIntroWindow (intro) -> QuestionsWindow -> EnneagramResultWindow ->
 // EnneagramReportWindow (report).
 
@@ -16,5 +17,5 @@ class Shell;
 class TestWindow;
 
 // The intro window of the test, created but not yet shown. The module holds
-// the test's tables and outlives its windows.
+// the test's fixed tables and outlives its windows.
 TestWindow* createEnneagramTest(Shell& shell, EnneagramModule& module);

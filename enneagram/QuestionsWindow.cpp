@@ -1,10 +1,10 @@
 #include "QuestionsWindow.h"
 
-#include "EnneagramDraft.h"
+#include "EnneagramKeeping.h"
 #include "EnneagramLook.h"
-#include "EnneagramModule.h"
 #include "EnneagramReportWindow.h"
 #include "EnneagramResultWindow.h"
+#include "EnneagramRun.h"
 #include "KeepingChoice.h"
 #include "LinkLabel.h"
 #include "MenuBars.h"
@@ -26,13 +26,11 @@
 
 using namespace EnneagramLook;
 
-QuestionsWindow::QuestionsWindow(Shell& shell, EnneagramModule& module)
+QuestionsWindow::QuestionsWindow(Shell& shell, std::shared_ptr<EnneagramRun> run)
     : TestWindow(shell, FormName, tr("Vell Enneagram Software"), QSize(6195, 4110))
-    , m_module(module)
-    , m_questionnaire(module)
+    , m_run(std::move(run))
 {
     setBackgroundColor(this, Orange);
-    m_module.fillQuestionBank();
     buildQuestionArea();
     buildAnswers();
     buildCommands();
@@ -46,7 +44,7 @@ QuestionsWindow::QuestionsWindow(Shell& shell, EnneagramModule& module)
     connect(
         findChild<QAction*>(QStringLiteral("mnuBack")), &QAction::triggered, this, &QuestionsWindow::back);
 
-    showCurrentQuestion();
+    render();
 }
 
 void QuestionsWindow::buildQuestionArea()
@@ -88,7 +86,10 @@ void QuestionsWindow::buildAnswers()
         Twips::place(option, lefts[i], 2175, 1455, 330);
         m_answerGroup->addButton(option, i);
     }
-    m_answerGroup->button(Questionnaire::Yes)->setChecked(true);
+    connect(m_answerGroup, &QButtonGroup::idToggled, this, [this](int option, bool checked) {
+        if (checked)
+            m_run->select(option);
+    });
 
     // Picking an answer by its first letter, or by its number in the order
     // on screen, keeps the focus where it is. Each answer's tooltip tells
@@ -135,18 +136,19 @@ void QuestionsWindow::showEvent(QShowEvent* event)
     m_nextButton->setFocus();
 }
 
-void QuestionsWindow::showCurrentQuestion()
+void QuestionsWindow::render()
 {
-    const QString question = m_questionnaire.questionText();
-    m_counterLabel->setText(m_questionnaire.counterText());
+    const QString question = m_run->questionText();
+    m_counterLabel->setText(m_run->counterText());
     if (!m_counterLabel->accessibleName().isEmpty())
         m_counterLabel->setAccessibleName(QString());
     m_questionBox->setFont(questionFont(question));
     m_questionBox->setPlainText(question);
     // A screen reader names the box by the counter and reads the question
     // with the button that answers it.
-    m_questionBox->setAccessibleName(m_questionnaire.counterText());
+    m_questionBox->setAccessibleName(m_run->counterText());
     m_nextButton->setAccessibleDescription(question);
+    select(m_run->selected());
 }
 
 void QuestionsWindow::showAllAnswered()
@@ -189,43 +191,39 @@ void QuestionsWindow::select(int option)
 
 void QuestionsWindow::next()
 {
-    switch (m_questionnaire.next(m_answerGroup->checkedId())) {
-    case Questionnaire::Step::Shown:
+    switch (m_run->next()) {
+    case EnneagramRun::Step::Shown:
         // The answer just given stays selected for the next question.
-        showCurrentQuestion();
+        render();
         keepPlace();
         break;
-    case Questionnaire::Step::Score:
-        finish();
-        break;
-    case Questionnaire::Step::Finished:
+    case EnneagramRun::Step::Finished:
+        keepFinished();
         showAllAnswered();
-        keepPlace();
         break;
-    case Questionnaire::Step::Ignored:
+    case EnneagramRun::Step::Score:
+        finish();
         break;
     }
 }
 
 void QuestionsWindow::keepPlace()
 {
-    keepDraft(services(), this, EnneagramDraft::TestKey,
-        EnneagramDraft::state(m_module, m_questionnaire.currentPosition()));
+    keepDraft(services(), this, EnneagramKeeping::TestKey, m_run->draft());
 }
 
-void QuestionsWindow::resumeAt(int position)
+void QuestionsWindow::keepFinished()
 {
-    m_questionnaire.resumeAt(position);
-    showCurrentQuestion();
-    if (position > 0)
-        select(Questionnaire::optionFor(m_module.GivenAnswers[position - 1]));
+    // The test is finished with its last answer: its result is kept now, in
+    // place of its draft, whatever the user does next.
+    m_keptId = keepFinishedResult(services(), this,
+        EnneagramKeeping::keptResult(*m_run, EnneagramReportWindow::reportHtml(*m_run), services().now()));
 }
 
 void QuestionsWindow::back()
 {
-    if (const std::optional<Questionnaire::Option> option = m_questionnaire.back()) {
-        showCurrentQuestion();
-        select(*option);
+    if (m_run->back()) {
+        render();
         keepPlace();
     }
 }
@@ -233,18 +231,16 @@ void QuestionsWindow::back()
 bool QuestionsWindow::wouldLoseWork() const
 {
     // While results are kept, every answer is kept as it is given.
-    return m_questionnaire.currentPosition() > 0 && !keepingIsOn(services());
+    return m_run->position() > 0 && !keepingIsOn(services());
 }
 
 void QuestionsWindow::finish()
 {
     if (isUnloaded())
         return;
-    m_module.scoreAnswers();
-    dropDraft(services(), EnneagramDraft::TestKey);
     Shell& mainWindow = shell();
     // A report window still open from the previous test follows the new result.
     if (auto* report = mainWindow.testWindow<EnneagramReportWindow>())
-        report->showReport();
-    handOverTo(new EnneagramResultWindow(mainWindow, m_module));
+        report->showReport(m_run);
+    handOverTo(new EnneagramResultWindow(mainWindow, m_run, m_keptId));
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "Questionnaire.h"
 #include "TestWindow.h"
 
-class EnneagramModule;
+#include <memory>
+
+class EnneagramRun;
 class QButtonGroup;
 class QLabel;
 class QPlainTextEdit;
@@ -12,6 +13,8 @@ class QPushButton;
 // The questionnaire window "frmQuestions": one question at a time in the
 // drawn order, three answers, Back and Next. It can be answered from the
 // keyboard alone: Y, N and M or 1, 2 and 3 pick an answer, Alt+B and Alt+N step.
+// It shows the run it is given and sends it every pick and step; the Next
+// that finishes the run keeps its result at once.
 class QuestionsWindow : public TestWindow
 {
     Q_OBJECT
@@ -19,13 +22,16 @@ class QuestionsWindow : public TestWindow
 public:
     static constexpr QLatin1String FormName { "frmQuestions" };
 
-    QuestionsWindow(Shell& shell, EnneagramModule& module);
+    // Shows the run at its position: a fresh run at its first question, a
+    // restored one where it was left.
+    QuestionsWindow(Shell& shell, std::shared_ptr<EnneagramRun> run);
 
     void next();
     void back();
-    // Shows the question at that position of a restored questionnaire, with
-    // the answer last given selected.
-    void resumeAt(int position);
+    // Shows the run anew (the question, its counter and the selected answer),
+    // as after a change of language; the run is not touched.
+    void render();
+    const EnneagramRun& run() const { return *m_run; }
 
     // Answers given so far would be lost.
     bool wouldLoseWork() const override;
@@ -37,17 +43,18 @@ private:
     void buildQuestionArea();
     void buildAnswers();
     void buildCommands();
-    void showCurrentQuestion();
     void showAllAnswered();
     QFont questionFont(const QString& question) const;
     void select(int option);
+    void keepFinished();
     void finish();
     void keepPlace();
 
-    EnneagramModule& m_module;
-    Questionnaire m_questionnaire;
+    std::shared_ptr<EnneagramRun> m_run;
     QLabel* m_counterLabel = nullptr;
     QPlainTextEdit* m_questionBox = nullptr;
     QButtonGroup* m_answerGroup = nullptr;
     QPushButton* m_nextButton = nullptr;
+    // The run's result as kept when it finished; 0 when it was not.
+    qint64 m_keptId = 0;
 };

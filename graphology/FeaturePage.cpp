@@ -74,7 +74,8 @@ FeaturePage::FeaturePage(int feature, SamplePictures& pictures, QWidget* parent)
     place(instruction, layout.instruction);
 
     const bool oneChoice = row.choice == Choice::One;
-    auto* group = oneChoice ? new QButtonGroup(this) : nullptr;
+    m_group = oneChoice ? new QButtonGroup(this) : nullptr;
+    QButtonGroup* group = m_group;
     const QString optionName = Features::optionControlName(feature);
     for (int i = 0; i < Features::optionCount(feature); ++i) {
         auto* picture = new PictureBox(pictures, feature, i, this);
@@ -93,6 +94,7 @@ FeaturePage::FeaturePage(int feature, SamplePictures& pictures, QWidget* parent)
         place(option, layout.optionSlot(i));
         if (group)
             group->addButton(option, i);
+        connect(option, &QAbstractButton::toggled, this, &FeaturePage::selectionChanged);
         m_options.append(option);
     }
 
@@ -115,6 +117,12 @@ QList<bool> FeaturePage::selection() const
 
 void FeaturePage::setSelection(const QList<bool>& selected)
 {
-    for (qsizetype i = 0; i < m_options.size() && i < selected.size(); ++i)
-        m_options.at(i)->setChecked(selected.at(i));
+    // One choice is shown by exclusive buttons, which would keep the last
+    // one set when none is to be.
+    if (m_group)
+        m_group->setExclusive(false);
+    for (qsizetype i = 0; i < m_options.size(); ++i)
+        m_options.at(i)->setChecked(i < selected.size() && selected.at(i));
+    if (m_group)
+        m_group->setExclusive(true);
 }

@@ -6,6 +6,7 @@
 class PictureBox;
 class SamplePictures;
 class QAbstractButton;
+class QButtonGroup;
 class QPushButton;
 
 // The page of one handwriting feature, built from its row of the feature
@@ -30,11 +31,14 @@ public:
     QPushButton* backButton() const { return m_backButton; }
 
 signals:
+    // An option was set or cleared, by the user or by setSelection.
+    void selectionChanged();
     void backClicked();
     void nextClicked();
 
 private:
     int m_feature;
+    QButtonGroup* m_group = nullptr;
     QList<QAbstractButton*> m_options;
     QList<PictureBox*> m_pictures;
     QPushButton* m_backButton = nullptr;

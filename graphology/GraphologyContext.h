@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GraphologyRun.h"
+
 #include <QString>
 #include <memory>
 
@@ -13,13 +15,4 @@ struct GraphologyContext
 
     GraphologyModule* tables = nullptr;
     std::shared_ptr<SamplePictures> pictures;
-};
-
-// The subject as typed on the details window; sex is "Male", "Female" or
-// empty.
-struct GraphologySubject
-{
-    QString firstName;
-    QString lastName;
-    QString sex;
 };

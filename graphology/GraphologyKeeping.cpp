@@ -9,6 +9,7 @@
 #include "GraphologyExplanationView.h"
 #include "GraphologyModule.h"
 #include "GraphologyReportWindow.h"
+#include "GraphologyRun.h"
 #include "ResultKeeping.h"
 #include "Shell.h"
 
@@ -99,10 +100,12 @@ QString checkKept(KeptResult& kept)
     return {};
 }
 
-KeptResult keptResult(const GraphologySubject& subject, const QList<QList<bool>>& selections,
-    const ChoiceStore& choices, const QString& reportHtml, const QDateTime& started,
-    const QDateTime& finished)
+KeptResult keptResult(const GraphologyRun& run, const QString& reportHtml, const QDateTime& finished)
 {
+    const GraphologySubject& subject = run.subject();
+    const QList<QList<bool>> selections = run.selections();
+    const ChoiceStore& choices = run.readings();
+    const QDateTime started = run.started();
     QJsonArray steps;
     QJsonArray readings;
     QString firstReading;

@@ -6,8 +6,8 @@
 #include <QList>
 #include <memory>
 
-class ChoiceStore;
 class GraphologyModule;
+class GraphologyRun;
 class SamplePictures;
 class ResultKeeping;
 
@@ -19,9 +19,7 @@ namespace GraphologyKeeping {
 
 inline constexpr QLatin1String TestKey { "graphology" };
 
-KeptResult keptResult(const GraphologySubject& subject, const QList<QList<bool>>& selections,
-    const ChoiceStore& choices, const QString& reportHtml, const QDateTime& started,
-    const QDateTime& finished);
+KeptResult keptResult(const GraphologyRun& run, const QString& reportHtml, const QDateTime& finished);
 
 // Checks a handwriting result from elsewhere: the subject, and at each of the
 // 21 steps options of that step (one where the step takes one), as the

@@ -30,10 +30,11 @@
 #include <QPushButton>
 #include <QShortcut>
 
-GraphologyWizardWindow::GraphologyWizardWindow(Shell& shell, const GraphologyContext& context)
+GraphologyWizardWindow::GraphologyWizardWindow(
+    Shell& shell, const GraphologyContext& context, const GraphologyRun& run)
     : TestWindow(shell, FormName, tr("Vell Graphology"), QSize(9780, 7515), Border::FixedSingleMinimizable)
     , m_context(context)
-    , m_started(shell.services().now())
+    , m_run(run)
 {
     setMenuBarActions(buildMenuBar(this, shell, { { { tr("E&xit"), QStringLiteral("mnuExit") } } }));
     connect(
@@ -58,6 +59,8 @@ GraphologyWizardWindow::GraphologyWizardWindow(Shell& shell, const GraphologyCon
     for (int f = 0; f < Features::Count; ++f) {
         QWidget* holder = Features::at(f).tBar ? static_cast<QWidget*>(m_tBarPage) : this;
         auto* page = new FeaturePage(f, *m_context.pictures, holder);
+        connect(page, &FeaturePage::selectionChanged, this,
+            [this, f, page] { m_run.setSelection(f, page->selection()); });
         connect(page, &FeaturePage::nextClicked, this, [this, f] { next(f); });
         connect(page, &FeaturePage::backClicked, this, [this, f] { back(f); });
         m_pages.append(page);
@@ -65,10 +68,10 @@ GraphologyWizardWindow::GraphologyWizardWindow(Shell& shell, const GraphologyCon
 
     m_result = new GraphologyResultPage(shell, this);
     connect(m_result, &GraphologyResultPage::explainClicked, this, [this] {
-        // The readings shown are those of the store the report was built from.
+        // The readings shown are those of the run the report was built from.
         QList<QList<int>> choices;
         for (int feature = 0; feature < Features::Count; ++feature)
-            choices.append(m_context.tables->choices().chosenOptions(feature));
+            choices.append(m_run.readings().chosenOptions(feature));
         showGraphologyExplanation(this->shell(), *m_context.tables, *m_context.pictures, choices);
     });
     connect(m_result, &GraphologyResultPage::saveClicked, this, &GraphologyWizardWindow::save);
@@ -77,11 +80,7 @@ GraphologyWizardWindow::GraphologyWizardWindow(Shell& shell, const GraphologyCon
             restart();
     });
     m_result->setKeepBox(new KeepResultBox(services(), m_result, [this] {
-        QList<QList<bool>> selections;
-        for (const FeaturePage* page : std::as_const(m_pages))
-            selections.append(page->selection());
-        return GraphologyKeeping::keptResult(m_subject, selections, m_context.tables->choices(),
-            m_result->report()->toHtml(), m_started, services().now());
+        return GraphologyKeeping::keptResult(m_run, m_result->report()->toHtml(), services().now());
     }));
 
     // Where the reader stands, on every step but the result.
@@ -111,7 +110,28 @@ GraphologyWizardWindow::GraphologyWizardWindow(Shell& shell, const GraphologyCon
         m_stepKeys.append(shortcut);
     }
 
-    showStep(0);
+    render();
+}
+
+void GraphologyWizardWindow::render()
+{
+    // The pages show the run; nothing they do meanwhile goes back to it.
+    for (FeaturePage* page : std::as_const(m_pages)) {
+        const QSignalBlocker blocker(page);
+        page->setSelection(m_run.selection(page->feature()));
+    }
+    if (m_run.isFinished())
+        showReport();
+    showStep(m_run.step());
+}
+
+void GraphologyWizardWindow::showReport()
+{
+    // Written at the caret, which ends after it: the reader starts at the
+    // report's top, as in the other report boxes.
+    m_result->report()->clear();
+    m_result->report()->insertRuns(m_run.report());
+    m_result->report()->moveCursor(QTextCursor::Start);
 }
 
 void GraphologyWizardWindow::buildLinks()
@@ -128,7 +148,6 @@ void GraphologyWizardWindow::buildLinks()
 
 void GraphologyWizardWindow::showStep(int step)
 {
-    m_step = step;
     const bool result = step == WizardSteps::result();
     const bool tBar = !result && Features::at(step).tBar;
     // The current page goes in front; all others are hidden, so that none
@@ -161,34 +180,33 @@ void GraphologyWizardWindow::showStep(int step)
 
 void GraphologyWizardWindow::next(int feature)
 {
-    if (!m_context.tables->recordChoice(feature, m_pages.at(feature)->selection())) {
+    switch (m_run.next(feature)) {
+    case GraphologyRun::Next::Refused:
         services().showMessage(this, QMessageBox::Critical, tr("Please Select Option(s)"));
         return;
-    }
-    if (!m_recorded.contains(feature))
-        m_recorded.append(feature);
-    const int step = WizardSteps::next(feature);
-    if (step == WizardSteps::result()) {
-        // Written at the caret, which ends after it: the reader starts at
-        // the report's top, as in the other report boxes.
-        m_result->report()->insertRuns(m_context.tables->buildReport());
-        m_result->report()->moveCursor(QTextCursor::Start);
-        m_resultSaved = false;
-    }
-    showStep(step);
-    if (step == WizardSteps::result()) {
-        dropDraft(services(), GraphologyDraft::TestKey);
-        m_result->keepBox()->resultReady();
-    } else {
+    case GraphologyRun::Next::Shown:
+        showStep(m_run.step());
         keepPlace();
+        return;
+    case GraphologyRun::Next::Finished: {
+        showReport();
+        m_resultSaved = false;
+        showStep(m_run.step());
+        // The test is finished with its last step: its result is kept now,
+        // in place of its draft, whatever the user does next.
+        const qint64 keptId = keepFinishedResult(services(), this,
+            GraphologyKeeping::keptResult(m_run, m_result->report()->toHtml(), services().now()));
+        m_result->keepBox()->resultReady(keptId);
+        return;
+    }
     }
 }
 
 void GraphologyWizardWindow::pressStepButton(bool forward)
 {
-    if (m_step == WizardSteps::result())
+    if (m_run.isFinished())
         return;
-    const FeaturePage* page = m_pages.at(m_step);
+    const FeaturePage* page = m_pages.at(m_run.step());
     QPushButton* button = forward ? page->nextButton() : page->backButton();
     if (button->isVisible() && button->isEnabled())
         button->click();
@@ -196,7 +214,7 @@ void GraphologyWizardWindow::pressStepButton(bool forward)
 
 void GraphologyWizardWindow::back(int feature)
 {
-    const int step = WizardSteps::back(feature);
+    const int step = m_run.back(feature);
     if (step == WizardSteps::Leave) {
         restart();
     } else {
@@ -207,10 +225,10 @@ void GraphologyWizardWindow::back(int feature)
 
 bool GraphologyWizardWindow::wouldLoseWork() const
 {
-    if (m_step == WizardSteps::result())
+    if (m_run.isFinished())
         return !m_resultSaved && m_result->keepBox()->keptId() == 0;
     // While results are kept, every step is kept as it is taken.
-    return m_step > 0 && !keepingIsOn(services());
+    return m_run.step() > 0 && !keepingIsOn(services());
 }
 
 void GraphologyWizardWindow::save()
@@ -232,30 +250,5 @@ void GraphologyWizardWindow::restart()
 
 void GraphologyWizardWindow::keepPlace()
 {
-    GraphologyDraft::State state { m_subject.firstName, m_subject.lastName, m_subject.sex, {}, m_recorded,
-        m_step };
-    for (const FeaturePage* page : std::as_const(m_pages))
-        state.selections.append(page->selection());
-    keepDraft(services(), this, GraphologyDraft::TestKey, GraphologyDraft::write(state));
-}
-
-void GraphologyWizardWindow::restore(const GraphologyDraft::State& state)
-{
-    m_subject = { state.firstName, state.lastName, state.sex };
-    for (int feature = 0; feature < m_pages.size() && feature < state.selections.size(); ++feature)
-        m_pages.at(feature)->setSelection(state.selections.at(feature));
-    m_recorded.clear();
-    for (int feature : state.recorded) {
-        if (m_context.tables->recordChoice(feature, m_pages.at(feature)->selection()))
-            m_recorded.append(feature);
-    }
-    showStep(state.step);
-}
-
-QList<int> GraphologyWizardWindow::optionCounts()
-{
-    QList<int> counts;
-    for (const Feature& feature : Features::all())
-        counts.append(int(feature.options.size()));
-    return counts;
+    keepDraft(services(), this, GraphologyKeeping::TestKey, GraphologyDraft::write(m_run.draft()));
 }

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "GraphologyContext.h"
-#include "GraphologyDraft.h"
 #include "TestWindow.h"
-
-#include <QDateTime>
 
 class FeaturePage;
 class QGroupBox;
@@ -14,9 +11,9 @@ class GraphologyResultPage;
 
 // The wizard window "frmGraphology": one page per handwriting feature, the
 // five t-bar features as sub-pages of one T-bar page, and the result page,
-// all stacked at one place with only the current one shown. Each Next
-// records its feature's choices in the test's choice store; View Result has
-// the report built and shows it.
+// all stacked at one place with only the current one shown. The pages show
+// the run the wizard holds and send it every option set and every step; View
+// Result finishes the run, keeps its result and shows its report.
 class GraphologyWizardWindow : public TestWindow
 {
     Q_OBJECT
@@ -24,19 +21,19 @@ class GraphologyWizardWindow : public TestWindow
 public:
     static constexpr QLatin1String FormName { "frmGraphology" };
 
-    // The catalogue of the context's tables is loaded (SubjectDetailsWindow
-    // does that before it opens the wizard).
-    GraphologyWizardWindow(Shell& shell, const GraphologyContext& context);
+    // Shows the run at its step: a fresh run at the first, a run kept
+    // unfinished where it was left. The run reads the catalogue of the
+    // context's tables, which SubjectDetailsWindow loads before it opens the
+    // wizard.
+    GraphologyWizardWindow(Shell& shell, const GraphologyContext& context, const GraphologyRun& run);
 
     // The current step: a feature index, or WizardSteps::result().
-    int currentStep() const { return m_step; }
-    void setSubject(const GraphologySubject& subject) { m_subject = subject; }
-    // Puts the wizard back as it was kept unfinished: subject, every page's
-    // options, the recorded steps and the step on show.
-    void restore(const GraphologyDraft::State& state);
-    // The number of options of each feature, to check a kept draft with.
-    static QList<int> optionCounts();
+    int currentStep() const { return m_run.step(); }
+    const GraphologyRun& run() const { return m_run; }
     FeaturePage* page(int feature) const { return m_pages.at(feature); }
+    // Shows the run anew (every page's options, the step, the report), as
+    // after a change of language; the run is not touched.
+    void render();
 
     // Choices made past the first step, or a result nobody saved.
     bool wouldLoseWork() const override;
@@ -53,16 +50,14 @@ private:
     // Hands over to a fresh subject-details window.
     void restart();
     void keepPlace();
+    void showReport();
 
     GraphologyContext m_context;
+    GraphologyRun m_run;
     QList<FeaturePage*> m_pages;
     QGroupBox* m_tBarPage = nullptr;
     GraphologyResultPage* m_result = nullptr;
     QLabel* m_stepLabel = nullptr;
     QList<QShortcut*> m_stepKeys;
-    int m_step = 0;
-    GraphologySubject m_subject;
-    QList<int> m_recorded;
-    QDateTime m_started;
     bool m_resultSaved = false;
 };

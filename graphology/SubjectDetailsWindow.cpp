@@ -157,9 +157,8 @@ void SubjectDetailsWindow::goToGraphology()
         subject.sex = QStringLiteral("Male");
     else if (findChild<QRadioButton*>(QStringLiteral("Option2"))->isChecked())
         subject.sex = QStringLiteral("Female");
-    auto* wizard = new GraphologyWizardWindow(shell(), m_context);
-    wizard->setSubject(subject);
-    handOverTo(wizard);
+    handOverTo(new GraphologyWizardWindow(
+        shell(), m_context, GraphologyRun(m_context.tables->catalogue(), subject, services().now())));
 }
 
 // The wizard starts with the catalogue filled anew. Without its texts the
@@ -181,7 +180,7 @@ void SubjectDetailsWindow::loadHandling()
     const auto draft = keptDraft(services(), GraphologyDraft::TestKey);
     if (!draft)
         return;
-    const auto state = GraphologyDraft::read(draft->state, GraphologyWizardWindow::optionCounts());
+    const auto state = GraphologyDraft::read(draft->state, GraphologyRun::optionCounts());
     if (!state) {
         setDraftAside(services(), this, GraphologyDraft::TestKey);
         return;
@@ -195,7 +194,7 @@ void SubjectDetailsWindow::loadHandling()
     m_lastNameBox->setText(state->lastName);
     if (!interpretationsLoaded() || !self || isUnloaded())
         return;
-    auto* wizard = new GraphologyWizardWindow(shell(), m_context);
-    wizard->restore(*state);
-    handOverTo(wizard);
+    // The draft keeps no start time: the run counts as started when resumed.
+    handOverTo(new GraphologyWizardWindow(
+        shell(), m_context, GraphologyRun(m_context.tables->catalogue(), *state, services().now())));
 }

@@ -50,6 +50,22 @@ qint64 keepResult(const Services& services, QWidget* parent, const KeptResult& r
     return *id;
 }
 
+qint64 keepFinishedResult(const Services& services, QWidget* parent, const KeptResult& result)
+{
+    ResultKeeping* keeping = services.keeping.get();
+    if (!keeping || !keeping->isOn())
+        return 0;
+    const auto id = keeping->store().finish(result);
+    sayKeepingProblemOnce(services, parent);
+    if (!id) {
+        // The draft stays where it was; the result waits to be kept.
+        keeping->keepLater(result);
+        return 0;
+    }
+    keeping->notifyResultsChanged();
+    return *id;
+}
+
 void showKeepingProblem(const Services& services, QWidget* parent)
 {
     if (!services.keeping)
@@ -112,10 +128,11 @@ KeepResultBox::KeepResultBox(
     updateState();
 }
 
-void KeepResultBox::resultReady()
+void KeepResultBox::resultReady(qint64 keptId)
 {
     m_hasResult = true;
-    m_keptId = 0;
+    // Deleted in the results window since, it is kept again below.
+    m_keptId = keptId != 0 && m_services.keeping && m_services.keeping->store().contains(keptId) ? keptId : 0;
     follow(m_services.keeping && m_services.keeping->isOn());
 }
 

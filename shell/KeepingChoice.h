@@ -23,6 +23,11 @@ bool chooseKeeping(const Services& services, QWidget* parent, bool on);
 // id, or 0 when it was not kept.
 qint64 keepResult(const Services& services, QWidget* parent, const KeptResult& result);
 
+// Keeps a test's result at the moment the test is finished, and drops its
+// draft in the same change, so that a program killed at any moment has one
+// or the other. Said and returned as keepResult does.
+qint64 keepFinishedResult(const Services& services, QWidget* parent, const KeptResult& result);
+
 // Whether results are kept: then an unfinished test is kept as it goes, and
 // closing its window loses nothing.
 bool keepingIsOn(const Services& services);
@@ -62,8 +67,9 @@ class KeepResultBox : public QCheckBox
 public:
     KeepResultBox(const Services& services, QWidget* parent, std::function<KeptResult()> currentResult);
 
-    // A finished result is on show: kept now if keeping is on.
-    void resultReady();
+    // A finished result is on show: kept now if keeping is on, unless it was
+    // kept already as keptId when the test finished.
+    void resultReady(qint64 keptId = 0);
     // The result on show is gone (the test starts again).
     void resultGone();
     qint64 keptId() const { return m_keptId; }

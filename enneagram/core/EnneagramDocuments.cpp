@@ -1,6 +1,6 @@
 #include "EnneagramDocuments.h"
 
-#include "EnneagramModule.h"
+#include "EnneagramRun.h"
 
 #include <QCoreApplication>
 
@@ -46,21 +46,21 @@ Runs wingAccount(const EnneagramResult& result)
     return runs;
 }
 
-Runs questionsAndAnswers(const EnneagramModule& module)
+Runs questionsAndAnswers(const EnneagramRun& run)
 {
     Runs runs { heading(QCoreApplication::translate("Enneagram", "Questions-Answers") + Paragraph) };
-    for (int position = 0; position < EnneagramModule::QuestionCount; ++position) {
-        runs.append(question(module.questionAt(position) + LineBreak));
-        runs.append(body(module.GivenAnswers[position] + Paragraph));
+    for (int position = 0; position < EnneagramRun::QuestionCount; ++position) {
+        runs.append(question(run.questionTextAt(position) + LineBreak));
+        runs.append(body(run.answers()[position] + Paragraph));
     }
     return runs;
 }
 
 } // namespace
 
-Runs resultDocument(const EnneagramModule& module)
+Runs resultDocument(const EnneagramRun& run)
 {
-    const EnneagramResult& result = module.Result;
+    const EnneagramResult& result = run.result();
     Runs runs {
         heading(QCoreApplication::translate("Enneagram", "Your Vudidorovov Type is %1").arg(result.typeName)
             + LineBreak),
@@ -69,13 +69,13 @@ Runs resultDocument(const EnneagramModule& module)
         wingNote(),
     };
     runs += wingAccount(result);
-    runs += questionsAndAnswers(module);
+    runs += questionsAndAnswers(run);
     return runs;
 }
 
-Runs reportDocument(const EnneagramModule& module)
+Runs reportDocument(const EnneagramRun& run)
 {
-    const EnneagramResult& result = module.Result;
+    const EnneagramResult& result = run.result();
     Runs runs {
         heading(QCoreApplication::translate("Enneagram", "Vudidorovov Type: ")),
         body(result.typeName + Paragraph),
@@ -86,6 +86,6 @@ Runs reportDocument(const EnneagramModule& module)
         heading(QCoreApplication::translate("Enneagram", "Wind Description: ")),
     };
     runs += wingAccount(result);
-    runs += questionsAndAnswers(module);
+    runs += questionsAndAnswers(run);
     return runs;
 }

@@ -1,7 +1,5 @@
 #include "GraphologyModule.h"
 
-#include "GraphologyReport.h"
-
 GraphologyModule::GraphologyModule()
     : GraphologyModule(interpretationsResource())
 { }
@@ -13,14 +11,4 @@ GraphologyModule::GraphologyModule(const QByteArray& interpretations)
 bool GraphologyModule::loadInterpretations(QString* error)
 {
     return m_catalogue.load(m_interpretations, error);
-}
-
-bool GraphologyModule::recordChoice(int feature, const QList<bool>& selected)
-{
-    return m_choices.record(feature, selected, m_catalogue);
-}
-
-Runs GraphologyModule::buildReport() const
-{
-    return ::buildReport(m_choices);
 }

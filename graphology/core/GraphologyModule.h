@@ -1,12 +1,11 @@
 #pragma once
 
-#include "ChoiceStore.h"
 #include "InterpretationCatalogue.h"
-#include "Runs.h"
 
-// The graphology test's tables that outlive its windows: the interpretation
-// catalogue and the store of recorded choices. The program keeps one for its
-// whole run and hands it to the windows; a test makes its own.
+// The graphology test's table that outlives its windows: the interpretation
+// catalogue, which every run reads its readings from. The program keeps one
+// for its whole run and hands it to the windows; a test makes its own. What
+// one run of the test holds is a GraphologyRun.
 class GraphologyModule
 {
 public:
@@ -19,16 +18,9 @@ public:
     // failure the catalogue is empty and error says why.
     [[nodiscard]] bool loadInterpretations(QString* error = nullptr);
 
-    // Records a wizard step from the selection state of its options.
-    bool recordChoice(int feature, const QList<bool>& selected);
-
-    Runs buildReport() const;
-
     const InterpretationCatalogue& catalogue() const { return m_catalogue; }
-    const ChoiceStore& choices() const { return m_choices; }
 
 private:
     QByteArray m_interpretations;
     InterpretationCatalogue m_catalogue;
-    ChoiceStore m_choices;
 };

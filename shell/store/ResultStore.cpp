@@ -456,6 +456,26 @@ std::optional<qint64> ResultStore::add(const KeptResult& result)
     return id;
 }
 
+std::optional<qint64> ResultStore::finish(const KeptResult& result)
+{
+    qint64 id = 0;
+    const bool done = inTransaction(
+        QCoreApplication::translate("ResultStore", "Keeping a result in"), [&](QSqlDatabase& db) {
+            bool inserted = false;
+            QString error;
+            id = insertResult(db, result, inserted, error);
+            if (!error.isEmpty())
+                return error;
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("DELETE FROM drafts WHERE test = ?"));
+            query.addBindValue(result.test);
+            return query.exec() ? QString() : query.lastError().text();
+        });
+    if (!done)
+        return std::nullopt;
+    return id;
+}
+
 std::optional<int> ResultStore::addAll(const QList<KeptResult>& results)
 {
     int added = 0;

@@ -59,6 +59,9 @@ public:
     // Keeps the result and returns its id; a result already kept (same test,
     // finish time and inputs) is not kept twice: its id comes back.
     std::optional<qint64> add(const KeptResult& result);
+    // Keeps a test's result and drops its draft in one transaction: a kill at
+    // any moment leaves either the draft or the result, never neither.
+    std::optional<qint64> finish(const KeptResult& result);
     // Keeps all of them in one transaction, or none; how many were new.
     std::optional<int> addAll(const QList<KeptResult>& results);
     std::optional<KeptResult> result(qint64 id);

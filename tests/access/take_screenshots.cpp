@@ -1,6 +1,8 @@
 // Not a test: writes screenshots of the suite for the README, on whatever
 // screen the platform gives (see tests/access/CMakeLists.txt).
 // Usage: take_screenshots <folder> <prefix>
+#include "EnneagramRun.h"
+#include "QuestionsWindow.h"
 #include "SuiteFixture.h"
 
 #include <QApplication>
@@ -38,11 +40,10 @@ int main(int argc, char* argv[])
         ok &= shoot(suite, path("-main-window.png"));
         ok &= suite.reachQuestions();
         // The longest question, which takes a smaller face to fit its box.
-        const EnneagramModule& module = suite.suite.enneagram;
+        const EnneagramRun& run = suite.window<QuestionsWindow>()->run();
         int longest = 0;
-        for (int p = 0; p < EnneagramModule::QuestionCount; ++p) {
-            if (module.QuestionBank[module.QuestionOrder[p]].size()
-                > module.QuestionBank[module.QuestionOrder[longest]].size())
+        for (int p = 0; p < EnneagramRun::QuestionCount; ++p) {
+            if (run.questionTextAt(p).size() > run.questionTextAt(longest).size())
                 longest = p;
         }
         for (int i = 0; i < longest; ++i)

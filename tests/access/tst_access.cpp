@@ -1,5 +1,6 @@
 #include "ColorPanel.h"
 #include "EnneagramResultWindow.h"
+#include "EnneagramRun.h"
 #include "Features.h"
 #include "FocusFrameStyle.h"
 #include "LinkLabel.h"
@@ -125,7 +126,7 @@ void TestAccess::enterGoesTheWayForward_data()
            })
         << windowOf<QuestionsWindow>() << "optAnswer(1)" << Step([](SuiteFixture& s) {
                return questionCounter(s) == QLatin1String("Question No. 2 of 54")
-                   && s.suite.enneagram.GivenAnswers[0] == QLatin1String("No");
+                   && s.window<QuestionsWindow>()->run().answers()[0] == QLatin1String("No");
            })
         << "optAnswer(1)";
     QTest::newRow("enneagram result opens on the report")
@@ -345,8 +346,7 @@ void TestAccess::accessibleNames()
     QWidget* question = m_suite->control(m_suite->window<QuestionsWindow>(), QStringLiteral("txtQuestions"));
     QAccessibleInterface* questionAccess = QAccessible::queryAccessibleInterface(question);
     QCOMPARE(questionAccess->text(QAccessible::Name), QStringLiteral("Question No. 1 of 54"));
-    const QString firstQuestion
-        = m_suite->suite.enneagram.QuestionBank[m_suite->suite.enneagram.QuestionOrder[0]];
+    const QString firstQuestion = m_suite->window<QuestionsWindow>()->run().questionTextAt(0);
     QCOMPARE(questionAccess->textInterface()->text(0, questionAccess->textInterface()->characterCount()),
         firstQuestion);
     QCOMPARE(QAccessible::queryAccessibleInterface(
@@ -360,12 +360,12 @@ void TestAccess::accessibleNames()
 
     // The bars of the chart.
     QVERIFY(m_suite->reachEnneagramResult());
-    const EnneagramModule& module = m_suite->suite.enneagram;
+    const EnneagramRun& run = m_suite->window<EnneagramResultWindow>()->run();
     for (int i = 0; i < 9; ++i) {
         QWidget* bar = m_suite->control(
             m_suite->window<EnneagramResultWindow>(), QStringLiteral("lblCurve(%1)").arg(i));
         QCOMPARE(QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Name),
-            QStringLiteral("%1, %2 percent").arg(module.TypeNames[i]).arg(module.Result.percent[i]));
+            QStringLiteral("%1, %2 percent").arg(run.tables().typeName(i + 1)).arg(run.result().percent[i]));
     }
 
     // The sample pictures are named by their options.
@@ -744,13 +744,13 @@ void TestAccess::screenReaderTellsControlsApart()
     QVERIFY(m_suite->reachEnneagramResult());
     auto* result = m_suite->window<EnneagramResultWindow>();
     QVERIFY(result);
-    const EnneagramModule& module = m_suite->suite.enneagram;
+    const EnneagramRun& run = result->run();
     for (int i = 0; i < 9; ++i) {
         QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(
             m_suite->control(result, QStringLiteral("lblCurve(%1)").arg(i)));
         QCOMPARE(bar->role(), QAccessible::ProgressBar);
         QVERIFY(bar->valueInterface());
-        QCOMPARE(bar->valueInterface()->currentValue().toInt(), module.Result.percent[i]);
+        QCOMPARE(bar->valueInterface()->currentValue().toInt(), run.result().percent[i]);
         QVERIFY(!bar->state().invisible);
         QAccessibleInterface* square = QAccessible::queryAccessibleInterface(
             m_suite->control(result, QStringLiteral("shpLegend(%1)").arg(i)));

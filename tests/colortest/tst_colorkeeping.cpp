@@ -180,6 +180,48 @@ private slots:
             workedExample().first());
     }
 
+    // The sixteenth pick finishes the test: its result is kept and its draft
+    // dropped then, while the result waits to be shown, so that a program
+    // that ends there loses neither ranking and offers nothing to continue.
+    void sixteenthPickKeepsTheResult()
+    {
+        ColorTestDriver driver;
+        ResultKeeping& keeping = *driver.fake().services.keeping;
+        keeping.setOn(true);
+        driver.launch();
+        QVERIFY(driver.pickColors(workedExample()));
+        driver.runCountdown();
+        QVERIFY(driver.click("cmdContinue"));
+        QList<int> reversed = workedExample();
+        std::reverse(reversed.begin(), reversed.end());
+        QVERIFY(driver.pickColors(reversed.mid(0, 7)));
+        QVERIFY(keeping.store().draft(QStringLiteral("color")));
+        QCOMPARE(keeping.store().count(), 0);
+
+        QVERIFY(driver.pickColors(reversed.mid(7)));
+        QVERIFY(!keeping.store().draft(QStringLiteral("color")));
+        const QList<KeptResult> kept = keeping.store().allResults();
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.first().inputs.value(QStringLiteral("secondRanking")).toArray().last().toInt(),
+            reversed.last());
+
+        // Shown, the result is the one kept, not kept twice.
+        QVERIFY(driver.click("cmdContinue"));
+        QVERIFY(driver.form()->resultPage()->isVisible());
+        QCOMPARE(keeping.store().count(), 1);
+        QCOMPARE(driver.form()->keepBox()->keptId(), kept.first().id);
+        QCOMPARE(driver.form()->keepBox()->text(), QStringLiteral("This result is kept"));
+        QCOMPARE(
+            kept.first().report, ColorReportWindow::reportHtml(driver.form()->resultPage()->resultTexts()));
+
+        // The window goes; the next start offers nothing to continue.
+        driver.form()->unload();
+        driver.fake().messages.clear();
+        driver.launch();
+        QVERIFY(driver.fake().messages.isEmpty());
+        QCOMPARE(driver.form()->rankings().rankingsDone(), 0);
+    }
+
     // Esc, the close box or Alt+F4 on the question: not now. The first
     // ranking shows, the kept one stays, and the question comes again.
     void unansweredQuestionKeepsTheDraft()

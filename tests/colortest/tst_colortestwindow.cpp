@@ -1,4 +1,5 @@
 #include "ColorPanel.h"
+#include "ColorRun.h"
 #include "ColorTables.h"
 #include "ColorTestDriver.h"
 #include "ExplainWindow.h"
@@ -84,6 +85,8 @@ private slots:
     void countdownFromFiftyNineToZero();
     void realTickerTicksUntilStopped();
     void secondRankingMakesTheResultReady();
+    void renderingAgainKeepsTheWork_data();
+    void renderingAgainKeepsTheWork();
     void resultShowsTheWorkedExample();
     void sameChoicesGiveTheSameResultWhateverTheArrangements();
     void nextAndBackWalkTheSections();
@@ -711,6 +714,94 @@ void TestColorTestWindow::panelsAreNamedAndWorkByKeyboard()
         QCOMPARE(driver.form()->rankings().chosenColors().at(panel + 1), value);
     }
     QVERIFY(driver.isShown("fraTime"));
+}
+
+void TestColorTestWindow::renderingAgainKeepsTheWork_data()
+{
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<QString>("page"); // in front afterwards
+    QTest::newRow("first ranking, three picked") << 0 << "fraColorBoxes";
+    QTest::newRow("countdown under way") << 1 << "fraTime";
+    QTest::newRow("second ranking, two picked") << 2 << "fraColorBoxes";
+    QTest::newRow("both ranked") << 3 << "fraTime";
+    QTest::newRow("result") << 4 << "fraResult";
+}
+
+// The window shows its run: drawn again (as after a change of language), it
+// shows the same place, panels and countdown, and the run is untouched.
+void TestColorTestWindow::renderingAgainKeepsTheWork()
+{
+    QFETCH(int, stage);
+    QFETCH(QString, page);
+    ColorTestDriver driver;
+    driver.launch();
+    ColorTestWindow* form = driver.form();
+    if (stage == 0) {
+        QVERIFY(driver.pickPanels({ 0, 5, 2 }));
+    } else {
+        QVERIFY(driver.pickColors(workedExample()));
+        for (int tick = 0; tick < 10; ++tick)
+            form->countdownStep();
+    }
+    if (stage >= 2) {
+        driver.runCountdown();
+        QVERIFY(driver.click(QStringLiteral("cmdContinue")));
+        QVERIFY(driver.pickPanels({ 1, 6 }));
+    }
+    if (stage >= 3)
+        QVERIFY(driver.pickPanels({ 0, 2, 3, 4, 5, 7 }));
+    if (stage == 4)
+        QVERIFY(driver.click(QStringLiteral("cmdContinue")));
+
+    const ColorRun& run = form->run();
+    const ColorRun::Place place = run.place();
+    const int clicks = run.rankings().clickCount();
+    const int secondsLeft = run.rankings().secondsLeft();
+    QList<int> chosen;
+    for (int position = 1; position <= ChosenColors::Positions; ++position)
+        chosen.append(run.rankings().chosenColors().at(position));
+    // Every page and panel shown and the countdown blank, as in a window
+    // built anew.
+    for (const char* name : { "fraColorBoxes", "fraTime", "fraResult" })
+        driver.control(QLatin1String(name))->show();
+    for (int panel = 0; panel < ColorRankings::PanelCount; ++panel)
+        driver.control(QStringLiteral("lblPicBox(%1)").arg(panel))->show();
+    driver.label(QStringLiteral("lblRemainSec"))->setText(QString());
+
+    form->render();
+    for (const char* name : { "fraColorBoxes", "fraTime", "fraResult" })
+        QCOMPARE(driver.isShown(QLatin1String(name)), page == QLatin1String(name));
+    QCOMPARE(run.place(), place);
+    QCOMPARE(run.rankings().clickCount(), clicks);
+    QCOMPARE(run.rankings().secondsLeft(), secondsLeft);
+    for (int position = 1; position <= ChosenColors::Positions; ++position)
+        QCOMPARE(run.rankings().chosenColors().at(position), chosen.at(position - 1));
+    switch (stage) {
+    case 0:
+    case 2:
+        for (int panel = 0; panel < ColorRankings::PanelCount; ++panel) {
+            QCOMPARE(driver.isShown(QStringLiteral("lblPicBox(%1)").arg(panel)), !run.isPicked(panel));
+            QCOMPARE(driver.panelValue(panel), run.rankings().panelColor(panel));
+        }
+        QCOMPARE(run.isPicked(stage == 0 ? 5 : 6), true);
+        break;
+    case 1:
+        QCOMPARE(secondsLeft, ColorRankings::CountdownSeconds - 11);
+        QCOMPARE(driver.label(QStringLiteral("lblRemainSec"))->text(), QStringLiteral("49 seconds"));
+        QVERIFY(!driver.button(QStringLiteral("cmdContinue"))->isEnabled());
+        // The countdown goes on from where it stood.
+        QCOMPARE(driver.runCountdown(), 49);
+        break;
+    case 3:
+        QCOMPARE(driver.button(QStringLiteral("cmdContinue"))->text(), QStringLiteral("Display Result"));
+        QVERIFY(driver.button(QStringLiteral("cmdContinue"))->isEnabled());
+        QVERIFY(!driver.isShown(QStringLiteral("lblRemainSec")));
+        break;
+    case 4:
+        QCOMPARE(form->resultPage()->resultTexts(), run.resultTexts(driver.module()));
+        QVERIFY(driver.isShown(QStringLiteral("cmdBack")));
+        break;
+    }
 }
 
 QTEST_MAIN(TestColorTestWindow)

@@ -5,10 +5,12 @@
 #include "ComparisonWindow.h"
 #include "EnneagramKeeping.h"
 #include "EnneagramModule.h"
+#include "EnneagramRun.h"
 #include "FakeServices.h"
 #include "Features.h"
 #include "GraphologyKeeping.h"
 #include "GraphologyModule.h"
+#include "GraphologyRun.h"
 #include "MainWindow.h"
 #include "PairKeys.h"
 #include "Palette.h"
@@ -51,20 +53,24 @@ private:
     }
     static KeptResult enneagram(double typeSevenScore, int dayNumber)
     {
-        EnneagramModule module;
-        module.Result.scores = { 1, 1, 1, 5, 3, 1, typeSevenScore, 1, 1 };
-        return EnneagramKeeping::keptResult(module, QString(), day(dayNumber));
+        const EnneagramModule module;
+        KeptResult kept = EnneagramKeeping::keptResult(EnneagramRun(module), QString(), day(dayNumber));
+        QJsonArray scores;
+        for (const double score : { 1.0, 1.0, 1.0, 5.0, 3.0, 1.0, typeSevenScore, 1.0, 1.0 })
+            scores.append(score);
+        kept.result[QStringLiteral("scores")] = scores;
+        return kept;
     }
     static KeptResult graphology(int firstOption, int dayNumber)
     {
-        QList<QList<bool>> selections;
-        for (int feature = 0; feature < Features::Count; ++feature)
-            selections.append(QList<bool>(Features::optionCount(feature), false));
-        selections[0][firstOption] = true;
-        KeptResult kept = GraphologyKeeping::keptResult(
+        const InterpretationCatalogue catalogue;
+        GraphologyRun run(catalogue,
             GraphologySubject { QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("F") },
-            selections, ChoiceStore(), QString(), day(dayNumber), day(dayNumber));
-        return kept;
+            day(dayNumber));
+        QList<bool> first(Features::optionCount(0), false);
+        first[firstOption] = true;
+        run.setSelection(0, first);
+        return GraphologyKeeping::keptResult(run, QString(), day(dayNumber));
     }
 };
 

@@ -11,6 +11,27 @@ Q_DECLARE_METATYPE(Scores)
 
 namespace {
 
+// One answered test: its inputs and the result shown for them, with the
+// fixed tables they are read against.
+struct AnsweredTest
+{
+    AnsweredTest()
+    {
+        for (int question = 0; question < 54; ++question)
+            answerKey[question] = tables.expectedAnswer(question);
+        for (int type = 1; type <= 9; ++type)
+            typeNames[type - 1] = tables.typeName(type);
+    }
+    void score() { result = tables.score(questionOrder, givenAnswers); }
+
+    EnneagramModule tables;
+    QuestionOrder questionOrder {};
+    GivenAnswers givenAnswers;
+    std::array<QString, 54> answerKey;
+    std::array<QString, 9> typeNames;
+    EnneagramResult result;
+};
+
 QString opposite(const QString& expected)
 {
     return expected == AnswerYes ? QString(AnswerNo) : QString(AnswerYes);
@@ -19,9 +40,8 @@ QString opposite(const QString& expected)
 // A module whose answers give each type the score wanted: whole points from
 // expected answers, a half from one "May Be", the rest answered against the
 // key; asked in an order drawn from the seed.
-void answerForScores(EnneagramModule& module, const Scores& wanted, quint32 seed)
+void answerForScores(AnsweredTest& module, const Scores& wanted, quint32 seed)
 {
-    module.fillQuestionBank();
     std::array<qint16, 54> order {};
     std::iota(order.begin(), order.end(), qint16(0));
     QRandomGenerator random(seed);
@@ -31,45 +51,44 @@ void answerForScores(EnneagramModule& module, const Scores& wanted, quint32 seed
         const int halves = qRound(wanted[type - 1] * 2);
         for (int i = 0; i < 6; ++i) {
             const int question = 6 * (type - 1) + i;
-            const QString& key = module.AnswerKey[question];
+            const QString& key = module.answerKey[question];
             byQuestion[question] = i < halves / 2
                 ? key
                 : (i == halves / 2 && halves % 2 ? QString(AnswerMayBe) : opposite(key));
         }
     }
     for (int position = 0; position < 54; ++position) {
-        module.QuestionOrder[position] = order[position];
-        module.GivenAnswers[position] = byQuestion[order[position]];
+        module.questionOrder[position] = order[position];
+        module.givenAnswers[position] = byQuestion[order[position]];
     }
 }
 
-void answerAtRandom(EnneagramModule& module, quint32 seed)
+void answerAtRandom(AnsweredTest& module, quint32 seed)
 {
-    module.fillQuestionBank();
     QRandomGenerator random(seed);
     std::array<qint16, 54> order {};
     std::iota(order.begin(), order.end(), qint16(0));
     std::shuffle(order.begin(), order.end(), random);
     const QString answers[] = { AnswerYes, AnswerNo, AnswerMayBe };
     for (int position = 0; position < 54; ++position) {
-        module.QuestionOrder[position] = order[position];
-        module.GivenAnswers[position] = answers[random.bounded(3)];
+        module.questionOrder[position] = order[position];
+        module.givenAnswers[position] = answers[random.bounded(3)];
     }
 }
 
 // What every explanation must hold against the result the module shows for
 // the same answers.
-void checkAgainstShownResult(const EnneagramModule& module, const EnneagramScoring& scoring)
+void checkAgainstShownResult(const AnsweredTest& module, const EnneagramScoring& scoring)
 {
-    const EnneagramResult& shown = module.Result;
+    const EnneagramResult& shown = module.result;
     std::array<bool, 54> positionSeen {};
     for (int type = 1; type <= 9; ++type) {
         double sum = 0.0;
         for (const QuestionContribution& item : scoring.contributions[type - 1]) {
             QCOMPARE(typeOfQuestion(item.question), type);
-            QCOMPARE(module.QuestionOrder[item.position], item.question);
-            QCOMPARE(item.answer, module.GivenAnswers[item.position]);
-            QCOMPARE(item.expected, module.AnswerKey[item.question]);
+            QCOMPARE(module.questionOrder[item.position], item.question);
+            QCOMPARE(item.answer, module.givenAnswers[item.position]);
+            QCOMPARE(item.expected, module.answerKey[item.question]);
             const double points = item.answer == item.expected ? 1.0 : item.answer == AnswerMayBe ? 0.5 : 0.0;
             QCOMPARE(item.points, points);
             QVERIFY2(!positionSeen[item.position], "a position explained twice");
@@ -110,10 +129,10 @@ void checkAgainstShownResult(const EnneagramModule& module, const EnneagramScori
     QCOMPARE(wing.balanced, shown.balanced);
     if (wing.balanced) {
         QCOMPARE(wing.wing, 0);
-        QCOMPARE(shown.balancedPair[0].name, module.TypeNames[wing.before - 1]);
-        QCOMPARE(shown.balancedPair[1].name, module.TypeNames[wing.after - 1]);
+        QCOMPARE(shown.balancedPair[0].name, module.typeNames[wing.before - 1]);
+        QCOMPARE(shown.balancedPair[1].name, module.typeNames[wing.after - 1]);
     } else {
-        QCOMPARE(shown.wingName, module.TypeNames[wing.wing - 1]);
+        QCOMPARE(shown.wingName, module.typeNames[wing.wing - 1]);
         QVERIFY(wing.margin() > 0);
     }
 }
@@ -171,13 +190,13 @@ void TestEnneagramExplanation::decisions()
     QFETCH(double, margin);
     QFETCH(int, wing);
 
-    EnneagramModule module;
+    AnsweredTest module;
     answerForScores(module, scores, 7);
-    module.scoreAnswers();
+    module.score();
     const EnneagramScoring scoring
-        = scoreEnneagram(module.QuestionOrder, module.GivenAnswers, module.AnswerKey);
+        = scoreEnneagram(module.questionOrder, module.givenAnswers, module.answerKey);
 
-    QCOMPARE(module.Result.scores, scores);
+    QCOMPARE(module.result.scores, scores);
     checkAgainstShownResult(module, scoring);
     QCOMPARE(scoring.decision.type, type);
     QCOMPARE(scoring.decision.tiedWith, tiedWith);
@@ -192,16 +211,15 @@ void TestEnneagramExplanation::keptInputsExplainAlike()
 {
     // A kept result holds only the order and the answers: explained from
     // copies of them, it reads exactly as it did when it was new.
-    EnneagramModule module;
+    AnsweredTest module;
     answerAtRandom(module, 99);
-    module.scoreAnswers();
+    module.score();
     const EnneagramScoring fresh
-        = scoreEnneagram(module.QuestionOrder, module.GivenAnswers, module.AnswerKey);
-    const std::array<qint16, 54> keptOrder = module.QuestionOrder;
-    const std::array<QString, 54> keptAnswers = module.GivenAnswers;
-    EnneagramModule later;
-    later.fillQuestionBank();
-    const EnneagramScoring kept = scoreEnneagram(keptOrder, keptAnswers, later.AnswerKey);
+        = scoreEnneagram(module.questionOrder, module.givenAnswers, module.answerKey);
+    const std::array<qint16, 54> keptOrder = module.questionOrder;
+    const std::array<QString, 54> keptAnswers = module.givenAnswers;
+    AnsweredTest later;
+    const EnneagramScoring kept = scoreEnneagram(keptOrder, keptAnswers, later.answerKey);
     QCOMPARE(kept.scores, fresh.scores);
     QCOMPARE(kept.decision.type, fresh.decision.type);
     QCOMPARE(kept.decision.runnerUp, fresh.decision.runnerUp);
@@ -217,11 +235,11 @@ void TestEnneagramExplanation::keptInputsExplainAlike()
 void TestEnneagramExplanation::seededAnswerSets()
 {
     for (quint32 seed = 1; seed <= 500; ++seed) {
-        EnneagramModule module;
+        AnsweredTest module;
         answerAtRandom(module, seed);
-        module.scoreAnswers();
+        module.score();
         const EnneagramScoring scoring
-            = scoreEnneagram(module.QuestionOrder, module.GivenAnswers, module.AnswerKey);
+            = scoreEnneagram(module.questionOrder, module.givenAnswers, module.answerKey);
         checkAgainstShownResult(module, scoring);
         if (QTest::currentTestFailed()) {
             qWarning("seed %u", seed);

@@ -1,7 +1,8 @@
-#include "EnneagramDraft.h"
+#include "Draws.h"
 #include "EnneagramIntroWindow.h"
-#include "EnneagramModule.h"
+#include "EnneagramKeeping.h"
 #include "EnneagramResultWindow.h"
+#include "EnneagramRun.h"
 #include "EnneagramTest.h"
 #include "FakeServices.h"
 #include "MainWindow.h"
@@ -10,6 +11,7 @@
 #include "TestSupport.h"
 #include "TestWindow.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -54,6 +56,7 @@ private slots:
     void aStoreThatCannotBeWrittenIsSaidOnce_data();
     void aStoreThatCannotBeWrittenIsSaidOnce();
     void keepingOffKeepsNoDraft();
+    void lastAnswerKeepsTheResult();
 
 private:
     template<typename Window> Window* window() const { return m_main->testWindow<Window>(); }
@@ -112,12 +115,22 @@ void TestEnneagramResume::draftsThatDoNotFitAreRefused()
 {
     QFETCH(QString, change);
     QFETCH(bool, fits);
-    EnneagramModule module;
-    for (int i = 0; i < EnneagramModule::QuestionCount; ++i)
-        module.QuestionOrder[i] = qint16(EnneagramModule::QuestionCount - 1 - i);
-    for (int i = 0; i < 10; ++i)
-        module.GivenAnswers[i] = i % 2 ? QString(AnswerYes) : QString(AnswerMayBe);
-    QJsonObject state = EnneagramDraft::state(module, 10);
+    const EnneagramModule module;
+    EnneagramRun kept(module);
+    {
+        // A run whose order is the bank's backwards, ten answers in.
+        SequenceRandom random;
+        random.values.clear();
+        for (int v = 53; v >= 1; --v)
+            random.values.append((v - 0.5) / 54);
+        random.values.append((54 - 0.5) / 54);
+        kept = EnneagramRun::drawn(module, random, QDateTime::currentDateTimeUtc());
+        for (int i = 0; i < 10; ++i) {
+            kept.select(i % 2 ? EnneagramRun::Yes : EnneagramRun::MayBe);
+            kept.next();
+        }
+    }
+    QJsonObject state = kept.draft();
     QJsonArray order = state.value(QStringLiteral("questionOrder")).toArray();
     QJsonArray answers = state.value(QStringLiteral("answers")).toArray();
     if (change == QLatin1String("repeat"))
@@ -133,15 +146,14 @@ void TestEnneagramResume::draftsThatDoNotFitAreRefused()
     state[QStringLiteral("questionOrder")] = order;
     state[QStringLiteral("answers")] = answers;
 
-    EnneagramModule restored;
-    const auto position = EnneagramDraft::restore(restored, state);
-    QCOMPARE(position.has_value(), fits);
+    const auto restored = EnneagramRun::fromDraft(module, state);
+    QCOMPARE(restored.has_value(), fits);
     if (fits) {
-        QCOMPARE(*position, 10);
-        QCOMPARE(restored.QuestionOrder, module.QuestionOrder);
-        QCOMPARE(restored.GivenAnswers, module.GivenAnswers);
-    } else {
-        QCOMPARE(restored.QuestionOrder[0], qint16(0)); // untouched
+        QCOMPARE(restored->position(), 10);
+        QCOMPARE(restored->order(), kept.order());
+        QCOMPARE(restored->answers(), kept.answers());
+        QCOMPARE(restored->selected(), EnneagramRun::Yes);
+        QCOMPARE(restored->started().toMSecsSinceEpoch(), kept.started().toMSecsSinceEpoch());
     }
 }
 
@@ -152,9 +164,8 @@ void TestEnneagramResume::continueRestoresOrderAnswersAndPlace()
     QVERIFY(click<EnneagramIntroWindow>("cmdTest"));
     QVERIFY(window<QuestionsWindow>());
     QVERIFY(answer(30));
-    const EnneagramModule& module = m_module;
-    const auto order = module.QuestionOrder;
-    const auto answers = module.GivenAnswers;
+    const auto order = window<QuestionsWindow>()->run().order();
+    const auto answers = window<QuestionsWindow>()->run().answers();
     window<QuestionsWindow>()->unload();
 
     // A new start draws another order unless the user continues.
@@ -171,8 +182,8 @@ void TestEnneagramResume::continueRestoresOrderAnswersAndPlace()
     QCOMPARE(question.buttonTexts.value(QMessageBox::No), QStringLiteral("Start afresh"));
 
     QTRY_VERIFY(window<QuestionsWindow>());
-    QCOMPARE(module.QuestionOrder, order);
-    QCOMPARE(module.GivenAnswers, answers);
+    QCOMPARE(window<QuestionsWindow>()->run().order(), order);
+    QCOMPARE(window<QuestionsWindow>()->run().answers(), answers);
     QCOMPARE(window<QuestionsWindow>()->findChild<QLabel*>(QStringLiteral("lblQNo"))->text(),
         QStringLiteral("Question No. 31 of 54"));
     // The answer last given stays selected, as it did before the break.
@@ -182,7 +193,7 @@ void TestEnneagramResume::continueRestoresOrderAnswersAndPlace()
     QVERIFY(answer(24));
     QVERIFY(click<QuestionsWindow>("cmdNext"));
     QTRY_VERIFY(window<EnneagramResultWindow>());
-    QVERIFY(!m_fake->services.keeping->store().draft(EnneagramDraft::TestKey));
+    QVERIFY(!m_fake->services.keeping->store().draft(EnneagramKeeping::TestKey));
     QCOMPARE(m_fake->services.keeping->store().count(), 1);
 }
 
@@ -198,8 +209,8 @@ void TestEnneagramResume::startAfreshDropsTheDraft()
     QTRY_VERIFY(window<QuestionsWindow>());
     QCOMPARE(window<QuestionsWindow>()->findChild<QLabel*>(QStringLiteral("lblQNo"))->text(),
         QStringLiteral("Question No. 1 of 54"));
-    QVERIFY(m_module.GivenAnswers[0].isEmpty());
-    QVERIFY(!m_fake->services.keeping->store().draft(EnneagramDraft::TestKey));
+    QVERIFY(window<QuestionsWindow>()->run().answers()[0].isEmpty());
+    QVERIFY(!m_fake->services.keeping->store().draft(EnneagramKeeping::TestKey));
 }
 
 // Esc, the close box or Alt+F4 on the question: not now. The saved answers
@@ -230,12 +241,17 @@ void TestEnneagramResume::unansweredQuestionKeepsTheDraft()
 void TestEnneagramResume::aDraftThatDoesNotFitIsSetAsideNotOffered()
 {
     m_fake->services.keeping->setOn(true);
-    EnneagramModule edited;
-    for (int i = 0; i < EnneagramModule::QuestionCount; ++i)
-        edited.QuestionOrder[i] = qint16(i);
-    QJsonObject state = EnneagramDraft::state(edited, 20); // at question 21, nothing answered
+    // At question 21 with nothing answered.
+    QJsonArray order;
+    QJsonArray answers;
+    for (int i = 0; i < EnneagramRun::QuestionCount; ++i) {
+        order.append(i);
+        answers.append(QString());
+    }
+    const QJsonObject state { { QStringLiteral("questionOrder"), order },
+        { QStringLiteral("answers"), answers }, { QStringLiteral("position"), 20 } };
     ResultStore& store = m_fake->services.keeping->store();
-    QVERIFY(store.saveDraft({ EnneagramDraft::TestKey.toString(), QDateTime::currentDateTimeUtc(), state }));
+    QVERIFY(store.saveDraft({ QString(EnneagramKeeping::TestKey), QDateTime::currentDateTimeUtc(), state }));
 
     m_main->launchTest(TestKind::Enneagram);
     m_fake->messages.clear();
@@ -336,7 +352,7 @@ void TestEnneagramResume::aStoreThatCannotBeWrittenIsSaidOnce()
     QVERIFY(answer(1));
     QVERIFY(!line->isVisible());
     QCOMPARE(m_fake->messages.size(), 1);
-    const auto draft = m_fake->services.keeping->store().draft(EnneagramDraft::TestKey);
+    const auto draft = m_fake->services.keeping->store().draft(EnneagramKeeping::TestKey);
     QVERIFY(draft);
     QCOMPARE(draft->state.value(QStringLiteral("position")).toInt(), 11);
     m_main.reset();
@@ -355,6 +371,48 @@ void TestEnneagramResume::keepingOffKeepsNoDraft()
     // That question alone: no offer to continue.
     QCOMPARE(m_fake->messages.size(), 1);
     QVERIFY(!QFile::exists(m_fake->services.keeping->resultsFile()));
+}
+
+// The Next that gives the 54th answer finishes the test: its result is kept
+// and its draft dropped then, before the user asks for the result, so that a
+// program that ends there loses nothing and offers nothing to continue.
+void TestEnneagramResume::lastAnswerKeepsTheResult()
+{
+    m_fake->services.keeping->setOn(true);
+    m_main->launchTest(TestKind::Enneagram);
+    QVERIFY(click<EnneagramIntroWindow>("cmdTest"));
+    QVERIFY(answer(53));
+    ResultStore& store = m_fake->services.keeping->store();
+    QCOMPARE(store.draft(EnneagramKeeping::TestKey)->state.value(QStringLiteral("position")).toInt(), 53);
+    QCOMPARE(store.count(), 0);
+
+    QVERIFY(answer(1));
+    QVERIFY(window<QuestionsWindow>());
+    QVERIFY(!store.draft(EnneagramKeeping::TestKey));
+    QCOMPARE(store.count(), 1);
+    const KeptResult kept = store.allResults().constFirst();
+    const EnneagramRun& run = window<QuestionsWindow>()->run();
+    QCOMPARE(kept.result.value(QStringLiteral("type")).toInt(), run.result().typeNumber);
+    QCOMPARE(kept.inputs.value(QStringLiteral("answers")).toArray().last().toString(), run.answers()[53]);
+
+    // The result window shows the result as kept, without keeping it twice.
+    QVERIFY(click<QuestionsWindow>("cmdNext"));
+    QTRY_VERIFY(window<EnneagramResultWindow>());
+    QCOMPARE(store.count(), 1);
+    QCOMPARE(window<EnneagramResultWindow>()->findChild<QCheckBox*>(QStringLiteral("chkKeepResult"))->text(),
+        QStringLiteral("This result is kept"));
+
+    // The program ends there; the next start offers nothing to continue.
+    m_main.reset();
+    m_main = std::make_unique<MainWindow>(m_fake->services);
+    m_main->setTestFactory(
+        TestKind::Enneagram, [this](Shell& shell) { return createEnneagramTest(shell, m_module); });
+    m_main->show();
+    m_fake->messages.clear();
+    m_main->launchTest(TestKind::Enneagram);
+    QVERIFY(click<EnneagramIntroWindow>("cmdTest"));
+    QVERIFY(m_fake->messages.isEmpty());
+    QVERIFY(window<QuestionsWindow>());
 }
 
 QTEST_MAIN(TestEnneagramResume)

@@ -1,7 +1,8 @@
 #include "EnneagramDocuments.h"
-#include "EnneagramModule.h"
+#include "EnneagramRun.h"
 #include "EnneagramTexts.h"
 
+#include <QJsonArray>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Run)
@@ -10,13 +11,35 @@ namespace {
 
 // Answers per question number, set at the position where the question was
 // asked: a reversed order, so that scoring by position shows.
-void answerByQuestion(EnneagramModule& module, const std::function<QString(int question)>& answer)
+struct Answered
 {
-    module.fillQuestionBank();
+    QuestionOrder order {};
+    GivenAnswers answers;
+};
+
+Answered answerByQuestion(const std::function<QString(int question)>& answer)
+{
+    Answered answered;
     for (int position = 0; position < 54; ++position) {
-        module.QuestionOrder[position] = static_cast<qint16>(53 - position);
-        module.GivenAnswers[position] = answer(53 - position);
+        answered.order[position] = static_cast<qint16>(53 - position);
+        answered.answers[position] = answer(53 - position);
     }
+    return answered;
+}
+
+// A finished run with those answers, as one restored from its draft.
+EnneagramRun finishedRun(const EnneagramModule& module, const Answered& answered)
+{
+    QJsonArray order;
+    QJsonArray answers;
+    for (int position = 0; position < 54; ++position) {
+        order.append(answered.order[position]);
+        answers.append(answered.answers[position]);
+    }
+    const auto run = EnneagramRun::fromDraft(module,
+        { { QStringLiteral("questionOrder"), order }, { QStringLiteral("answers"), answers },
+            { QStringLiteral("position"), 54 } });
+    return run ? *run : EnneagramRun(module);
 }
 
 QString opposite(const QString& expected)
@@ -101,16 +124,13 @@ void TestEnneagramScoring::answerPatterns()
 {
     QFETCH(int, pattern);
     QFETCH(double, score);
-    EnneagramModule module;
-    answerByQuestion(module, [&module, pattern](int question) {
-        const QString key = module.AnswerKey[question];
+    const EnneagramModule module;
+    const Answered answered = answerByQuestion([&module, pattern](int question) {
+        const QString key = module.expectedAnswer(question);
         return pattern == 0 ? key : pattern == 1 ? QStringLiteral("May Be") : opposite(key);
     });
-    module.scoreAnswers();
-
-    const EnneagramResult& result = module.Result;
+    const EnneagramResult result = module.score(answered.order, answered.answers);
     for (int i = 0; i < 9; ++i) {
-        QCOMPARE(module.TypeScores[i], score);
         QCOMPARE(result.scores[i], score);
         QCOMPARE(result.percent[i], qRound(score / 6 * 100));
     }
@@ -124,8 +144,9 @@ void TestEnneagramScoring::answerPatterns()
     QCOMPARE(result.balancedPair[1], (TypeEntry { "The Perfectionist", typeDescription(1) }));
 
     // Scoring the same answers again gives the same scores, not twice them.
-    module.scoreAnswers();
-    QCOMPARE(module.TypeScores[0], score);
+    QCOMPARE(module.score(answered.order, answered.answers).scores[0], score);
+    // A run finished with these answers holds the same result.
+    QCOMPARE(finishedRun(module, answered).result().scores, result.scores);
 }
 
 void TestEnneagramScoring::oneQuestionsAnswer_data()
@@ -145,13 +166,13 @@ void TestEnneagramScoring::oneQuestionsAnswer()
     QFETCH(double, score);
     // "Do you trust people easily?" counts for type 1; all else answered
     // against the key.
-    EnneagramModule module;
-    answerByQuestion(
-        module, [&](int question) { return question == 2 ? answer : opposite(module.AnswerKey[question]); });
-    module.scoreAnswers();
-    QCOMPARE(module.TypeScores[0], score);
+    const EnneagramModule module;
+    const Answered answered = answerByQuestion(
+        [&](int question) { return question == 2 ? answer : opposite(module.expectedAnswer(question)); });
+    const EnneagramResult result = module.score(answered.order, answered.answers);
+    QCOMPARE(result.scores[0], score);
     for (int i = 1; i < 9; ++i)
-        QCOMPARE(module.TypeScores[i], 0.0);
+        QCOMPARE(result.scores[i], 0.0);
 }
 
 void TestEnneagramScoring::typeAndWing_data()
@@ -283,17 +304,17 @@ void TestEnneagramScoring::documents()
     QFETCH(bool, report);
     QFETCH(bool, balanced);
     QFETCH(Runs, head);
-    EnneagramModule module;
-    answerByQuestion(module, [&](int question) {
-        const QString key = module.AnswerKey[question];
+    const EnneagramModule module;
+    const EnneagramRun run = finishedRun(module, answerByQuestion([&](int question) {
+        const QString key = module.expectedAnswer(question);
         if (balanced)
             return key;
         return question == 0 || question == 6 ? key : QStringLiteral("May Be");
-    });
-    module.scoreAnswers();
-    QCOMPARE(module.Result.balanced, balanced);
+    }));
+    QVERIFY(run.isFinished());
+    QCOMPARE(run.result().balanced, balanced);
 
-    const Runs runs = report ? reportDocument(module) : resultDocument(module);
+    const Runs runs = report ? reportDocument(run) : resultDocument(run);
     QCOMPARE(runs.size(), head.size() + 108);
     for (int i = 0; i < head.size(); ++i)
         QCOMPARE(runs.at(i), head.at(i));
@@ -302,8 +323,8 @@ void TestEnneagramScoring::documents()
         const int question = 53 - position;
         const Run& asked = runs.at(head.size() + 2 * position);
         const Run& answered = runs.at(head.size() + 2 * position + 1);
-        QCOMPARE(asked, (Run { true, 0x000000, module.QuestionBank[question] + "\r\n" }));
-        QCOMPARE(answered, body(module.GivenAnswers[position] + "\r\n\r\n"));
+        QCOMPARE(asked, (Run { true, 0x000000, module.question(question) + "\r\n" }));
+        QCOMPARE(answered, body(run.answers()[position] + "\r\n\r\n"));
     }
     QCOMPARE(runs.at(head.size()).text,
         QStringLiteral("Do you feel stubbornness increases rather than solve problems?\r\n"));

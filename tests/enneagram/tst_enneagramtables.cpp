@@ -1,5 +1,5 @@
 #include "Draws.h"
-#include "EnneagramModule.h"
+#include "EnneagramRun.h"
 #include "EnneagramTexts.h"
 
 #include <QFile>
@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -57,8 +58,8 @@ private slots:
     void shuffleDrawsAPermutation();
     void shuffleRejectsRepeatsAndMapsTheLastValue_data();
     void shuffleRejectsRepeatsAndMapsTheLastValue();
-    void secondTestStartsClean();
-    void shuffleFromInsideTheShuffleIsRefused();
+    void newRunLeavesTheLastOneAlone();
+    void shuffleLetsNoEventThrough();
 };
 
 void TestEnneagramTables::shippedTextsAreComplete()
@@ -178,10 +179,9 @@ void TestEnneagramTables::questionBankAsWritten()
     QFETCH(int, question);
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    EnneagramModule module;
-    module.fillQuestionBank();
-    QCOMPARE(module.QuestionBank[question], text);
-    QCOMPARE(module.AnswerKey[question], expected);
+    const EnneagramModule module;
+    QCOMPARE(module.question(question), text);
+    QCOMPARE(module.expectedAnswer(question), expected);
 }
 
 void TestEnneagramTables::sixQuestionsPerType_data()
@@ -197,15 +197,14 @@ void TestEnneagramTables::sixQuestionsPerType()
 {
     QFETCH(int, type);
     QFETCH(int, noCount);
-    EnneagramModule module;
-    module.fillQuestionBank();
+    const EnneagramModule module;
     QList<int> questions;
     int noes = 0;
     for (int question = 0; question < 54; ++question) {
         if (typeOfQuestion(question) != type)
             continue;
         questions.append(question);
-        noes += module.AnswerKey[question] == QLatin1String("No") ? 1 : 0;
+        noes += module.expectedAnswer(question) == QLatin1String("No") ? 1 : 0;
     }
     const int first = (type - 1) * 6;
     QCOMPARE(questions, (QList<int> { first, first + 1, first + 2, first + 3, first + 4, first + 5 }));
@@ -238,16 +237,12 @@ void TestEnneagramTables::arrayHelpers()
 
 void TestEnneagramTables::shuffleDrawsAPermutation()
 {
-    EnneagramModule module;
     int lastSeenZeroLast = 0;
     for (unsigned seed = 1; seed <= 500; ++seed) {
         SeededRandom random(seed);
-        int pumps = 0;
-        QVERIFY(module.shuffleQuestions(random, [&pumps] { ++pumps; }));
-        QVERIFY2(isPermutation(module.QuestionOrder), qPrintable(QString::number(seed)));
-        // Events go through before every draw, and there are at least 54.
-        QVERIFY(pumps >= 54);
-        if (module.QuestionOrder[53] == 0)
+        const QuestionOrder order = EnneagramModule::shuffleQuestions(random);
+        QVERIFY2(isPermutation(order), qPrintable(QString::number(seed)));
+        if (order[53] == 0)
             lastSeenZeroLast = int(seed);
     }
     // Over 500 orders question 0 stands last about nine times.
@@ -298,58 +293,64 @@ void TestEnneagramTables::shuffleRejectsRepeatsAndMapsTheLastValue()
     random.values.clear();
     for (int v : values)
         random.values.append(drawFor(v));
-    EnneagramModule module;
-    int pumps = 0;
-    QVERIFY(module.shuffleQuestions(random, [&pumps] { ++pumps; }));
-    QCOMPARE(QList<int>(module.QuestionOrder.begin(), module.QuestionOrder.end()), order);
+    const QuestionOrder drawn = EnneagramModule::shuffleQuestions(random);
+    QCOMPARE(QList<int>(drawn.begin(), drawn.end()), order);
     QCOMPARE(random.position, draws);
-    QCOMPARE(pumps, draws);
     QCOMPARE(random.seeds, 1);
 }
 
-void TestEnneagramTables::secondTestStartsClean()
+void TestEnneagramTables::newRunLeavesTheLastOneAlone()
 {
-    EnneagramModule module;
-    module.fillQuestionBank();
+    const EnneagramModule module;
     SeededRandom first(11);
-    QVERIFY(module.shuffleQuestions(first, {}));
-    const auto firstOrder = module.QuestionOrder;
-    module.GivenAnswers.fill(QStringLiteral("No"));
-    module.scoreAnswers();
-    QVERIFY(std::any_of(module.TypeScores.begin(), module.TypeScores.end(), [](double s) { return s > 0; }));
+    EnneagramRun finished = EnneagramRun::drawn(module, first, QDateTime::currentDateTimeUtc());
+    finished.select(EnneagramRun::No);
+    while (finished.next() != EnneagramRun::Step::Finished) { }
+    const EnneagramResult result = finished.result();
+    QVERIFY(std::any_of(result.scores.begin(), result.scores.end(), [](double s) { return s > 0; }));
 
+    // The next test draws its own run; the finished one, which its report
+    // window may still show, keeps its order, answers and result.
     SeededRandom second(12);
-    QVERIFY(module.shuffleQuestions(second, {}));
-    QVERIFY(isPermutation(module.QuestionOrder));
-    QVERIFY(module.QuestionOrder != firstOrder);
-    QVERIFY(std::all_of(module.GivenAnswers.begin(), module.GivenAnswers.end(),
-        [](const QString& a) { return a.isEmpty(); }));
-    QVERIFY(std::all_of(module.TypeScores.begin(), module.TypeScores.end(), [](double s) { return s == 0; }));
+    const EnneagramRun next = EnneagramRun::drawn(module, second, QDateTime::currentDateTimeUtc());
+    QVERIFY(isPermutation(next.order()));
+    QVERIFY(next.order() != finished.order());
+    QVERIFY(std::all_of(
+        next.answers().begin(), next.answers().end(), [](const QString& a) { return a.isEmpty(); }));
+    QCOMPARE(finished.result().scores, result.scores);
+    QCOMPARE(finished.answers()[53], QString(AnswerNo));
 }
 
-void TestEnneagramTables::shuffleFromInsideTheShuffleIsRefused()
+// Drawing the order runs no event: an event queued before the draw (a second
+// press, a window closed) is handled once the order is whole.
+void TestEnneagramTables::shuffleLetsNoEventThrough()
 {
-    EnneagramModule module;
-    SeededRandom outer(3);
-    SeededRandom inner(4);
-    int nested = 0;
-    bool sawShuffling = false;
-    const bool drawn = module.shuffleQuestions(outer, [&] {
-        sawShuffling = module.isShuffling();
-        if (nested++ == 10) {
-            // A second start while the first order is half drawn.
-            QVERIFY(!module.shuffleQuestions(inner, {}));
+    class WatchedRandom : public SeededRandom
+    {
+    public:
+        using SeededRandom::SeededRandom;
+        double next() override
+        {
+            eventRanDuringDraw = eventRanDuringDraw || *eventRan;
+            return SeededRandom::next();
         }
-    });
-    QVERIFY(drawn);
-    QVERIFY(sawShuffling);
-    QVERIFY(!module.isShuffling());
-    QVERIFY(isPermutation(module.QuestionOrder));
+        const bool* eventRan = nullptr;
+        bool eventRanDuringDraw = false;
+    };
+    bool eventRan = false;
+    WatchedRandom random(3);
+    random.eventRan = &eventRan;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&eventRan] { eventRan = true; }, Qt::QueuedConnection);
+    QTimer::singleShot(0, QCoreApplication::instance(), [&eventRan] { eventRan = true; });
+    const QuestionOrder order = EnneagramModule::shuffleQuestions(random);
+    QVERIFY(!random.eventRanDuringDraw);
+    QVERIFY(!eventRan);
+    QVERIFY(isPermutation(order));
+    QTRY_VERIFY(eventRan);
 
     SeededRandom again(3);
-    EnneagramModule undisturbed;
-    QVERIFY(undisturbed.shuffleQuestions(again, {}));
-    QCOMPARE(module.QuestionOrder, undisturbed.QuestionOrder);
+    QCOMPARE(EnneagramModule::shuffleQuestions(again), order);
 }
 
 QTEST_GUILESS_MAIN(TestEnneagramTables)

@@ -1,8 +1,8 @@
 #include "EnneagramDocuments.h"
 #include "EnneagramIntroWindow.h"
-#include "EnneagramModule.h"
 #include "EnneagramReportWindow.h"
 #include "EnneagramResultWindow.h"
+#include "EnneagramRun.h"
 #include "EnneagramTest.h"
 #include "ExplainWindow.h"
 #include "FakeServices.h"
@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -42,17 +43,16 @@ Q_DECLARE_METATYPE(Stage)
 
 namespace {
 
-// Lets something happen once, from inside the shuffle's pending events.
-class InterruptingRandom : public SequenceRandom
+// Notes whether an event ran while the order was drawn.
+class WatchingRandom : public SequenceRandom
 {
 public:
-    std::function<void()> interruption;
-    QObject* context = nullptr;
+    const int* eventsRun = nullptr;
+    bool eventRanDuringDraw = false;
 
     double next() override
     {
-        if (position == 1 && interruption)
-            QMetaObject::invokeMethod(context, std::exchange(interruption, nullptr), Qt::QueuedConnection);
+        eventRanDuringDraw = eventRanDuringDraw || *eventsRun > 0;
         return SequenceRandom::next();
     }
 };
@@ -95,10 +95,10 @@ private slots:
     void links_data();
     void links();
     void testYourselfNow();
-    void interruptedShuffle_data();
-    void interruptedShuffle();
+    void pressesDuringTheDraw();
     void selectionCarriesOverAndBackShowsTheRecord();
     void keyboardOnly();
+    void renderingAgainKeepsTheWork();
     void finishing();
     void resultWindow_data();
     void resultWindow();
@@ -130,7 +130,12 @@ private:
     int checkedOption() const;
     [[nodiscard]] bool startQuestionnaire();
     // Answers every question by the option for its question number.
-    [[nodiscard]] bool answerAll(const std::function<int(int question)>& option);
+    [[nodiscard]] bool answerAll(const std::function<int(int question)>& option)
+    {
+        return answerAllFrom(0, option);
+    }
+    // Answers the questions from that position on.
+    [[nodiscard]] bool answerAllFrom(int first, const std::function<int(int question)>& option);
     [[nodiscard]] bool reachResult(const std::function<int(int question)>& option);
     // The window of the stage, opened the way a user opens it; null when it
     // did not open.
@@ -180,12 +185,13 @@ bool TestEnneagramWindows::startQuestionnaire()
     return window<QuestionsWindow>() != nullptr;
 }
 
-bool TestEnneagramWindows::answerAll(const std::function<int(int question)>& option)
+bool TestEnneagramWindows::answerAllFrom(int first, const std::function<int(int question)>& option)
 {
-    const EnneagramModule& module = *m_module;
-    for (int position = 0; position < 54; ++position) {
-        const QByteArray name
-            = QStringLiteral("optAnswer(%1)").arg(option(module.QuestionOrder[position])).toLatin1();
+    for (int position = first; position < 54; ++position) {
+        if (!window<QuestionsWindow>())
+            return false;
+        const int question = window<QuestionsWindow>()->run().questionAt(position);
+        const QByteArray name = QStringLiteral("optAnswer(%1)").arg(option(question)).toLatin1();
         if (!click<QuestionsWindow>(name.constData()) || !click<QuestionsWindow>("cmdNext"))
             return false;
     }
@@ -375,9 +381,9 @@ void TestEnneagramWindows::testYourselfNow()
     QCOMPARE(questions->subWindow()->pos(),
         QPoint((Twips::screenWidth() - questions->subWindow()->width()) / 2, 0));
 
-    const EnneagramModule& module = *m_module;
+    const EnneagramRun& run = window<QuestionsWindow>()->run();
     for (int p = 0; p < 54; ++p)
-        QCOMPARE(int(module.QuestionOrder[p]), ((p * 7) % 54 + 1) % 54);
+        QCOMPARE(int(run.order()[p]), ((p * 7) % 54 + 1) % 54);
     QCOMPARE(counter(), QStringLiteral("Question No. 1 of 54"));
     auto* question = control<QPlainTextEdit>(window<QuestionsWindow>(), "txtQuestions");
     QVERIFY(question->isReadOnly());
@@ -403,79 +409,46 @@ void TestEnneagramWindows::testYourselfNow()
             "&About Software", "About These &Tests" }));
 }
 
-void TestEnneagramWindows::interruptedShuffle_data()
+void TestEnneagramWindows::pressesDuringTheDraw()
 {
-    // What happens while the order is drawn, to the intro whose button was
-    // pressed; what shows afterwards; and what can be done then.
-    QTest::addColumn<WindowAction>("interruption");
-    QTest::addColumn<int>("questionnaires");
-    QTest::addColumn<bool>("launcherShown");
-    QTest::addColumn<std::function<bool()>>("afterwards");
-
-    QTest::newRow("second press of Test Yourself Now") << WindowAction([this](TestWindow* intro) {
-        auto* test = intro->findChild<QWidget*>(QStringLiteral("cmdTest"));
-        const bool refused = !test->isEnabled() && click<EnneagramIntroWindow>("cmdTest");
-        static_cast<EnneagramIntroWindow*>(intro)->testYourselfNow();
-        return refused && !test->isEnabled();
-    }) << 1 << false << std::function<bool()>([this] {
-        return counter() == QLatin1String("Question No. 1 of 54");
-    });
-    // The first intro is gone and opens nothing; the second one was refused
-    // while the order was drawn, and works now.
-    QTest::newRow("launcher starts afresh and the new intro is pressed") << WindowAction(
-        [this](TestWindow* intro) {
-            m_window->launchTest(TestKind::Enneagram);
-            m_secondIntro = window<EnneagramIntroWindow>();
-            return m_secondIntro && m_secondIntro != intro && click<EnneagramIntroWindow>("cmdTest")
-                && control(window<EnneagramIntroWindow>(), "cmdTest")->isEnabled();
-        }) << 0 << false << std::function<bool()>([this] {
-        return m_secondIntro && window<EnneagramIntroWindow>() == m_secondIntro
-            && click<EnneagramIntroWindow>("cmdTest") && window<QuestionsWindow>();
-    });
-    QTest::newRow("intro closed by its Exit button")
-        << WindowAction([this](TestWindow*) { return click<EnneagramIntroWindow>("cmdNav(1)"); }) << 0 << true
-        << std::function<bool()>([this] { return !window<EnneagramIntroWindow>(); });
-}
-
-void TestEnneagramWindows::interruptedShuffle()
-{
-    QFETCH(WindowAction, interruption);
-    QFETCH(int, questionnaires);
-    QFETCH(bool, launcherShown);
-    QFETCH(std::function<bool()>, afterwards);
-    auto random = std::make_shared<InterruptingRandom>();
+    // A second press and the intro's Exit, queued as the first press starts:
+    // the order is drawn without letting them through, and once they run the
+    // intro is gone, so that one questionnaire stands, at its first question.
+    auto random = std::make_shared<WatchingRandom>();
     random->values = TestSupport::questionOrderDraws();
-    random->context = this;
+    int eventsRun = 0;
+    random->eventsRun = &eventsRun;
     m_fake->services.random = random;
 
     m_window->launchTest(TestKind::Enneagram);
-    QPointer<TestWindow> first = window<EnneagramIntroWindow>();
-    bool interrupted = false;
-    bool done = false;
-    random->interruption = [&] {
-        interrupted = true;
-        QVERIFY(m_module->isShuffling());
-        done = interruption(first);
-    };
+    QPointer<EnneagramIntroWindow> intro = window<EnneagramIntroWindow>();
+    for (const char* name : { "cmdTest", "cmdNav(1)" }) {
+        QTimer::singleShot(0, this, [&eventsRun, intro, name] {
+            ++eventsRun;
+            if (intro)
+                (void)TestSupport::click(intro, QString::fromLatin1(name));
+        });
+    }
     QVERIFY(click<EnneagramIntroWindow>("cmdTest"));
-    QVERIFY(interrupted);
-    QVERIFY(done);
-    QVERIFY(!m_module->isShuffling());
+    QVERIFY(!random->eventRanDuringDraw);
+    QCOMPARE(random->position, 54);
+    QTRY_COMPARE(eventsRun, 2);
 
     const QList<QMdiSubWindow*> open = m_window->mdiArea()->subWindowList();
     const auto shown = std::count_if(open.begin(), open.end(), [](QMdiSubWindow* frame) {
         auto* form = qobject_cast<QuestionsWindow*>(frame->widget());
         return form && !form->isUnloaded();
     });
-    QCOMPARE(shown, questionnaires);
-    QCOMPARE(m_window->isLauncherPanelVisible(), launcherShown);
-    QVERIFY(afterwards());
+    QCOMPARE(shown, 1);
+    QVERIFY(!window<EnneagramIntroWindow>());
+    QVERIFY(!m_window->isLauncherPanelVisible());
+    QCOMPARE(counter(), QStringLiteral("Question No. 1 of 54"));
 }
 
 void TestEnneagramWindows::selectionCarriesOverAndBackShowsTheRecord()
 {
     QVERIFY(startQuestionnaire());
-    const EnneagramModule& module = *m_module;
+    const EnneagramRun& run = window<QuestionsWindow>()->run();
     QVERIFY(click<QuestionsWindow>("optAnswer(2)"));
     QVERIFY(click<QuestionsWindow>("cmdNext"));
     // The answer just given stays selected for the next question.
@@ -492,7 +465,7 @@ void TestEnneagramWindows::selectionCarriesOverAndBackShowsTheRecord()
     window<QuestionsWindow>()->findChild<QAction*>("mnuBack")->trigger();
     QCOMPARE(counter(), QStringLiteral("Question No. 1 of 54"));
     QCOMPARE(control<QPlainTextEdit>(window<QuestionsWindow>(), "txtQuestions")->toPlainText(),
-        module.questionAt(0));
+        run.questionTextAt(0));
     QCOMPARE(checkedOption(), 2);
     QVERIFY(click<QuestionsWindow>("cmdBack"));
     QCOMPARE(counter(), QStringLiteral("Question No. 1 of 54"));
@@ -502,7 +475,7 @@ void TestEnneagramWindows::selectionCarriesOverAndBackShowsTheRecord()
     QVERIFY(click<QuestionsWindow>("cmdNext"));
     QCOMPARE(counter(), QStringLiteral("Question No. 2 of 54"));
     QCOMPARE(checkedOption(), 2);
-    QCOMPARE(module.GivenAnswers[1], QStringLiteral("No"));
+    QCOMPARE(run.answers()[1], QStringLiteral("No"));
 }
 
 void TestEnneagramWindows::keyboardOnly()
@@ -535,9 +508,58 @@ void TestEnneagramWindows::keyboardOnly()
     press(Qt::Key_B, Qt::AltModifier);
     QTRY_COMPARE(counter(), QStringLiteral("Question No. 1 of 54"));
     QCOMPARE(checkedOption(), 1);
-    QCOMPARE(m_module->GivenAnswers[0], QStringLiteral("No"));
-    QCOMPARE(m_module->GivenAnswers[1], QStringLiteral("Yes"));
+    QCOMPARE(window<QuestionsWindow>()->run().answers()[0], QStringLiteral("No"));
+    QCOMPARE(window<QuestionsWindow>()->run().answers()[1], QStringLiteral("Yes"));
     QVERIFY(questions->isAncestorOf(QApplication::focusWidget()));
+}
+
+// The windows show their run: drawn again (as after a change of language),
+// they show the same place and result, and the run itself is untouched.
+void TestEnneagramWindows::renderingAgainKeepsTheWork()
+{
+    QVERIFY(startQuestionnaire());
+    for (const char* option : { "optAnswer(1)", "optAnswer(2)", "optAnswer(0)" })
+        QVERIFY(click<QuestionsWindow>(option) && click<QuestionsWindow>("cmdNext"));
+    QVERIFY(click<QuestionsWindow>("cmdBack"));
+    QuestionsWindow* questions = window<QuestionsWindow>();
+    const EnneagramRun& run = questions->run();
+    const QJsonObject before = run.draft();
+    // The controls say something else, as those of a window built anew.
+    control<QLabel>(questions, "lblQNo")->setText(QStringLiteral("?"));
+    control<QPlainTextEdit>(questions, "txtQuestions")->setPlainText(QStringLiteral("?"));
+    questions->render();
+    QCOMPARE(counter(), QStringLiteral("Question No. 3 of 54"));
+    QCOMPARE(control<QPlainTextEdit>(questions, "txtQuestions")->toPlainText(), run.questionTextAt(2));
+    QCOMPARE(checkedOption(), 0);
+    QCOMPARE(run.draft(), before);
+    QCOMPARE(run.answers()[1], QStringLiteral("May Be"));
+
+    QVERIFY(click<QuestionsWindow>("cmdNext"));
+    QVERIFY(answerAllFrom(3, [](int question) { return question % 2; }));
+    QVERIFY(click<QuestionsWindow>("cmdNext"));
+    EnneagramResultWindow* result = window<EnneagramResultWindow>();
+    QVERIFY(result);
+    const EnneagramRun& finished = result->run();
+    const EnneagramResult scored = finished.result();
+    QVERIFY(scored.typeNumber >= 1);
+    auto* box = control<RichTextBox>(result, "RTB");
+    box->clear();
+    for (int i = 0; i < 9; ++i) {
+        const QByteArray legend = QStringLiteral("lblLegend(%1)").arg(i).toLatin1();
+        control<QLabel>(result, legend.constData())->setText(QString());
+        const QByteArray bar = QStringLiteral("lblCurve(%1)").arg(i).toLatin1();
+        control(result, bar.constData())->resize(1, 1);
+    }
+    result->render();
+    QCOMPARE(box->runs(), mergedRuns(resultDocument(finished)));
+    for (int i = 0; i < 9; ++i) {
+        const QByteArray legend = QStringLiteral("lblLegend(%1)").arg(i).toLatin1();
+        QCOMPARE(control<QLabel>(result, legend.constData())->text(), finished.tables().typeName(i + 1));
+        const QByteArray bar = QStringLiteral("lblCurve(%1)").arg(i).toLatin1();
+        QCOMPARE(control(result, bar.constData())->height(),
+            Twips::toPixels(3645) - Twips::toPixels(barTopTwips(scored.percent[i])));
+    }
+    QCOMPARE(finished.result().scores, scored.scores);
 }
 
 void TestEnneagramWindows::finishing()
@@ -551,10 +573,10 @@ void TestEnneagramWindows::finishing()
     QCOMPARE(counter(), allAnswered);
     QCOMPARE(counterLabel->accessibleName(), allAnswered);
     QCOMPARE(control<QPlainTextEdit>(window<QuestionsWindow>(), "txtQuestions")->toPlainText(),
-        m_module->questionAt(53));
+        window<QuestionsWindow>()->run().questionTextAt(53));
     QVERIFY(!window<EnneagramResultWindow>());
     for (int p = 0; p < 54; ++p)
-        QVERIFY(!m_module->GivenAnswers[p].isEmpty());
+        QVERIFY(!window<QuestionsWindow>()->run().answers()[p].isEmpty());
     // Back goes to the counter again; answering anew says it again.
     QVERIFY(click<QuestionsWindow>("cmdBack"));
     QCOMPARE(counter(), QStringLiteral("Question No. 54 of 54"));
@@ -583,7 +605,7 @@ void TestEnneagramWindows::resultWindow()
     QFETCH(int, barHeight);
     const EnneagramModule& module = *m_module;
     QVERIFY(reachResult([&module, expected](int question) {
-        const bool yes = module.AnswerKey[question] == QLatin1String("Yes");
+        const bool yes = module.expectedAnswer(question) == QLatin1String("Yes");
         return yes == expected ? 0 : 1;
     }));
     TestWindow* result = window<EnneagramResultWindow>();
@@ -614,8 +636,8 @@ void TestEnneagramWindows::resultWindow()
         QCOMPARE(legend->palette().color(QPalette::Window), QColor(colours[i]));
         QCOMPARE(legend->geometry(), Twips::rect(8520, legendTops[i], 255, 255));
         const QByteArray name = QStringLiteral("lblLegend(%1)").arg(i).toLatin1();
-        QCOMPARE(
-            control<QLabel>(window<EnneagramResultWindow>(), name.constData())->text(), module.TypeNames[i]);
+        QCOMPARE(control<QLabel>(window<EnneagramResultWindow>(), name.constData())->text(),
+            module.typeName(i + 1));
     }
     QCOMPARE(control<QPushButton>(window<EnneagramResultWindow>(), "cmdStart")->text(),
         QStringLiteral("S&tart Again"));
@@ -636,9 +658,10 @@ void TestEnneagramWindows::resultWindow()
     QVERIFY(note.bottom() < result->height());
     QVERIFY(result->height() - note.bottom() <= Twips::toPixels(240));
 
-    QCOMPARE(module.Result.typeNumber, 9);
+    const EnneagramRun& run = window<EnneagramResultWindow>()->run();
+    QCOMPARE(run.result().typeNumber, 9);
     auto* box = control<RichTextBox>(window<EnneagramResultWindow>(), "RTB");
-    QCOMPARE(box->runs(), mergedRuns(resultDocument(module)));
+    QCOMPARE(box->runs(), mergedRuns(resultDocument(run)));
     QVERIFY(box->toPlainText().startsWith("Your Vudidorovov Type is The Mediator\n"));
 }
 
@@ -657,9 +680,11 @@ void TestEnneagramWindows::startAgainStartsClean()
     QVERIFY(click<EnneagramIntroWindow>("cmdTest"));
     QCOMPARE(counter(), QStringLiteral("Question No. 1 of 54"));
     QCOMPARE(checkedOption(), 0);
-    for (const QString& answer : m_module->GivenAnswers)
+    const EnneagramRun& run = window<QuestionsWindow>()->run();
+    QCOMPARE(run.position(), 0);
+    for (const QString& answer : run.answers())
         QVERIFY(answer.isEmpty());
-    for (double score : m_module->TypeScores)
+    for (double score : run.result().scores)
         QCOMPARE(score, 0.0);
 }
 
@@ -682,7 +707,7 @@ void TestEnneagramWindows::openReportFollowsANewResult()
 
     auto* box = control<RichTextBox>(window<EnneagramReportWindow>(), "RTB");
     QVERIFY(box->runs() != before);
-    QCOMPARE(box->runs(), mergedRuns(reportDocument(*m_module)));
+    QCOMPARE(box->runs(), mergedRuns(reportDocument(window<EnneagramResultWindow>()->run())));
 }
 
 void TestEnneagramWindows::explanationFromTheAnswersGiven()
@@ -693,18 +718,17 @@ void TestEnneagramWindows::explanationFromTheAnswersGiven()
     QVERIFY(explanation && explanation->isVisible());
     QVERIFY(window<EnneagramResultWindow>());
     const QString text = explanation->report()->toPlainText();
-    const EnneagramResult& shown = m_module->Result;
+    const EnneagramResult& shown = window<EnneagramResultWindow>()->run().result();
     for (int type = 1; type <= 9; ++type) {
-        QVERIFY2(
-            text.contains(QStringLiteral("Type %1, %2: %3 of 6 (%4%)")
-                              .arg(type)
-                              .arg(m_module->TypeNames[type - 1], QLocale().toString(shown.scores[type - 1]))
-                              .arg(shown.percent[type - 1])),
+        QVERIFY2(text.contains(QStringLiteral("Type %1, %2: %3 of 6 (%4%)")
+                                   .arg(type)
+                                   .arg(m_module->typeName(type), QLocale().toString(shown.scores[type - 1]))
+                                   .arg(shown.percent[type - 1])),
             qPrintable(QString::number(type)));
     }
     QVERIFY(text.contains(QStringLiteral("Why type %1, %2").arg(shown.typeNumber).arg(shown.typeName)));
     for (int question = 6 * (shown.typeNumber - 1); question < 6 * shown.typeNumber; ++question)
-        QVERIFY(text.contains(m_module->QuestionBank[question]));
+        QVERIFY(text.contains(m_module->question(question)));
 
     // Saved like a report.
     m_fake->saveAnswer = m_fake->scratch.filePath(QStringLiteral("explanation.rtf"));
@@ -734,7 +758,7 @@ void TestEnneagramWindows::reportWindow()
 
     auto* box = control<RichTextBox>(window<EnneagramReportWindow>(), "RTB");
     QCOMPARE(box->geometry(), Twips::rect(30, 480, 7665, 6135));
-    QCOMPARE(box->runs(), mergedRuns(reportDocument(*m_module)));
+    QCOMPARE(box->runs(), mergedRuns(reportDocument(window<EnneagramResultWindow>()->run())));
     QCOMPARE(
         control<QPushButton>(window<EnneagramReportWindow>(), "cmdSave")->text(), QStringLiteral("&Save"));
     QCOMPARE(

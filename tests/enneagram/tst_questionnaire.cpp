@@ -1,6 +1,5 @@
 #include "Draws.h"
-#include "EnneagramModule.h"
-#include "Questionnaire.h"
+#include "EnneagramRun.h"
 
 #include <QTest>
 
@@ -36,20 +35,19 @@ int optionOf(const QString& press)
 }
 
 // What a press did: the step of a Next, or the option selected by a Back.
-QString outcome(Questionnaire& questionnaire, const QString& press)
+QString outcome(EnneagramRun& run, const QString& press)
 {
     if (press == QLatin1String("B")) {
-        const auto option = questionnaire.back();
-        return option ? QStringLiteral("back to ") + "YNM"[*option] : QStringLiteral("back: nothing");
+        return run.back() ? QStringLiteral("back to ") + "YNM"[run.selected()]
+                          : QStringLiteral("back: nothing");
     }
-    switch (questionnaire.next(optionOf(press))) {
-    case Questionnaire::Step::Ignored:
-        return QStringLiteral("ignored");
-    case Questionnaire::Step::Shown:
+    run.select(optionOf(press));
+    switch (run.next()) {
+    case EnneagramRun::Step::Shown:
         return QStringLiteral("shown");
-    case Questionnaire::Step::Finished:
+    case EnneagramRun::Step::Finished:
         return QStringLiteral("finished");
-    case Questionnaire::Step::Score:
+    case EnneagramRun::Step::Score:
         return QStringLiteral("score");
     }
     return {};
@@ -57,10 +55,10 @@ QString outcome(Questionnaire& questionnaire, const QString& press)
 
 // The recorded answers as letters, "." where nothing is recorded, without
 // the unrecorded tail.
-QString recorded(const EnneagramModule& module)
+QString recorded(const EnneagramRun& run)
 {
     QString letters;
-    for (const QString& answer : module.GivenAnswers)
+    for (const QString& answer : run.answers())
         letters += answer.isEmpty() ? QChar('.') : answer.at(0);
     while (letters.endsWith(QLatin1Char('.')))
         letters.chop(1);
@@ -78,32 +76,34 @@ private slots:
     void opensAtTheFirstQuestion();
     void steps_data();
     void steps();
-    void stepsWaitWhileTheOrderIsDrawn();
+    void finishingScoresTheRun();
 
 private:
-    EnneagramModule m_module;
+    EnneagramModule m_tables;
+    std::optional<EnneagramRun> m_run;
 };
 
 void TestQuestionnaire::init()
 {
-    m_module = EnneagramModule();
     SequenceRandom random;
     random.values.clear();
     // Question 53 first, then 52, ... down to question 0 (drawn as 54) last.
     for (int v = 53; v >= 1; --v)
         random.values.append((v - 0.5) / 54);
     random.values.append((54 - 0.5) / 54);
-    QVERIFY(m_module.shuffleQuestions(random, {}));
-    m_module.fillQuestionBank();
+    const QDateTime started(QDate(2026, 12, 1), QTime(9, 30), Qt::UTC);
+    m_run = EnneagramRun::drawn(m_tables, random, started);
+    QCOMPARE(m_run->started(), started);
 }
 
 void TestQuestionnaire::opensAtTheFirstQuestion()
 {
-    const Questionnaire questionnaire(m_module);
-    QCOMPARE(questionnaire.currentPosition(), 0);
-    QCOMPARE(questionnaire.counterText(), QStringLiteral("Question No. 1 of 54"));
-    QCOMPARE(questionnaire.questionText(),
-        QStringLiteral("Do you feel stubbornness increases rather than solve problems?"));
+    const EnneagramRun& run = *m_run;
+    QCOMPARE(run.position(), 0);
+    QCOMPARE(run.selected(), EnneagramRun::Yes);
+    QCOMPARE(run.counterText(), QStringLiteral("Question No. 1 of 54"));
+    QCOMPARE(
+        run.questionText(), QStringLiteral("Do you feel stubbornness increases rather than solve problems?"));
 }
 
 void TestQuestionnaire::steps_data()
@@ -157,43 +157,37 @@ void TestQuestionnaire::steps()
     QFETCH(QString, answers);
     QFETCH(QString, last);
 
-    Questionnaire questionnaire(m_module);
+    EnneagramRun& run = *m_run;
     QString result;
     for (const QString& press : expand(script))
-        result = outcome(questionnaire, press);
+        result = outcome(run, press);
 
     QCOMPARE(result, last);
-    QCOMPARE(questionnaire.currentPosition(), position);
-    QCOMPARE(questionnaire.counterText(), counter);
-    QCOMPARE(recorded(m_module), answers);
+    QCOMPARE(run.position(), position);
+    QCOMPARE(run.counterText(), counter);
+    QCOMPARE(recorded(run), answers);
     // The question on screen is the one asked at that position.
-    QCOMPARE(
-        questionnaire.questionText(), m_module.QuestionBank[m_module.QuestionOrder[std::min(position, 53)]]);
+    QCOMPARE(run.questionText(), m_tables.question(run.order()[std::min(position, 53)]));
 }
 
-void TestQuestionnaire::stepsWaitWhileTheOrderIsDrawn()
+void TestQuestionnaire::finishingScoresTheRun()
 {
-    Questionnaire questionnaire(m_module);
-    questionnaire.next(Questionnaire::Yes);
-    questionnaire.next(Questionnaire::No);
-
-    SequenceRandom random;
-    random.values.clear();
-    for (int v = 1; v <= 54; ++v)
-        random.values.append((v - 0.5) / 54);
-    bool checked = false;
-    QVERIFY(m_module.shuffleQuestions(random, [&] {
-        if (checked)
-            return;
-        checked = true;
-        // A questionnaire left over from before must not touch the tables
-        // while the order is half drawn.
-        QCOMPARE(questionnaire.next(Questionnaire::Yes), Questionnaire::Step::Ignored);
-        QVERIFY(!questionnaire.back());
-        QCOMPARE(questionnaire.currentPosition(), 2);
-        QVERIFY(m_module.GivenAnswers[2].isEmpty());
-    }));
-    QVERIFY(checked);
+    EnneagramRun& run = *m_run;
+    for (const QString& press : expand("53N"))
+        outcome(run, press);
+    QCOMPARE(run.result().typeNumber, 0);
+    // The order runs from question 53 down, so the last answer is question 0's:
+    // with every answer "No", the types score their "No" questions alone.
+    QCOMPARE(outcome(run, "N"), QStringLiteral("finished"));
+    const EnneagramResult scored = run.result();
+    QCOMPARE(scored.scores, m_tables.score(run.order(), run.answers()).scores);
+    QVERIFY(scored.typeNumber >= 1);
+    // The result stands for the answers given: going back undoes it, and
+    // answering again scores the new answers.
+    QCOMPARE(outcome(run, "B"), QStringLiteral("back to N"));
+    QCOMPARE(run.result().typeNumber, 0);
+    QCOMPARE(outcome(run, "Y"), QStringLiteral("finished"));
+    QCOMPARE(run.result().scores[0], scored.scores[0] + (m_tables.expectedAnswer(0) == AnswerYes ? 1 : -1));
 }
 
 QTEST_GUILESS_MAIN(TestQuestionnaire)

@@ -2,6 +2,7 @@
 #include "GraphologyExplanation.h"
 #include "GraphologyModule.h"
 #include "GraphologyReport.h"
+#include "GraphologyRun.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -37,9 +38,13 @@ void checkExplanation(const Choices& choices)
 {
     GraphologyModule module;
     QVERIFY(module.loadInterpretations());
-    for (int feature = 0; feature < Features::Count; ++feature)
-        QVERIFY(module.recordChoice(feature, selectionOf(choices.at(feature), feature)));
-    const GraphologyExplanation explanation = explainHandwriting(module.choices());
+    GraphologyRun run(
+        module.catalogue(), GraphologySubject { QStringLiteral("Ann"), QString(), QString() }, QDateTime());
+    for (int feature = 0; feature < Features::Count; ++feature) {
+        run.setSelection(feature, selectionOf(choices.at(feature), feature));
+        QVERIFY(run.next(feature) != GraphologyRun::Next::Refused);
+    }
+    const GraphologyExplanation explanation = explainHandwriting(run.readings());
 
     QList<ChoicePair> explained;
     int lastFeature = -1;
@@ -56,7 +61,7 @@ void checkExplanation(const Choices& choices)
         lastFeature = origin.feature;
         lastOption = origin.option;
     }
-    QCOMPARE(explained, readingsShown(module.buildReport()));
+    QCOMPARE(explained, readingsShown(run.report()));
     qsizetype chosenCount = 0;
     QList<int> atFirst;
     for (int feature = 0; feature < Features::Count; ++feature) {

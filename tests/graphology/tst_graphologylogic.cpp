@@ -2,6 +2,7 @@
 #include "Features.h"
 #include "GraphologyModule.h"
 #include "GraphologyReport.h"
+#include "GraphologyRun.h"
 #include "InterpretationCatalogue.h"
 #include "WebPages.h"
 #include "WizardSteps.h"
@@ -409,14 +410,18 @@ void TestGraphologyLogic::reportOneOptionEverywhere()
 {
     GraphologyModule tables;
     QVERIFY(tables.loadInterpretations());
+    GraphologyRun run(
+        tables.catalogue(), GraphologySubject { QStringLiteral("Ann"), QString(), QString() }, QDateTime());
     QList<QList<int>> chosen;
     for (int f = 0; f < Features::Count; ++f) {
         const int option = f % Features::optionCount(f);
-        QVERIFY(tables.recordChoice(f, only(option, Features::optionCount(f))));
+        run.setSelection(f, only(option, Features::optionCount(f)));
+        QVERIFY(run.next(f) != GraphologyRun::Next::Refused);
         chosen.append(QList<int> { option });
     }
+    QVERIFY(run.isFinished());
 
-    const Runs report = tables.buildReport();
+    const Runs report = run.report();
     QCOMPARE(mergedRuns(report), expectedReport(chosen, tables.catalogue()));
 
     // The first run holds the heading and the only bold significance line.
@@ -439,6 +444,8 @@ void TestGraphologyLogic::reportSeveralChoices()
 {
     GraphologyModule tables;
     QVERIFY(tables.loadInterpretations());
+    GraphologyRun run(
+        tables.catalogue(), GraphologySubject { QStringLiteral("Ann"), QString(), QString() }, QDateTime());
     QList<QList<int>> chosen;
     for (int f = 0; f < Features::Count; ++f) {
         const int count = Features::optionCount(f);
@@ -448,10 +455,11 @@ void TestGraphologyLogic::reportSeveralChoices()
             options = { 0, 2, count - 1 };
         for (int option : options)
             selected[option] = true;
-        QVERIFY(tables.recordChoice(f, selected));
+        run.setSelection(f, selected);
+        QVERIFY(run.next(f) != GraphologyRun::Next::Refused);
         chosen.append(options);
     }
-    QCOMPARE(mergedRuns(tables.buildReport()), expectedReport(chosen, tables.catalogue()));
+    QCOMPARE(mergedRuns(run.report()), expectedReport(chosen, tables.catalogue()));
 }
 
 QTEST_GUILESS_MAIN(TestGraphologyLogic)

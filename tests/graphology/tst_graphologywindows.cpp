@@ -3,6 +3,7 @@
 #include "ReportView.h"
 #include "Twips.h"
 #include "WebPages.h"
+#include "WizardSteps.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -35,6 +36,7 @@ private slots:
     void navigation();
     void nothingChosen();
     void reRecording();
+    void renderingAgainKeepsTheWork();
     void explanationBesideThePictures();
 
     void reportAndRestart();
@@ -301,9 +303,6 @@ void TestGraphologyWindows::closing()
     QVERIFY(!f.details());
     QVERIFY(!f.wizard());
     QVERIFY(f.window.isLauncherPanelVisible());
-    // The choice store outlives the window.
-    if (wizard)
-        QCOMPARE(f.tables.choices().pairs(0).first().caption, QStringLiteral("Narrow to Wider Right Margin"));
 }
 
 void TestGraphologyWindows::wizardPages()
@@ -450,18 +449,62 @@ void TestGraphologyWindows::reRecording()
     QVERIFY(f.choose({ 1 }));
     QVERIFY(f.click(f.back(1)));
     QVERIFY(f.choose({ 4 }));
-    QCOMPARE(f.tables.choices().pairs(0).first().caption, QStringLiteral("Even Margins All Around"));
+    QCOMPARE(
+        f.wizard()->run().readings().pairs(0).first().caption, QStringLiteral("Even Margins All Around"));
 
     for (int step = 1; step < 6; ++step)
         QVERIFY(f.choose({ 0 }));
     // The beginning-stroke page takes several ticks.
     QVERIFY(f.choose({ 0, 2 }));
-    QCOMPARE(f.tables.choices().pairs(6).at(0).caption, QStringLiteral("Long & Curved"));
-    QCOMPARE(f.tables.choices().pairs(6).at(2).caption, QStringLiteral("Long & Below Baseline Stroke"));
+    QCOMPARE(f.wizard()->run().readings().pairs(6).at(0).caption, QStringLiteral("Long & Curved"));
+    QCOMPARE(
+        f.wizard()->run().readings().pairs(6).at(2).caption, QStringLiteral("Long & Below Baseline Stroke"));
     QVERIFY(f.click(f.back(7)));
     QVERIFY(f.choose({ 0 })); // unticks option 0
-    QVERIFY(f.tables.choices().pairs(6).at(0).isEmpty());
-    QCOMPARE(f.tables.choices().pairs(6).at(2).caption, QStringLiteral("Long & Below Baseline Stroke"));
+    QVERIFY(f.wizard()->run().readings().pairs(6).at(0).isEmpty());
+    QCOMPARE(
+        f.wizard()->run().readings().pairs(6).at(2).caption, QStringLiteral("Long & Below Baseline Stroke"));
+}
+
+// The wizard shows its run: drawn again (as after a change of language), it
+// shows the same step, choices and report, and the run itself is untouched.
+void TestGraphologyWindows::renderingAgainKeepsTheWork()
+{
+    GraphologyFixture f;
+    QVERIFY(f.openWizard());
+    QVERIFY(f.choose({ 1 }));
+    QVERIFY(f.choose({ 0 }));
+    // A choice on the page on show, not yet confirmed.
+    QVERIFY(f.click(f.option(2, 2)));
+    GraphologyWizardWindow* wizard = f.wizard();
+    const GraphologyDraft::State before = wizard->run().draft();
+    QCOMPARE(before.selections.at(2).at(2), true);
+    // The pages show other choices and another step, as those of a window
+    // built anew, without telling the run.
+    for (int feature = 0; feature < Features::Count; ++feature) {
+        FeaturePage* page = wizard->page(feature);
+        const QSignalBlocker blocker(page);
+        page->setSelection(QList<bool>(Features::optionCount(feature), true));
+        page->setVisible(feature == 0);
+    }
+    wizard->render();
+    QVERIFY(showsStep(wizard, 2));
+    const GraphologyDraft::State after = wizard->run().draft();
+    QCOMPARE(after.selections, before.selections);
+    QCOMPARE(after.recorded, before.recorded);
+    QCOMPARE(after.step, 2);
+    for (int feature = 0; feature < Features::Count; ++feature)
+        QCOMPARE(wizard->page(feature)->selection(), before.selections.at(feature));
+
+    while (wizard->currentStep() != WizardSteps::result())
+        QVERIFY(f.choose({ 0 }));
+    auto* box = f.control<RichTextBox>(wizard, QStringLiteral("RTB"));
+    const Runs shown = box->runs();
+    box->clear();
+    wizard->render();
+    QVERIFY(showsStep(wizard, Features::Count));
+    QCOMPARE(box->runs(), shown);
+    QCOMPARE(box->runs(), mergedRuns(wizard->run().report()));
 }
 
 void TestGraphologyWindows::explanationBesideThePictures()
@@ -524,7 +567,7 @@ void TestGraphologyWindows::reportAndRestart()
     const QString text = plainText(runs);
     // The box holds the report as built, run for run.
     Runs built;
-    for (const Run& run : f.tables.buildReport()) {
+    for (const Run& run : wizard->run().report()) {
         if (!built.isEmpty() && built.last().bold == run.bold && built.last().color == run.color)
             built.last().text += run.text;
         else

@@ -2,6 +2,7 @@
 #include "ColorTestModule.h"
 #include "Features.h"
 #include "GraphologyModule.h"
+#include "GraphologyRun.h"
 #include "PairKeys.h"
 #include "Palette.h"
 #include "ResultSections.h"
@@ -514,14 +515,17 @@ void TestReportReader::handwritingReport()
     QCOMPARE(choices.size(), Features::Count);
     GraphologyModule module;
     QVERIFY(module.loadInterpretations());
+    GraphologyRun run(
+        module.catalogue(), GraphologySubject { QStringLiteral("Ann"), QString(), QString() }, QDateTime());
     for (int feature = 0; feature < Features::Count; ++feature) {
         QList<bool> selected(Features::optionCount(feature), false);
         for (int option : choices.at(feature))
             selected[option] = true;
-        QVERIFY(module.recordChoice(feature, selected));
+        run.setSelection(feature, selected);
+        QVERIFY(run.next(feature) != GraphologyRun::Next::Refused);
     }
 
-    const QStringList lines = reportLines(module.buildReport());
+    const QStringList lines = reportLines(run.report());
     for (int feature = 0; feature < Features::Count; ++feature) {
         for (int option : choices.at(feature))
             QVERIFY(lines.contains(module.catalogue().text(feature, option)));

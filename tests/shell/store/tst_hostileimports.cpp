@@ -2,6 +2,7 @@
 #include "ColorKeeping.h"
 #include "EnneagramKeeping.h"
 #include "EnneagramModule.h"
+#include "EnneagramRun.h"
 #include "Features.h"
 #include "GraphologyKeeping.h"
 #include "PairKeys.h"
@@ -43,16 +44,22 @@ KeptResult colorResult()
 
 KeptResult enneagramResult()
 {
-    auto module = std::make_unique<EnneagramModule>();
-    module->fillQuestionBank();
-    const QLatin1String answers[] { AnswerYes, AnswerNo, AnswerMayBe, AnswerYes };
-    for (int position = 0; position < EnneagramModule::QuestionCount; ++position) {
-        module->QuestionOrder[position] = qint16(EnneagramModule::QuestionCount - 1 - position);
-        module->GivenAnswers[position] = answers[position % 4];
+    // The bank backwards, answered Yes, No, May Be, Yes over and over.
+    const QLatin1String given[] { AnswerYes, AnswerNo, AnswerMayBe, AnswerYes };
+    QJsonArray order;
+    QJsonArray answers;
+    for (int position = 0; position < EnneagramRun::QuestionCount; ++position) {
+        order.append(EnneagramRun::QuestionCount - 1 - position);
+        answers.append(given[position % 4]);
     }
-    module->Started = Finished.addSecs(-900);
-    module->scoreAnswers();
-    return EnneagramKeeping::keptResult(*module, QStringLiteral("<p>types</p>"), Finished.addSecs(60));
+    const EnneagramModule tables;
+    const auto run = EnneagramRun::fromDraft(tables,
+        { { QStringLiteral("questionOrder"), order }, { QStringLiteral("answers"), answers },
+            { QStringLiteral("position"), EnneagramRun::QuestionCount },
+            { QStringLiteral("started"), Finished.addSecs(-900).toString(Qt::ISODateWithMs) } });
+    if (!run)
+        qFatal("the fixture's enneagram run does not fit");
+    return EnneagramKeeping::keptResult(*run, QStringLiteral("<p>types</p>"), Finished.addSecs(60));
 }
 
 KeptResult graphologyResult()

@@ -177,6 +177,87 @@ private slots:
         QVERIFY(!store.draft(QStringLiteral("color")));
     }
 
+    // A finished test's result and the end of its draft are one change: when
+    // either half cannot be written, the draft stays, so that the test can
+    // still be resumed.
+    void finishKeepsResultAndDropsDraftAtOnce_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("nothing fails") << QString();
+        QTest::newRow("the result cannot be written")
+            << QStringLiteral("CREATE TRIGGER fail BEFORE INSERT ON results "
+                              "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+        QTest::newRow("the draft cannot be dropped")
+            << QStringLiteral("CREATE TRIGGER fail BEFORE DELETE ON drafts "
+                              "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    }
+
+    void finishKeepsResultAndDropsDraftAtOnce()
+    {
+        QFETCH(QString, failure);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("results.sqlite"));
+        {
+            ResultStore store(path);
+            for (const char* test : { "enneagram", "color" }) {
+                QVERIFY(store.saveDraft({ QLatin1String(test), QDateTime::currentDateTimeUtc(),
+                    { { QStringLiteral("position"), 53 } } }));
+            }
+            if (!failure.isEmpty())
+                runSql(path, { failure });
+            const auto id = store.finish(sample(QStringLiteral("enneagram"), 1));
+            QCOMPARE(bool(id), failure.isEmpty());
+            QCOMPARE(store.takeProblem().isEmpty(), failure.isEmpty());
+        }
+        // Read afresh, as the next start of the program would.
+        ResultStore again(path);
+        QCOMPARE(again.count(), failure.isEmpty() ? 1 : 0);
+        QCOMPARE(bool(again.draft(QStringLiteral("enneagram"))), !failure.isEmpty());
+        // Another test's draft is not touched.
+        QVERIFY(again.draft(QStringLiteral("color")));
+    }
+
+    // A writer that runs tests one after another (drafts, then the finish) is
+    // killed at random moments: after the last draft it wrote, the file holds
+    // either that draft or that test's result, never neither and never both;
+    // after a finish, the result.
+    void killedTestKeepsDraftOrResult()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("results.sqlite"));
+        int betweenDraftAndResult = 0;
+        for (int round = 0; round < 16; ++round) {
+            QProcess writer;
+            writer.start(QStringLiteral(STORE_WRITER), { path, QStringLiteral("finish") });
+            QVERIFY(writer.waitForReadyRead(10000));
+            QTest::qWait(20 + QRandomGenerator::global()->bounded(120));
+            writer.kill(); // SIGKILL
+            QVERIFY(writer.waitForFinished(5000));
+            const QList<QByteArray> lines = writer.readAllStandardOutput().trimmed().split('\n');
+            const QList<QByteArray> last = lines.last().split(' ');
+            if (last.size() != 2)
+                continue; // killed before its first change
+            const qint64 n = last.at(1).toLongLong();
+
+            ResultStore store(path);
+            bool resultKept = false;
+            for (const KeptResult& result : store.allResults())
+                resultKept = resultKept || result.inputs.value(QStringLiteral("n")).toInteger() == n;
+            const auto draft = store.draft(QStringLiteral("enneagram"));
+            const qint64 drafted = draft ? draft->state.value(QStringLiteral("n")).toInteger() : 0;
+            if (last.at(0) == "draft") {
+                QVERIFY2(resultKept != (drafted == n), qPrintable(lines.last()));
+                betweenDraftAndResult += resultKept ? 0 : 1;
+            } else {
+                QCOMPARE(last.at(0), QByteArray("finished"));
+                QVERIFY(resultKept);
+                QVERIFY2(drafted == 0 || drafted == n + 1, qPrintable(QString::number(drafted)));
+            }
+        }
+        // Some kills hit a test under way, with its draft the only trace.
+        QVERIFY(betweenDraftAndResult > 0);
+    }
+
     void migratesEveryEarlierVersion_data()
     {
         QTest::addColumn<QString>("fixture");
