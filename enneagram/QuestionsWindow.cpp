@@ -217,7 +217,8 @@ void QuestionsWindow::keepFinished()
     // The test is finished with its last answer: its result is kept now, in
     // place of its draft, whatever the user does next.
     m_keptId = keepFinishedResult(services(), this,
-        EnneagramKeeping::keptResult(*m_run, EnneagramReportWindow::reportHtml(*m_run), services().now()));
+        EnneagramKeeping::keptResult(*m_run, EnneagramReportWindow::reportHtml(*m_run), services().now()),
+        m_keptId);
 }
 
 void QuestionsWindow::back()

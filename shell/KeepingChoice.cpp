@@ -50,12 +50,13 @@ qint64 keepResult(const Services& services, QWidget* parent, const KeptResult& r
     return *id;
 }
 
-qint64 keepFinishedResult(const Services& services, QWidget* parent, const KeptResult& result)
+qint64 keepFinishedResult(
+    const Services& services, QWidget* parent, const KeptResult& result, qint64 replacing)
 {
     ResultKeeping* keeping = services.keeping.get();
     if (!keeping || !keeping->isOn())
         return 0;
-    const auto id = keeping->store().finish(result);
+    const auto id = keeping->store().finish(result, replacing);
     sayKeepingProblemOnce(services, parent);
     if (!id) {
         // The draft stays where it was; the result waits to be kept.

@@ -456,7 +456,7 @@ std::optional<qint64> ResultStore::add(const KeptResult& result)
     return id;
 }
 
-std::optional<qint64> ResultStore::finish(const KeptResult& result)
+std::optional<qint64> ResultStore::finish(const KeptResult& result, qint64 replacing)
 {
     qint64 id = 0;
     const bool done = inTransaction(
@@ -469,6 +469,12 @@ std::optional<qint64> ResultStore::finish(const KeptResult& result)
             QSqlQuery query(db);
             query.prepare(QStringLiteral("DELETE FROM drafts WHERE test = ?"));
             query.addBindValue(result.test);
+            if (!query.exec())
+                return query.lastError().text();
+            if (replacing == 0 || replacing == id)
+                return QString();
+            query.prepare(QStringLiteral("DELETE FROM results WHERE id = ?"));
+            query.addBindValue(replacing);
             return query.exec() ? QString() : query.lastError().text();
         });
     if (!done)

@@ -228,7 +228,7 @@ void TestEnneagramResume::unansweredQuestionKeepsTheDraft()
     QCOMPARE(m_fake->messages.size(), 1);
     QVERIFY(!window<QuestionsWindow>());
     QVERIFY(window<EnneagramIntroWindow>());
-    QVERIFY(m_fake->services.keeping->store().draft(EnneagramDraft::TestKey));
+    QVERIFY(m_fake->services.keeping->store().draft(EnneagramKeeping::TestKey));
 
     m_fake->answers = { QMessageBox::Yes };
     QVERIFY(click<EnneagramIntroWindow>("cmdTest"));
@@ -394,6 +394,17 @@ void TestEnneagramResume::lastAnswerKeepsTheResult()
     const EnneagramRun& run = window<QuestionsWindow>()->run();
     QCOMPARE(kept.result.value(QStringLiteral("type")).toInt(), run.result().typeNumber);
     QCOMPARE(kept.inputs.value(QStringLiteral("answers")).toArray().last().toString(), run.answers()[53]);
+
+    // Back to the last question and answered anew: the run keeps one result,
+    // the one with the new answer.
+    QVERIFY(click<QuestionsWindow>("cmdBack"));
+    QVERIFY(click<QuestionsWindow>("optAnswer(2)"));
+    QVERIFY(click<QuestionsWindow>("cmdNext"));
+    QCOMPARE(store.count(), 1);
+    QCOMPARE(
+        store.allResults().constFirst().inputs.value(QStringLiteral("answers")).toArray().last().toString(),
+        run.answers()[53]);
+    QVERIFY(run.answers()[53] != kept.inputs.value(QStringLiteral("answers")).toArray().last().toString());
 
     // The result window shows the result as kept, without keeping it twice.
     QVERIFY(click<QuestionsWindow>("cmdNext"));
