@@ -35,12 +35,17 @@ bool chooseKeeping(const Services& services, QWidget* parent, bool on)
     return true;
 }
 
-qint64 keepResult(const Services& services, QWidget* parent, const KeptResult& result)
+namespace {
+
+// Keeps the result through the store's step; one that cannot be written
+// waits to be kept (a finishing test's draft stays where it was meanwhile).
+template<typename Step>
+qint64 keepThrough(const Services& services, QWidget* parent, const KeptResult& result, Step step)
 {
     ResultKeeping* keeping = services.keeping.get();
     if (!keeping || !keeping->isOn())
         return 0;
-    const auto id = keeping->store().add(result);
+    const auto id = step(keeping->store());
     sayKeepingProblemOnce(services, parent);
     if (!id) {
         keeping->keepLater(result);
@@ -50,21 +55,18 @@ qint64 keepResult(const Services& services, QWidget* parent, const KeptResult& r
     return *id;
 }
 
+} // namespace
+
+qint64 keepResult(const Services& services, QWidget* parent, const KeptResult& result)
+{
+    return keepThrough(services, parent, result, [&](ResultStore& store) { return store.add(result); });
+}
+
 qint64 keepFinishedResult(
     const Services& services, QWidget* parent, const KeptResult& result, qint64 replacing)
 {
-    ResultKeeping* keeping = services.keeping.get();
-    if (!keeping || !keeping->isOn())
-        return 0;
-    const auto id = keeping->store().finish(result, replacing);
-    sayKeepingProblemOnce(services, parent);
-    if (!id) {
-        // The draft stays where it was; the result waits to be kept.
-        keeping->keepLater(result);
-        return 0;
-    }
-    keeping->notifyResultsChanged();
-    return *id;
+    return keepThrough(
+        services, parent, result, [&](ResultStore& store) { return store.finish(result, replacing); });
 }
 
 void showKeepingProblem(const Services& services, QWidget* parent)

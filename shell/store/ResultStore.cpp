@@ -443,20 +443,15 @@ template<typename Change> bool ResultStore::inTransaction(const QString& what, C
 
 std::optional<qint64> ResultStore::add(const KeptResult& result)
 {
-    qint64 id = 0;
-    const bool done = inTransaction(
-        QCoreApplication::translate("ResultStore", "Keeping a result in"), [&](QSqlDatabase& db) {
-            bool inserted = false;
-            QString error;
-            id = insertResult(db, result, inserted, error);
-            return error;
-        });
-    if (!done)
-        return std::nullopt;
-    return id;
+    return keep(result, DraftToo::Keep, 0);
 }
 
 std::optional<qint64> ResultStore::finish(const KeptResult& result, qint64 replacing)
+{
+    return keep(result, DraftToo::Drop, replacing);
+}
+
+std::optional<qint64> ResultStore::keep(const KeptResult& result, DraftToo draft, qint64 replacing)
 {
     qint64 id = 0;
     const bool done = inTransaction(
@@ -464,7 +459,7 @@ std::optional<qint64> ResultStore::finish(const KeptResult& result, qint64 repla
             bool inserted = false;
             QString error;
             id = insertResult(db, result, inserted, error);
-            if (!error.isEmpty())
+            if (!error.isEmpty() || draft == DraftToo::Keep)
                 return error;
             QSqlQuery query(db);
             query.prepare(QStringLiteral("DELETE FROM drafts WHERE test = ?"));

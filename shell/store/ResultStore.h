@@ -99,6 +99,8 @@ public:
     static QString jsonText(const QJsonObject& object);
 
 private:
+    enum class DraftToo { Keep, Drop };
+    std::optional<qint64> keep(const KeptResult& result, DraftToo draft, qint64 replacing);
     bool openFile();
     bool setUp(bool& damaged, bool& foreign);
     void noticeReplacedFile();
