@@ -2398,7 +2398,7 @@ Do you want to replace it?</source>
         <name>UpdateReminder</name>
         <message>
             <source>There maybe an update to this software available<byte value="xd" />Do you want to check for an update?</source>
-            <translation>Puede que haya una actualización disponible para este programa</translation>
+            <translation>Puede que haya una actualización disponible para este programa<byte value="xd" />¿Quieres comprobarlo?</translation>
         </message>
     </context>
     <context>
