@@ -351,11 +351,11 @@
         </message>
         <message>
             <source>Your Vudidorovov Type is %1</source>
-            <translation>O seu tipo Vudidorovov é %1</translation>
+            <translation>Seu tipo Vudidorovov: %1</translation>
         </message>
         <message>
             <source>Your Wing is %1</source>
-            <translation>A sua asa é %1</translation>
+            <translation>Sua asa: %1</translation>
         </message>
         <message>
             <source>Vudidorovov Type: </source>
@@ -382,7 +382,7 @@
         </message>
         <message>
             <source>Your type stayed %1; its wing changed from %2 to %3.</source>
-            <translation>O seu tipo continuou sendo %1; a asa mudou de %2 para %3.</translation>
+            <translation>O seu tipo continuou sendo %1; a asa, antes %2, agora é %3.</translation>
         </message>
         <message>
             <source>Nothing changed: your type, its wing and all nine scores are as before.</source>
@@ -1310,6 +1310,14 @@
             <source>This shows your will power and determination to reach your goal. It also shows the control you possess over yourself to overcome all obstacles.</source>
             <translation>Mostra a sua força de vontade e a sua determinação para alcançar o seu objetivo. Mostra também o controle que você tem sobre si mesmo para superar todos os obstáculos.</translation>
         </message>
+        <message>
+            <source>Choose one of the following options that suits your handwriting the most.</source>
+            <translation>Escolha a opção que mais se parece com a sua caligrafia.</translation>
+        </message>
+        <message>
+            <source>Choose one or more of the following options that suits your handwriting the most.</source>
+            <translation>Escolha uma ou mais opções que se pareçam com a sua caligrafia.</translation>
+        </message>
     </context>
     <context>
         <name>GraphologyComparison</name>
@@ -1346,6 +1354,13 @@
         <message>
             <source>At each of the 21 steps you picked the pictures that look like your handwriting. Each picture you picked brings one fixed reading into the report, in the order of the steps; nothing else, not your name either, is used.</source>
             <translation>Em cada uma das 21 etapas, você escolheu as imagens que se parecem com a sua caligrafia. Cada imagem escolhida traz uma interpretação fixa para o relatório, na ordem das etapas; nada mais é usado, nem mesmo o seu nome.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n step(s) were answered with their first picture alone; they are marked “first option” below. If you picked it only to move on, its reading says little about your handwriting.</source>
+            <translation>
+                <numerusform>%n etapa foi respondida só com a primeira imagem; ela está marcada como “primeira opção” abaixo. Se você escolheu essa imagem só para avançar, a interpretação dela diz pouco sobre a sua caligrafia.</numerusform>
+                <numerusform>%n etapas foram respondidas só com a primeira imagem; elas estão marcadas como “primeira opção” abaixo. Se você escolheu essa imagem só para avançar, a interpretação dela diz pouco sobre a sua caligrafia.</numerusform>
+            </translation>
         </message>
         <message>
             <source>Step %1: %2</source>
@@ -2405,7 +2420,7 @@ Deseja substituí-lo?</translation>
         <name>UpdateReminder</name>
         <message>
             <source>There maybe an update to this software available<byte value="xd" />Do you want to check for an update?</source>
-            <translation>Talvez haja uma atualização disponível para este software</translation>
+            <translation>Pode haver uma atualização disponível para este software.<byte value="xd" />Deseja procurar uma atualização?</translation>
         </message>
     </context>
     <context>
