@@ -19,6 +19,8 @@ import sys
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
+from fill_ts import full_text
+
 LANGUAGES = ["de", "fr", "es", "pt_BR", "ru", "zh_CN", "ar"]
 # Plural forms as Qt's lrelease counts them for each language.
 PLURAL_FORMS = {"de": 2, "fr": 2, "es": 2, "pt_BR": 2, "ru": 3, "zh_CN": 1, "ar": 6}
@@ -27,6 +29,7 @@ FIXED_FIELDS = {"table", "key", "expected", "page"}
 SENTENCE_ENDS = ".!?。！？؟"
 
 TAG = re.compile(r"<[^>]+>")
+CONTROL = re.compile(r"[\r\n]")
 PLACEHOLDER = re.compile(r"%(?:\d|n)")
 # An access key is "&" before a letter or digit that does not start an entity.
 ACCESS_KEY = re.compile(r"&(?!&)(?![A-Za-z]+;|#\d+;)(?=\w)")
@@ -111,7 +114,7 @@ def problems_in_interface(root, code):
     for context in tree.getroot().iter("context"):
         name = context.findtext("name")
         for message in context.iter("message"):
-            source = message.findtext("source") or ""
+            source = full_text(message.find("source"))
             label = f"{where}: {name}: \"{source[:60]}\""
             translation = message.find("translation")
             kind = translation.get("type") if translation is not None else "missing"
@@ -121,12 +124,12 @@ def problems_in_interface(root, code):
                 out.append(f"{label}: {kind}")
                 continue
             if message.get("numerus") == "yes":
-                forms = [form.text or "" for form in translation.iter("numerusform")]
+                forms = [full_text(form) for form in translation.iter("numerusform")]
                 if len(forms) != PLURAL_FORMS[code]:
                     out.append(f"{label}: {len(forms)} plural forms instead of {PLURAL_FORMS[code]}")
                 texts = forms
             else:
-                texts = [translation.text or ""]
+                texts = [full_text(translation)]
             expected = set(PLACEHOLDER.findall(source))
             if message.get("numerus") == "yes" and not any("%n" in text for text in texts):
                 out.append(f"{label}: no plural form shows the number")
@@ -146,6 +149,10 @@ def problems_in_interface(root, code):
                     out.append(f"{label}: the access key is lost or added in \"{text[:60]}\"")
                 if sorted(TAG.findall(source)) != sorted(TAG.findall(text)):
                     out.append(f"{label}: markup differs")
+                # A line break the English makes (a question after a
+                # statement) must not be lost with the text after it.
+                if CONTROL.findall(source) != CONTROL.findall(text):
+                    out.append(f"{label}: line breaks differ")
     return out
 
 

@@ -2422,7 +2422,7 @@ Do you want to replace it?</source>
         <name>UpdateReminder</name>
         <message>
             <source>There maybe an update to this software available<byte value="xd" />Do you want to check for an update?</source>
-            <translation>قد يتوفّر تحديث لهذا البرنامج</translation>
+            <translation>قد يتوفّر تحديث لهذا البرنامج.<byte value="xd" />هل تريد البحث عن تحديث؟</translation>
         </message>
     </context>
     <context>

@@ -2392,7 +2392,7 @@ Do you want to replace it?</source>
         <name>UpdateReminder</name>
         <message>
             <source>There maybe an update to this software available<byte value="xd" />Do you want to check for an update?</source>
-            <translation>这个软件可能有可用的更新</translation>
+            <translation>这个软件可能有可用的更新。<byte value="xd" />要检查更新吗？</translation>
         </message>
     </context>
     <context>
