@@ -8,14 +8,20 @@ entry's turn opening one of its sentences.
 
 For the interface (translations/vell_<code>.ts): every message finished, the
 placeholders %1..%9 and %n kept, an access key wherever the English has one,
-and as many plural forms as the language has.
+and as many plural forms as the language has. With --lupdate, the file is
+first brought up to date with the sources in a scratch copy, so that a text
+added to the code without its translations is found too.
 
 Prints one line per problem and exits 1 when there is any.
 """
 
+import argparse
 import json
 import re
+import shutil
+import subprocess
 import sys
+import tempfile
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
@@ -102,12 +108,26 @@ def check_markup(ours, theirs, where, out):
         out.append(f"{where}: placeholders {PLACEHOLDER.findall(theirs)} instead of {PLACEHOLDER.findall(ours)}")
 
 
-def problems_in_interface(root, code):
+def refreshed(root, path, lupdate, folders, scratch):
+    """A copy of the .ts file brought up to date with the sources, as a
+    translator's update would: texts added to the code since show up in it
+    as unfinished."""
+    copy = Path(scratch) / path.name
+    shutil.copyfile(path, copy)
+    sources = [str(root / folder) for folder in folders]
+    subprocess.run([lupdate, "-silent", "-extensions", "cpp,h", "-no-obsolete", "-locations", "none",
+                    *sources, "-ts", str(copy)], check=True)
+    return copy
+
+
+def problems_in_interface(root, code, lupdate=None, folders=(), scratch=None):
     out = []
     path = root / "translations" / f"vell_{code}.ts"
     where = f"translations/vell_{code}.ts"
     if not path.exists():
         return [f"{where}: missing"]
+    if lupdate:
+        path = refreshed(root, path, lupdate, folders, scratch)
     tree = ET.parse(path)
     if tree.getroot().get("language") != code:
         out.append(f"{where}: language is \"{tree.getroot().get('language')}\", not \"{code}\"")
@@ -157,12 +177,17 @@ def problems_in_interface(root, code):
 
 
 def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("codes", nargs="*", default=LANGUAGES)
+    parser.add_argument("--lupdate", help="also find texts of the sources that a file lacks")
+    parser.add_argument("--sources", nargs="*", default=["app", "shell", "colortest", "enneagram", "graphology"])
+    arguments = parser.parse_args()
     root = Path(__file__).resolve().parent.parent
-    codes = sys.argv[1:] or LANGUAGES
     problems = []
-    for code in codes:
-        problems += problems_in_texts(root, code)
-        problems += problems_in_interface(root, code)
+    with tempfile.TemporaryDirectory() as scratch:
+        for code in arguments.codes:
+            problems += problems_in_texts(root, code)
+            problems += problems_in_interface(root, code, arguments.lupdate, arguments.sources, scratch)
     for problem in problems:
         print(problem)
     return 1 if problems else 0
