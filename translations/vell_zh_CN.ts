@@ -1495,7 +1495,7 @@
         </message>
         <message>
             <source>Please Select Option(s)</source>
-            <translation>请选择选项（可多选）</translation>
+            <translation>请至少选择一个选项</translation>
         </message>
         <message>
             <source>Rich Text Format | *.rtf </source>
@@ -2053,11 +2053,11 @@
         <name>ResultStore</name>
         <message>
             <source>Your results cannot be kept in %1: %2 It is left as it is; nothing is kept until it is moved away.</source>
-            <translation>你的结果无法留存在 %1 中：%2 它保持原样不变；在它被移走之前，不会留存任何结果。</translation>
+            <translation>你的结果无法留存在 %1 中：%2 它保持原样；在它被移走之前，不会留存任何结果。</translation>
         </message>
         <message>
             <source>Your results cannot be kept in %1: beside it, %2 is in the way. %3 It is left as it is; nothing is kept until it is moved away.</source>
-            <translation>你的结果无法留存在 %1 中：它旁边的 %2 挡住了去路。%3 它保持原样不变；在它被移走之前，不会留存任何结果。</translation>
+            <translation>你的结果无法留存在 %1 中：旁边的 %2 占用了所需的位置。%3 它保持原样；在它被移走之前，不会留存任何结果。</translation>
         </message>
         <message>
             <source>Creating the folder of</source>
