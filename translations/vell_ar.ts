@@ -444,7 +444,7 @@
         </message>
         <message>
             <source>It scored highest, %1 of 6. The next best was %2 with %3: %4 point(s) behind.</source>
-            <translation>حصل على أعلى درجة، %1 من 6. وجاء بعده %2 بدرجة %3، بفارق %4 نقطة.</translation>
+            <translation>حصل على أعلى درجة، %1 من 6. وجاء بعده %2، بدرجة %3، بفارق %4 نقطة.</translation>
         </message>
         <message>
             <source>A tie means your answers lean no more to one of these types than to the others: reading the descriptions of all of them may tell you more than the one shown.</source>
@@ -456,7 +456,7 @@
         </message>
         <message>
             <source>The wing is the neighbour of your type on the circle of nine that scored higher. Your type's neighbours are %1, with %2, and %3, with %4.</source>
-            <translation>الجناح هو أعلى جارَي نمطك درجةً على دائرة الأنماط التسعة. جارا نمطك هما %1 بدرجة %2، و%3 بدرجة %4.</translation>
+            <translation>الجناح هو أعلى جارَي نمطك درجةً على دائرة الأنماط التسعة. جارا نمطك هما %1، بدرجة %2، و%3، بدرجة %4.</translation>
         </message>
         <message>
             <source>They scored the same, so neither leans more: the wing is balanced between them.</source>
@@ -464,7 +464,7 @@
         </message>
         <message>
             <source>%1 scored %2 more, so it is the wing.</source>
-            <translation>تقدّم %1 بفارق %2، فهو الجناح.</translation>
+            <translation>تقدّم %1، بفارق %2، فهو الجناح.</translation>
         </message>
         <message>
             <source>How your enneagram result was worked out</source>
@@ -1716,7 +1716,7 @@
         </message>
         <message>
             <source>Key %1 or %2</source>
-            <translation>المفتاح %1 أو %2</translation>
+            <translation>اضغط %1 أو %2</translation>
         </message>
         <message>
             <source>&lt;&lt; &amp;Back</source>
