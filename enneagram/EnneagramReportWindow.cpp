@@ -33,6 +33,7 @@ EnneagramReportWindow::EnneagramReportWindow(Shell& shell, std::shared_ptr<const
     makeSaveAndPrint({ 5400, 6660, 1125, 345 }, { 6555, 6660, 1125, 345 },
         SaveDialogRequest { this, tr("Save Your Enneagram Result ...."), tr("Rich Text Format | *.rtf "),
             QStringLiteral("txt") });
+    makeStatusLine({ 5400, 7035, 2280, 570 });
 
     LinkLabel* advert = makeStyledLink(this, QStringLiteral("Label7"), WebPages::fullBrandingLong(),
         WebPage::FullBrandingPage, services(), { .color = LinkColour });
@@ -49,6 +50,7 @@ void EnneagramReportWindow::reportSaved()
 
 void EnneagramReportWindow::showReport(std::shared_ptr<const EnneagramRun> run)
 {
+    setDocumentHeading({ tr("Vell Enneagram report"), documentDate(services().now()) });
     m_run = std::move(run);
     render();
 }
@@ -63,8 +65,9 @@ void EnneagramReportWindow::render()
     attachLiveLinks(report(), this, services());
 }
 
-void EnneagramReportWindow::showKeptReport(const QString& html)
+void EnneagramReportWindow::showKeptReport(const QString& html, const QDateTime& finished)
 {
+    setDocumentHeading({ tr("Vell Enneagram report"), documentDate(finished) });
     m_run.reset();
     report()->setHtml(html);
     report()->moveCursor(QTextCursor::Start);

@@ -10,10 +10,13 @@ GraphologyReportWindow::GraphologyReportWindow(Shell& shell)
     makeReportBox({ 120, 120, 9465, 5760 });
     makeSaveAndPrint({ 7260, 6000, 1110, 400 }, { 8475, 6000, 1110, 400 },
         SaveDialogRequest { this, AppInfo::title(), tr("Rich Text Format | *.rtf "), QStringLiteral("doc") });
+    makeStatusLine({ 120, 6000, 7020, 400 });
 }
 
-void GraphologyReportWindow::showKeptReport(const QString& html)
+void GraphologyReportWindow::showKeptReport(
+    const QString& html, const QDateTime& finished, const QString& name)
 {
+    setDocumentHeading({ tr("Vell Graphology report"), name, documentDate(finished) });
     report()->setHtml(html);
     report()->moveCursor(QTextCursor::Start);
 }
