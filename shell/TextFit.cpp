@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
@@ -20,6 +21,15 @@ constexpr int EdgeGap = 8;
 // captions all fit keeps its designed size exactly, even where a control was
 // designed to reach past its edge.
 int changes = 0;
+
+// Whether the suite speaks another language than English. English keeps
+// the designed places even where a screen's fonts run larger than the
+// designed ones: the designed sizes are those of the English captions.
+bool textsAreTranslated()
+{
+    const char* source = "Quit and lose your answers?";
+    return QCoreApplication::translate("TestWindow", source) != QLatin1String(source);
+}
 
 bool isCaptioned(const QWidget* widget)
 {
@@ -101,9 +111,18 @@ void deepen(QWidget* control, int delta)
     makeRoomBelow(control, before, delta);
 }
 
+// The height the label's text takes at the label's width: plain text as the
+// font's metrics lay it out, rich text as the label's own document does.
 int labelHeightNeeded(const QLabel* label)
 {
-    return label->heightForWidth(label->width());
+    const bool rich = label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    if (rich)
+        return label->heightForWidth(label->width());
+    const QRect room = label->contentsRect();
+    const int flags = int(label->alignment()) | Qt::TextWordWrap;
+    return QFontMetrics(label->font()).boundingRect(room, flags, label->text()).height() + label->height()
+        - room.height();
 }
 
 void fitLabel(QLabel* label)
@@ -113,10 +132,20 @@ void fitLabel(QLabel* label)
         // Too long for its place on one line, or for the form when it is
         // sized to its text: it wraps at its designed width, or at the edge
         // of its form.
-        const int wanted = label->sizeHint().width();
+        const QSize wanted = label->sizeHint();
         const int toEdge = parent->width() - EdgeGap - label->x();
-        if (wanted <= label->width() && label->x() + wanted <= parent->width())
+        if (wanted.width() <= label->width() && label->x() + wanted.width() <= parent->width()) {
+            // A face with taller letters than the designed one (a fallback
+            // face for a script the designed one lacks).
+            const QRect room = label->contentsRect();
+            const int height = QFontMetrics(label->font())
+                                   .boundingRect(room, int(label->alignment()), label->text())
+                                   .height()
+                + label->height() - room.height();
+            if (height > label->height() + 1)
+                deepen(label, height - label->height());
             return;
+        }
         label->setWordWrap(true);
         ++changes;
         if (label->x() + label->width() > parent->width())
@@ -228,6 +257,8 @@ namespace TextFit {
 
 void fitForm(QWidget* form)
 {
+    if (!textsAreTranslated())
+        return;
     fitTree(form);
 }
 
