@@ -22,6 +22,15 @@ constexpr qsizetype MaxInputText = 1000; // a name, a caption
 constexpr qsizetype MaxListSize = 1000;
 constexpr int MaxNesting = 4;
 
+// The languages a result can be taken in: those the suite ships.
+bool isSuiteLanguage(const QString& code)
+{
+    static const QStringList codes { QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"),
+        QStringLiteral("es"), QStringLiteral("pt_BR"), QStringLiteral("ru"), QStringLiteral("zh_CN"),
+        QStringLiteral("ar") };
+    return codes.contains(code);
+}
+
 // Why a value of the inputs or the result is out of bounds; empty if it is not.
 QString outOfBounds(const QJsonValue& value, int depth)
 {
@@ -125,6 +134,15 @@ QString readEntry(const QJsonValue& value, KeptResult& kept)
     // Report text from elsewhere is shown only as the flat markup of the
     // program's own reports: nothing in it can load, link or nest.
     kept.report = ReportMarkup::flatten(entry.value(QLatin1String("report")).toString());
+    // Files written before results carried their language hold English ones.
+    const QJsonValue language = entry.value(QLatin1String("language"));
+    if (language.isUndefined())
+        kept.language = QStringLiteral("en");
+    else if (!language.isString() || !isSuiteLanguage(language.toString()))
+        return QCoreApplication::translate(
+            "ResultsExchange", "\"language\" is not one of the program's languages");
+    else
+        kept.language = language.toString();
     return {};
 }
 
@@ -145,6 +163,7 @@ QByteArray write(const QList<KeptResult>& results, const QDateTime& exported)
             { QStringLiteral("result"), kept.result },
             { QStringLiteral("headline"), kept.headline },
             { QStringLiteral("report"), kept.report },
+            { QStringLiteral("language"), kept.language },
         });
     }
     const QJsonObject file {

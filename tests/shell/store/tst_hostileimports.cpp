@@ -233,6 +233,10 @@ private slots:
             << 2 << "report" << QJsonValue(QString(10'000'000, QLatin1Char('r'))) << "report";
         QTest::newRow("a test of no other program")
             << 2 << "test" << QJsonValue(QStringLiteral("tarot")) << "tarot";
+        QTest::newRow("a language of no other program")
+            << 1 << "language" << QJsonValue(QStringLiteral("tlh")) << "language";
+        QTest::newRow("a language as a list")
+            << 2 << "language" << QJsonValue(QJsonArray { QStringLiteral("de") }) << "language";
         QTest::newRow("inputs nested deep") << 0 << "inputs.extra.0.0.0.0.0" << QJsonValue(1) << "nested";
     }
 
