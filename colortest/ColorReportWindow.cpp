@@ -46,18 +46,37 @@ ColorReportWindow::ColorReportWindow(Shell& shell, const QStringList& resultText
         SaveDialogRequest {
             this, tr("Save Your Color Test Result"), tr("Rich Text Format | *.rtf"), QStringLiteral("txt") });
     save->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
+    makeShowAsKept({ 5377, 6990, 2300, 300 });
 
     showReport(resultTexts);
 }
 
 void ColorReportWindow::showReport(const QStringList& resultTexts)
 {
+    forgetKeptResult();
+    m_resultTexts = resultTexts;
+    rebuildReport();
+}
+
+void ColorReportWindow::rebuildReport()
+{
     report()->clear();
-    report()->insertRuns(ResultSections::reportRuns(resultTexts, ResultSections::Magenta));
+    report()->insertRuns(ResultSections::reportRuns(m_resultTexts, ResultSections::Magenta));
     report()->verticalScrollBar()->setValue(report()->verticalScrollBar()->minimum());
 }
 
 void ColorReportWindow::showKeptReport(const QString& html)
+{
+    showKeptResult(html, {});
+}
+
+void ColorReportWindow::showKeptResult(const QString& html, const QStringList& resultTexts)
+{
+    m_resultTexts = resultTexts;
+    ReportWindow::showKeptResult(html, !resultTexts.isEmpty());
+}
+
+void ColorReportWindow::showKeptHtml(const QString& html)
 {
     report()->setHtml(html);
     report()->verticalScrollBar()->setValue(report()->verticalScrollBar()->minimum());

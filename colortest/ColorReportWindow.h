@@ -24,13 +24,20 @@ public:
     void showReport(const QStringList& resultTexts);
     // Shows a report kept earlier, exactly as it was.
     void showKeptReport(const QString& html);
+    // Shows a kept result: its report rebuilt from the result texts of its
+    // kept pair keys in today's language, or as it was kept
+    // ("chkShowAsKept"). Without texts it shows as kept.
+    void showKeptResult(const QString& html, const QStringList& resultTexts);
     // The report of the result texts as this window shows it, as rich text.
     static QString reportHtml(const QStringList& resultTexts);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void reportSaved() override;
+    void rebuildReport() override;
+    void showKeptHtml(const QString& html) override;
 
 private:
     bool m_shown = false;
+    QStringList m_resultTexts;
 };

@@ -93,16 +93,20 @@ KeptResult keptResult(const EnneagramRun& run, const QString& reportHtml, const 
     return kept;
 }
 
-void registerTest(ResultKeeping& keeping, EnneagramModule&)
+void registerTest(ResultKeeping& keeping, EnneagramModule& module)
 {
     keeping.registerTest({ TestKey, QCoreApplication::translate("EnneagramKeeping", "Enneagram"),
-        [](Shell& shell, const KeptResult& kept) {
+        [&module](Shell& shell, const KeptResult& kept) {
             EnneagramReportWindow* window = shell.testWindow<EnneagramReportWindow>();
             if (!window) {
                 window = new EnneagramReportWindow(shell, nullptr);
                 window->placeAndShow();
             }
-            window->showKeptReport(kept.report);
+            // Rebuilt from its answers, the report reads in today's language.
+            std::shared_ptr<const EnneagramRun> run;
+            if (auto rebuilt = finishedRun(module, kept))
+                run = std::make_shared<const EnneagramRun>(std::move(*rebuilt));
+            window->showKeptResult(kept.report, run);
             window->bringToFront();
         },
         [](Shell& shell, const KeptResult& a, const KeptResult& b) {
@@ -117,6 +121,11 @@ void registerTest(ResultKeeping& keeping, EnneagramModule&)
             const EnneagramModule tables;
             if (const auto run = finishedRun(tables, kept))
                 showEnneagramExplanation(shell, *run);
+        },
+        [](const KeptResult& kept) {
+            // Scored again from the answers, in today's words.
+            KeptResult rebuilt = kept;
+            return checkKept(rebuilt).isEmpty() ? rebuilt.headline : QString();
         } });
 }
 

@@ -33,6 +33,7 @@ EnneagramReportWindow::EnneagramReportWindow(Shell& shell, std::shared_ptr<const
     makeSaveAndPrint({ 5400, 6660, 1125, 345 }, { 6555, 6660, 1125, 345 },
         SaveDialogRequest { this, tr("Save Your Enneagram Result ...."), tr("Rich Text Format | *.rtf "),
             QStringLiteral("txt") });
+    makeShowAsKept({ 5400, 7065, 2280, 300 });
 
     LinkLabel* advert = makeStyledLink(this, QStringLiteral("Label7"), WebPages::fullBrandingLong(),
         WebPage::FullBrandingPage, services(), { .color = LinkColour });
@@ -49,13 +50,14 @@ void EnneagramReportWindow::reportSaved()
 
 void EnneagramReportWindow::showReport(std::shared_ptr<const EnneagramRun> run)
 {
+    forgetKeptResult();
     m_run = std::move(run);
     render();
 }
 
 void EnneagramReportWindow::render()
 {
-    if (!m_run)
+    if (!m_run || showsAsKept())
         return;
     report()->clear();
     report()->insertRuns(reportDocument(*m_run));
@@ -66,6 +68,17 @@ void EnneagramReportWindow::render()
 void EnneagramReportWindow::showKeptReport(const QString& html)
 {
     m_run.reset();
+    showKeptResult(html, nullptr);
+}
+
+void EnneagramReportWindow::showKeptResult(const QString& html, std::shared_ptr<const EnneagramRun> run)
+{
+    m_run = std::move(run);
+    ReportWindow::showKeptResult(html, m_run != nullptr);
+}
+
+void EnneagramReportWindow::showKeptHtml(const QString& html)
+{
     report()->setHtml(html);
     report()->moveCursor(QTextCursor::Start);
     // A kept report may come from another computer's file.

@@ -25,6 +25,9 @@ public:
     void showReport(std::shared_ptr<const EnneagramRun> run);
     // Shows a report kept earlier, exactly as it was.
     void showKeptReport(const QString& html);
+    // Shows a kept result: its report rebuilt from the run of its kept
+    // inputs in today's language, or as it was kept ("chkShowAsKept").
+    void showKeptResult(const QString& html, std::shared_ptr<const EnneagramRun> run);
     // Writes the report of the run on show anew, as after a change of
     // language; a kept report stays as it was kept.
     void render();
@@ -34,6 +37,8 @@ public:
 protected:
     void unloadHandling() override;
     void reportSaved() override;
+    void rebuildReport() override { render(); }
+    void showKeptHtml(const QString& html) override;
 
 private:
     std::shared_ptr<const EnneagramRun> m_run;

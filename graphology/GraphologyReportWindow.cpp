@@ -10,10 +10,23 @@ GraphologyReportWindow::GraphologyReportWindow(Shell& shell)
     makeReportBox({ 120, 120, 9465, 5760 });
     makeSaveAndPrint({ 7260, 6000, 1110, 400 }, { 8475, 6000, 1110, 400 },
         SaveDialogRequest { this, AppInfo::title(), tr("Rich Text Format | *.rtf "), QStringLiteral("doc") });
+    makeShowAsKept({ 120, 6000, 4000, 400 });
 }
 
 void GraphologyReportWindow::showKeptReport(const QString& html)
 {
-    report()->setHtml(html);
+    showKeptResult(html, {});
+}
+
+void GraphologyReportWindow::showKeptResult(const QString& html, const Runs& rebuilt)
+{
+    m_rebuilt = rebuilt;
+    ReportWindow::showKeptResult(html, !rebuilt.isEmpty());
+}
+
+void GraphologyReportWindow::rebuildReport()
+{
+    report()->clear();
+    report()->insertRuns(m_rebuilt);
     report()->moveCursor(QTextCursor::Start);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReportWindow.h"
+#include "Runs.h"
 
 // frmGraphologyReport: a kept graphology report, reopened from the results
 // window, to read, save as rich text or print.
@@ -14,4 +15,14 @@ public:
     explicit GraphologyReportWindow(Shell& shell);
 
     void showKeptReport(const QString& html);
+    // Shows a kept result: its report rebuilt from its kept choices in
+    // today's language (rebuilt), or as it was kept ("chkShowAsKept").
+    // Without a rebuilt report it shows as kept.
+    void showKeptResult(const QString& html, const Runs& rebuilt);
+
+protected:
+    void rebuildReport() override;
+
+private:
+    Runs m_rebuilt;
 };

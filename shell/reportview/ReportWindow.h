@@ -5,6 +5,7 @@
 
 #include <QRect>
 
+class QCheckBox;
 class QPushButton;
 class RichTextBox;
 
@@ -25,6 +26,10 @@ public:
     // saves it there; reportSaved() follows a save that succeeded.
     void save();
 
+    // Whether the report on show is a kept one as it was kept, rather than
+    // rebuilt from its kept inputs in today's language.
+    bool showsAsKept() const;
+
 protected:
     // The report box at its place in twips.
     RichTextBox* makeReportBox(const QRect& twips);
@@ -37,7 +42,26 @@ protected:
     // What the window does once its report was saved.
     virtual void reportSaved() { }
 
+    // "chkShowAsKept" at its place in twips, hidden until a kept result is
+    // shown whose report can be rebuilt.
+    QCheckBox* makeShowAsKept(const QRect& twips);
+    // A kept result: its report rebuilt (rebuildReport()) in today's
+    // language, with "chkShowAsKept" to see it as it was kept
+    // (showKeptHtml()). A result that cannot be rebuilt shows as kept, with
+    // no choice.
+    void showKeptResult(const QString& keptHtml, bool rebuildable);
+    // A report of a result just taken: nothing kept to show instead.
+    void forgetKeptResult();
+    virtual void rebuildReport() { }
+    // Shows a kept report's rich text; by default as it is, from its top.
+    virtual void showKeptHtml(const QString& html);
+
 private:
+    void showKeptChoice();
+
     RichTextBox* m_reportBox = nullptr;
     SaveDialogRequest m_saveRequest;
+    QCheckBox* m_showAsKept = nullptr;
+    QString m_keptHtml;
+    bool m_rebuildable = false;
 };
