@@ -14,6 +14,7 @@
 #include "ResultKeeping.h"
 #include "ResultSections.h"
 #include "Shell.h"
+#include "Translation.h"
 
 #include <QJsonArray>
 #include <QSet>
@@ -101,6 +102,8 @@ KeptResult keptResult(const ChosenColors& chosen, const QStringList& pairKeys, c
     kept.result = { { QStringLiteral("pairKeys"), QJsonArray::fromStringList(pairKeys) } };
     kept.headline = headline(chosen);
     kept.report = reportHtml;
+    // The report was written in the language the suite speaks now.
+    kept.language = Translation::current();
     return kept;
 }
 
@@ -122,7 +125,7 @@ void registerTest(ResultKeeping& keeping, const ColorTestModule& module)
                 keys.append(key.toString());
             if (keys.size() == 2 * ResultSections::SectionCount)
                 texts = module.lookupColorTexts(keys);
-            window->showKeptResult(kept.report, texts);
+            window->showKeptResult(kept.report, kept.finished, texts);
             window->showWindow();
         },
         [&module](Shell& shell, const KeptResult& a, const KeptResult& b) {

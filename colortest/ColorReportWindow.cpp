@@ -46,7 +46,8 @@ ColorReportWindow::ColorReportWindow(Shell& shell, const QStringList& resultText
         SaveDialogRequest {
             this, tr("Save Your Color Test Result"), tr("Rich Text Format | *.rtf"), QStringLiteral("txt") });
     save->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
-    makeShowAsKept({ 5377, 6990, 2300, 300 });
+    makeShowAsKept({ 5377, 6945, 2303, 270 });
+    makeStatusLine({ 5377, 7215, 2303, 375 });
 
     showReport(resultTexts);
 }
@@ -54,6 +55,7 @@ ColorReportWindow::ColorReportWindow(Shell& shell, const QStringList& resultText
 void ColorReportWindow::showReport(const QStringList& resultTexts)
 {
     forgetKeptResult();
+    setDocumentHeading({ tr("Vell Color Test report"), documentDate(services().now()) });
     m_resultTexts = resultTexts;
     rebuildReport();
 }
@@ -65,13 +67,15 @@ void ColorReportWindow::rebuildReport()
     report()->verticalScrollBar()->setValue(report()->verticalScrollBar()->minimum());
 }
 
-void ColorReportWindow::showKeptReport(const QString& html)
+void ColorReportWindow::showKeptReport(const QString& html, const QDateTime& finished)
 {
-    showKeptResult(html, {});
+    showKeptResult(html, finished, {});
 }
 
-void ColorReportWindow::showKeptResult(const QString& html, const QStringList& resultTexts)
+void ColorReportWindow::showKeptResult(
+    const QString& html, const QDateTime& finished, const QStringList& resultTexts)
 {
+    setDocumentHeading({ tr("Vell Color Test report"), documentDate(finished) });
     m_resultTexts = resultTexts;
     ReportWindow::showKeptResult(html, !resultTexts.isEmpty());
 }

@@ -8,8 +8,12 @@
 #include "EnneagramModule.h"
 #include "EnneagramReportWindow.h"
 #include "EnneagramRun.h"
+#include "EnneagramScoring.h"
+#include "EnneagramTexts.h"
+#include "LanguageTexts.h"
 #include "ResultKeeping.h"
 #include "Shell.h"
+#include "Translation.h"
 
 #include <QJsonArray>
 
@@ -41,6 +45,20 @@ QJsonObject resultObject(const EnneagramResult& result)
         { QStringLiteral("typeName"), result.typeName }, { QStringLiteral("wing"), result.wingName } };
 }
 
+// The result as kept in a language: the type's and the wing's names are
+// those of the language the result was taken in.
+QJsonObject resultObjectIn(const EnneagramResult& result, const QString& language)
+{
+    QJsonObject object = resultObject(result);
+    const EnneagramTexts& texts = enneagramTexts(language);
+    const int wing = decideWing(result.scores, result.typeNumber).wing;
+    object.insert(QStringLiteral("typeName"), texts.types.value(result.typeNumber - 1).name);
+    object.insert(QStringLiteral("wing"),
+        result.balanced ? LanguageTexts(language).translate("Enneagram", "Balanced")
+                        : texts.types.value(wing - 1).name);
+    return object;
+}
+
 std::optional<EnneagramRun> finishedRun(const EnneagramModule& tables, const KeptResult& kept)
 {
     // The kept inputs are a finished draft: order and answers.
@@ -61,7 +79,7 @@ QString checkKept(KeptResult& kept)
         return QCoreApplication::translate("EnneagramKeeping",
             "it does not hold %1 answers (yes, no or may be) to the %1 questions, each question once")
             .arg(EnneagramRun::QuestionCount);
-    const QJsonObject given = resultObject(run->result());
+    const QJsonObject given = resultObjectIn(run->result(), kept.language);
     for (const char* key : { "scores", "type", "wing" }) {
         if (kept.result.value(QLatin1String(key)) != given.value(QLatin1String(key)))
             return QCoreApplication::translate("EnneagramKeeping", "its \"%1\" is not what its answers give")
@@ -90,6 +108,8 @@ KeptResult keptResult(const EnneagramRun& run, const QString& reportHtml, const 
     kept.result = resultObject(result);
     kept.headline = headline(result);
     kept.report = reportHtml;
+    // The report was written in the language the suite speaks now.
+    kept.language = Translation::current();
     return kept;
 }
 
@@ -106,7 +126,7 @@ void registerTest(ResultKeeping& keeping, EnneagramModule& module)
             std::shared_ptr<const EnneagramRun> run;
             if (auto rebuilt = finishedRun(module, kept))
                 run = std::make_shared<const EnneagramRun>(std::move(*rebuilt));
-            window->showKeptResult(kept.report, run);
+            window->showKeptResult(kept.report, kept.finished, run);
             window->bringToFront();
         },
         [](Shell& shell, const KeptResult& a, const KeptResult& b) {

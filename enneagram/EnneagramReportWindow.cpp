@@ -33,7 +33,8 @@ EnneagramReportWindow::EnneagramReportWindow(Shell& shell, std::shared_ptr<const
     makeSaveAndPrint({ 5400, 6660, 1125, 345 }, { 6555, 6660, 1125, 345 },
         SaveDialogRequest { this, tr("Save Your Enneagram Result ...."), tr("Rich Text Format | *.rtf "),
             QStringLiteral("txt") });
-    makeShowAsKept({ 5400, 7065, 2280, 300 });
+    makeShowAsKept({ 5400, 7020, 2280, 270 });
+    makeStatusLine({ 5400, 7290, 2280, 315 });
 
     LinkLabel* advert = makeStyledLink(this, QStringLiteral("Label7"), WebPages::fullBrandingLong(),
         WebPage::FullBrandingPage, services(), { .color = LinkColour });
@@ -51,6 +52,7 @@ void EnneagramReportWindow::reportSaved()
 void EnneagramReportWindow::showReport(std::shared_ptr<const EnneagramRun> run)
 {
     forgetKeptResult();
+    setDocumentHeading({ tr("Vell Enneagram report"), documentDate(services().now()) });
     m_run = std::move(run);
     render();
 }
@@ -65,14 +67,15 @@ void EnneagramReportWindow::render()
     attachLiveLinks(report(), this, services());
 }
 
-void EnneagramReportWindow::showKeptReport(const QString& html)
+void EnneagramReportWindow::showKeptReport(const QString& html, const QDateTime& finished)
 {
-    m_run.reset();
-    showKeptResult(html, nullptr);
+    showKeptResult(html, finished, nullptr);
 }
 
-void EnneagramReportWindow::showKeptResult(const QString& html, std::shared_ptr<const EnneagramRun> run)
+void EnneagramReportWindow::showKeptResult(
+    const QString& html, const QDateTime& finished, std::shared_ptr<const EnneagramRun> run)
 {
+    setDocumentHeading({ tr("Vell Enneagram report"), documentDate(finished) });
     m_run = std::move(run);
     ReportWindow::showKeptResult(html, m_run != nullptr);
 }

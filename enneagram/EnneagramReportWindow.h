@@ -23,11 +23,14 @@ public:
     // Writes the report of a run's result over the old one, so that a window
     // left open from an earlier test follows a new result.
     void showReport(std::shared_ptr<const EnneagramRun> run);
-    // Shows a report kept earlier, exactly as it was.
-    void showKeptReport(const QString& html);
+    // Shows a report kept earlier, exactly as it was, with the time its
+    // test was finished.
+    void showKeptReport(const QString& html, const QDateTime& finished);
     // Shows a kept result: its report rebuilt from the run of its kept
     // inputs in today's language, or as it was kept ("chkShowAsKept").
-    void showKeptResult(const QString& html, std::shared_ptr<const EnneagramRun> run);
+    // Without a run it shows as kept.
+    void showKeptResult(
+        const QString& html, const QDateTime& finished, std::shared_ptr<const EnneagramRun> run);
     // Writes the report of the run on show anew, as after a change of
     // language; a kept report stays as it was kept.
     void render();

@@ -120,6 +120,8 @@ void QuestionsWindow::buildCommands()
     m_nextButton->setObjectName(QStringLiteral("cmdNext"));
     Twips::place(m_nextButton, 4710, 2595, 1425, 390);
     connect(m_nextButton, &QPushButton::clicked, this, &QuestionsWindow::next);
+    back->setToolTip(tr("Alt+B"));
+    m_nextButton->setToolTip(tr("Enter or Alt+N"));
     setDefaultButtons({ m_nextButton });
 
     QGroupBox* brand = brandFrame(this, QStringLiteral("Frame2"), QStringLiteral("Label7"), services());
@@ -138,6 +140,8 @@ void QuestionsWindow::render()
 {
     const QString question = m_run->questionText();
     m_counterLabel->setText(m_run->counterText());
+    if (!m_counterLabel->accessibleName().isEmpty())
+        m_counterLabel->setAccessibleName(QString());
     m_questionBox->setFont(questionFont(question));
     m_questionBox->setPlainText(question);
     // A screen reader names the box by the counter and reads the question
@@ -145,6 +149,18 @@ void QuestionsWindow::render()
     m_questionBox->setAccessibleName(m_run->counterText());
     m_nextButton->setAccessibleDescription(question);
     select(m_run->selected());
+}
+
+void QuestionsWindow::showAllAnswered()
+{
+    // The last answer is in, and the next Next opens the result: said where
+    // the counter stands, and to a screen reader by the label's new name,
+    // which it announces wherever the focus is.
+    const QString line
+        = tr("All %1 answered \u2014 press Next to see your result").arg(EnneagramModule::QuestionCount);
+    m_counterLabel->setText(line);
+    m_counterLabel->setAccessibleName(line);
+    m_nextButton->setAccessibleDescription(line);
 }
 
 QFont QuestionsWindow::questionFont(const QString& question) const
@@ -183,6 +199,7 @@ void QuestionsWindow::next()
         break;
     case EnneagramRun::Step::Finished:
         keepFinished();
+        showAllAnswered();
         break;
     case EnneagramRun::Step::Score:
         finish();
@@ -200,7 +217,8 @@ void QuestionsWindow::keepFinished()
     // The test is finished with its last answer: its result is kept now, in
     // place of its draft, whatever the user does next.
     m_keptId = keepFinishedResult(services(), this,
-        EnneagramKeeping::keptResult(*m_run, EnneagramReportWindow::reportHtml(*m_run), services().now()));
+        EnneagramKeeping::keptResult(*m_run, EnneagramReportWindow::reportHtml(*m_run), services().now()),
+        m_keptId);
 }
 
 void QuestionsWindow::back()

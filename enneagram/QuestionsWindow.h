@@ -43,6 +43,7 @@ private:
     void buildQuestionArea();
     void buildAnswers();
     void buildCommands();
+    void showAllAnswered();
     QFont questionFont(const QString& question) const;
     void select(int option);
     void keepFinished();

@@ -12,6 +12,7 @@
 #include "GraphologyRun.h"
 #include "ResultKeeping.h"
 #include "Shell.h"
+#include "Translation.h"
 #include "WizardSteps.h"
 
 #include <QJsonArray>
@@ -183,6 +184,8 @@ KeptResult keptResult(const GraphologyRun& run, const QString& reportHtml, const
     kept.result = { { QStringLiteral("readings"), readings } };
     kept.headline = headline(subject, firstReading);
     kept.report = reportHtml;
+    // The report was written in the language the suite speaks now.
+    kept.language = Translation::current();
     return kept;
 }
 
@@ -201,7 +204,10 @@ void registerTest(ResultKeeping& keeping, GraphologyModule& module, std::shared_
                 if (const auto run = finishedRun(module.catalogue(), kept))
                     rebuilt = run->report();
             }
-            window->showKeptResult(kept.report, rebuilt);
+            window->showKeptResult(kept.report, kept.finished,
+                QStringLiteral("%1 %2").arg(kept.inputs.value(QStringLiteral("firstName")).toString(),
+                    kept.inputs.value(QStringLiteral("lastName")).toString()),
+                rebuilt);
             window->bringToFront();
         },
         [&module](Shell& shell, const KeptResult& a, const KeptResult& b) {

@@ -10,16 +10,20 @@ GraphologyReportWindow::GraphologyReportWindow(Shell& shell)
     makeReportBox({ 120, 120, 9465, 5760 });
     makeSaveAndPrint({ 7260, 6000, 1110, 400 }, { 8475, 6000, 1110, 400 },
         SaveDialogRequest { this, AppInfo::title(), tr("Rich Text Format | *.rtf "), QStringLiteral("doc") });
-    makeShowAsKept({ 120, 6000, 4000, 400 });
+    makeShowAsKept({ 120, 6000, 2400, 400 });
+    makeStatusLine({ 2640, 6000, 4500, 400 });
 }
 
-void GraphologyReportWindow::showKeptReport(const QString& html)
+void GraphologyReportWindow::showKeptReport(
+    const QString& html, const QDateTime& finished, const QString& name)
 {
-    showKeptResult(html, {});
+    showKeptResult(html, finished, name, {});
 }
 
-void GraphologyReportWindow::showKeptResult(const QString& html, const Runs& rebuilt)
+void GraphologyReportWindow::showKeptResult(
+    const QString& html, const QDateTime& finished, const QString& name, const Runs& rebuilt)
 {
+    setDocumentHeading({ tr("Vell Graphology report"), name, documentDate(finished) });
     m_rebuilt = rebuilt;
     ReportWindow::showKeptResult(html, !rebuilt.isEmpty());
 }

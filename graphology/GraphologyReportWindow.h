@@ -14,11 +14,14 @@ public:
 
     explicit GraphologyReportWindow(Shell& shell);
 
-    void showKeptReport(const QString& html);
-    // Shows a kept result: its report rebuilt from its kept choices in
-    // today's language (rebuilt), or as it was kept ("chkShowAsKept").
-    // Without a rebuilt report it shows as kept.
-    void showKeptResult(const QString& html, const Runs& rebuilt);
+    // A kept report, with the time its test was finished and the name of
+    // the person it describes.
+    void showKeptReport(const QString& html, const QDateTime& finished, const QString& name);
+    // A kept result: its report rebuilt from its kept choices in today's
+    // language (rebuilt), or as it was kept ("chkShowAsKept"). Without a
+    // rebuilt report it shows as kept.
+    void showKeptResult(
+        const QString& html, const QDateTime& finished, const QString& name, const Runs& rebuilt);
 
 protected:
     void rebuildReport() override;

@@ -14,6 +14,7 @@
 #include "MenuBars.h"
 #include "PageLayout.h"
 #include "ReportView.h"
+#include "ReportWindow.h"
 #include "Services.h"
 #include "Shell.h"
 #include "SubjectDetailsWindow.h"
@@ -194,7 +195,8 @@ void GraphologyWizardWindow::next(int feature)
         // The test is finished with its last step: its result is kept now,
         // in place of its draft, whatever the user does next.
         const qint64 keptId = keepFinishedResult(services(), this,
-            GraphologyKeeping::keptResult(m_run, m_result->report()->toHtml(), services().now()));
+            GraphologyKeeping::keptResult(m_run, m_result->report()->toHtml(), services().now()),
+            m_result->keepBox()->keptId());
         m_result->keepBox()->resultReady(keptId);
         return;
     }
@@ -232,10 +234,13 @@ bool GraphologyWizardWindow::wouldLoseWork() const
 
 void GraphologyWizardWindow::save()
 {
+    const QStringList heading { tr("Vell Graphology report"),
+        QStringLiteral("%1 %2").arg(m_run.subject().firstName, m_run.subject().lastName),
+        ReportWindow::documentDate(services().now()) };
     if (saveReport(*m_result->report(),
             SaveDialogRequest {
                 this, AppInfo::title(), tr("Rich Text Format | *.rtf "), QStringLiteral("doc") },
-            services()))
+            services(), heading))
         m_resultSaved = true;
 }
 

@@ -13,6 +13,8 @@ packages=(
     # lupdate and lrelease, and CMake's qt_add_translations
     qt6-tools-dev qt6-l10n-tools
     fonts-dejavu-core
+    # Qt's own texts in the suite's languages; glyphs for Chinese and Arabic
+    qt6-translations-l10n fonts-noto-cjk fonts-noto-core
     # tests: a real RTF reader, a real print queue, PDF tools, an X server
     unrtf cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils xvfb xauth x11-utils
     # the accessibility test: a D-Bus session, the accessibility bus and its Python client

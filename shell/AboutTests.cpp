@@ -1,6 +1,7 @@
 #include "AboutTests.h"
 
 #include "Shell.h"
+#include "Translation.h"
 #include "Twips.h"
 
 #include <QCoreApplication>
@@ -44,7 +45,20 @@ AboutTestsBox::AboutTestsBox(QWidget* parent)
 
 QString AboutTestsBox::text()
 {
-    QFile file(QStringLiteral(":/about/about_tests.json"));
+    const QString language = Translation::current();
+    if (language != QLatin1String("en")) {
+        const QString translated = text(QStringLiteral(":/i18n/%1/about/about_tests.json").arg(language));
+        if (!translated.isEmpty())
+            return translated;
+        qWarning(
+            "About These Tests: no complete text in %s; the English one stands in", qPrintable(language));
+    }
+    return text(QStringLiteral(":/about/about_tests.json"));
+}
+
+QString AboutTestsBox::text(const QString& path)
+{
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QJsonArray sections

@@ -16,9 +16,13 @@ class AboutTestsBox : public QDialog
 public:
     explicit AboutTestsBox(QWidget* parent = nullptr);
 
-    // The text as the box shows it, as rich text; empty when the texts the
-    // program carries are incomplete.
+    // The text as the box shows it, as rich text, in the language in use;
+    // the English text where that language has none or an incomplete one;
+    // empty when the English texts the program carries are incomplete.
     static QString text();
+
+private:
+    static QString text(const QString& path);
 };
 
 // The one line at the foot of a result or an explanation that says the same

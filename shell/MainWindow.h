@@ -61,6 +61,7 @@ public:
     void showAboutBox(QWidget* over) override;
     void showAboutTests(QWidget* over) override;
     void showResultsWindow() override;
+    void startTest(int test) override;
 
     QMdiArea* mdiArea() const { return m_mdiArea; }
 

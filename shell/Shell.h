@@ -58,4 +58,8 @@ public:
 
     // Opens the window of kept results, or brings it to the front.
     virtual void showResultsWindow() { }
+
+    // Starts a test (0 colour, 1 enneagram, 2 handwriting) as its launcher
+    // button does.
+    virtual void startTest(int test) { Q_UNUSED(test); }
 };

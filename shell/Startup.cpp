@@ -1,37 +1,34 @@
 #include "Startup.h"
 
 #include "FocusFrameStyle.h"
+#include "Languages.h"
 #include "MainWindow.h"
 #include "ReminderPrompt.h"
 #include "Services.h"
 #include "SingleInstance.h"
+#include "Translation.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
-#include <QTranslator>
 
-namespace {
-
-// The program carries its translations under :/i18n as vell_<language>.qm;
-// without one for the user's language the texts stay English.
-void installTranslation()
+void useLanguage(const QString& code)
 {
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QLocale(), QStringLiteral("vell"), QStringLiteral("_"), QStringLiteral(":/i18n")))
-        return;
-    QCoreApplication::installTranslator(translator.get());
-    translator.release()->setParent(QCoreApplication::instance());
+    const Language* language = Languages::find(code);
+    // The direction first: the windows that rebuild their texts on the
+    // language change then lay them out the right way round.
+    QGuiApplication::setLayoutDirection(
+        language && language->rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    if (!Translation::use(code))
+        qWarning("No interface texts for the language %s", qPrintable(code));
 }
-
-} // namespace
 
 std::unique_ptr<MainWindow> startSuite(
     const Services& services, SingleInstance& instance, const std::function<void(MainWindow&)>& registerTests)
 {
-    installTranslation();
+    useLanguage(Languages::chosen(services.settingsFile, QLocale::system().uiLanguages()));
     if (!instance.tryAcquire()) {
         // The running instance is left exactly as it is.
         services.showMessage(nullptr, QMessageBox::Information,

@@ -112,11 +112,11 @@
         </message>
         <message>
             <source>first</source>
-            <translation>zuerst</translation>
+            <translation>1. Rangfolge</translation>
         </message>
         <message>
             <source>second</source>
-            <translation>danach</translation>
+            <translation>2. Rangfolge</translation>
         </message>
         <message>
             <source>Where each section comes from</source>
@@ -136,7 +136,7 @@
         </message>
         <message>
             <source>Both rankings are the same: every color kept its place, so each section shows the same text twice. The wait is there so that the second ranking is made afresh rather than from memory; the same order twice can mean your liking is settled, or that the first ranking was remembered.</source>
-            <translation>Beide Rangfolgen sind gleich: Jede Farbe hat ihren Platz behalten, daher zeigt jeder Abschnitt zweimal denselben Text. Die Wartezeit soll bewirken, dass die zweite Rangfolge neu entsteht und nicht aus dem Gedächtnis; zweimal dieselbe Reihenfolge kann bedeuten, dass Ihre Vorlieben gefestigt sind, oder dass Sie sich an die erste Rangfolge erinnert haben.</translation>
+            <translation>Beide Rangfolgen sind gleich: Jede Farbe hat ihren Platz behalten, daher zeigt jeder Abschnitt zweimal denselben Text. Die Wartezeit soll bewirken, dass die zweite Rangfolge neu entsteht und nicht aus dem Gedächtnis; zweimal dieselbe Reihenfolge kann bedeuten, dass Ihre Vorlieben gefestigt sind oder dass Sie sich an die erste Rangfolge erinnert haben.</translation>
         </message>
         <message numerus="yes">
             <source>%n color(s) changed place between the rankings. The wait is there so that the second ranking is made afresh rather than from memory; the further the colors moved, the more the two texts of a section may differ.</source>
@@ -222,7 +222,7 @@
         </message>
         <message>
             <source>After waiting for 60 seconds please select the colors again without trying to remember your previous choices. Choose again from the most preferred to the least preferred colors.</source>
-            <translation>Wählen Sie nach den 60 Sekunden die Farben bitte erneut, ohne zu versuchen, sich an Ihre vorige Wahl zu erinnern. Wählen Sie wieder von der liebsten bis zur am wenigsten geliebten Farbe.</translation>
+            <translation>Wählen Sie nach den 60 Sekunden die Farben bitte erneut, ohne zu versuchen, sich an Ihre vorige Wahl zu erinnern. Beginnen Sie wieder mit der Farbe, die Ihnen am besten gefällt, und enden Sie mit der, die Ihnen am wenigsten gefällt.</translation>
         </message>
         <message>
             <source>Continue</source>
@@ -270,7 +270,7 @@
         </message>
         <message>
             <source>Select the below colors one by one. Choose the colors that you like best without relating them to clothes, curtains, cars or other things. </source>
-            <translation>Wählen Sie die Farben unten nacheinander aus. Wählen Sie die Farben, die Ihnen am besten gefallen, ohne an Kleidung, Vorhänge, Autos oder andere Dinge zu denken. </translation>
+            <translation>Wählen Sie die Farben unten nacheinander aus. Nehmen Sie jeweils die Farbe, die Ihnen am besten gefällt, ohne an Kleidung, Vorhänge, Autos oder andere Dinge zu denken. </translation>
         </message>
         <message>
             <source>Select the chosen color by clicking on the color.</source>
@@ -302,7 +302,7 @@
         </message>
         <message>
             <source>the second ranking</source>
-            <translation>die zweite Rangfolge</translation>
+            <translation>der zweiten Rangfolge</translation>
         </message>
         <message>
             <source>%1 seconds</source>
@@ -339,7 +339,7 @@
         </message>
         <message>
             <source>Question No. %1 of 54</source>
-            <translation>Frage Nr. %1 von 54</translation>
+            <translation>Frage %1 von 54</translation>
         </message>
         <message>
             <source>The WING PERSONALITY is the personality type that is on either side of the generated personality and greatly influences the personality of the person.</source>
@@ -408,7 +408,7 @@
         <name>EnneagramExplanation</name>
         <message>
             <source>type %1, %2</source>
-            <translation>Typ %1, %2</translation>
+            <translation>Typ %1 (%2)</translation>
         </message>
         <message>
             <source>1 point</source>
@@ -432,11 +432,11 @@
         </message>
         <message>
             <source>It scored highest, %1 of 6. The next best was %2 with %3: %4 point(s) behind.</source>
-            <translation>Er erreichte die höchste Punktzahl, %1 von 6. Am nächsten kam %2 mit %3, %4 Punkt(e) dahinter.</translation>
+            <translation>Er erreichte die höchste Punktzahl: %1 von 6. Am nächsten kam %2 mit %3 – ein Abstand von %4.</translation>
         </message>
         <message>
             <source>A tie means your answers lean no more to one of these types than to the others: reading the descriptions of all of them may tell you more than the one shown.</source>
-            <translation>Ein Gleichstand bedeutet, dass Ihre Antworten keinem dieser Typen mehr zuneigen als den anderen: Die Beschreibungen aller dieser Typen zu lesen, sagt Ihnen vielleicht mehr als die eine angezeigte.</translation>
+            <translation>Ein Gleichstand bedeutet, dass Ihre Antworten keinem dieser Typen stärker zuneigen als den anderen: Wenn Sie die Beschreibungen aller dieser Typen lesen, erfahren Sie vielleicht mehr als aus der einen angezeigten.</translation>
         </message>
         <message>
             <source>The wing</source>
@@ -444,7 +444,7 @@
         </message>
         <message>
             <source>The wing is the neighbour of your type on the circle of nine that scored higher. Your type's neighbours are %1, with %2, and %3, with %4.</source>
-            <translation>Der Flügel ist derjenige Nachbar Ihres Typs im Kreis der neun, der mehr Punkte erreicht hat. Die Nachbarn Ihres Typs sind %1 mit %2 und %3 mit %4.</translation>
+            <translation>Der Flügel ist derjenige der beiden Nachbarn Ihres Typs auf dem Kreis der neun Typen, der mehr Punkte erreicht hat. Die Nachbarn Ihres Typs sind %1 mit %2 und %3 mit %4.</translation>
         </message>
         <message>
             <source>They scored the same, so neither leans more: the wing is balanced between them.</source>
@@ -489,6 +489,13 @@
         <message>
             <source>How Your Enneagram Result Was Worked Out</source>
             <translation>Wie Ihr Enneagramm-Ergebnis zustande kam</translation>
+        </message>
+        <message numerus="yes">
+            <source>It shares the highest score, %1 of 6, with %n other type(s) (%2). When scores tie, the type with the higher number is shown, so it was chosen over %3, which would otherwise have come next.</source>
+            <translation>
+                <numerusform>Er teilt sich die höchste Punktzahl, %1 von 6, mit %n weiteren Typ (%2). Bei Gleichstand wird der Typ mit der höheren Nummer angezeigt; deshalb wurde er %3 vorgezogen, der sonst an nächster Stelle gestanden hätte.</numerusform>
+                <numerusform>Er teilt sich die höchste Punktzahl, %1 von 6, mit %n weiteren Typen (%2). Bei Gleichstand wird der Typ mit der höheren Nummer angezeigt; deshalb wurde er %3 vorgezogen, der sonst an nächster Stelle gestanden hätte.</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -607,7 +614,7 @@
         </message>
         <message>
             <source>Save the Explanation</source>
-            <translation>Die Erläuterung speichern</translation>
+            <translation>Erläuterung speichern</translation>
         </message>
         <message>
             <source>Rich Text Format | *.rtf</source>
@@ -1303,12 +1310,20 @@
             <source>This shows your will power and determination to reach your goal. It also shows the control you possess over yourself to overcome all obstacles.</source>
             <translation>Er zeigt Ihre Willenskraft und Ihre Entschlossenheit, Ihr Ziel zu erreichen, und auch die Selbstbeherrschung, mit der Sie alle Hindernisse überwinden.</translation>
         </message>
+        <message>
+            <source>Choose one of the following options that suits your handwriting the most.</source>
+            <translation>Wählen Sie die Option, die Ihrer Handschrift am ehesten entspricht.</translation>
+        </message>
+        <message>
+            <source>Choose one or more of the following options that suits your handwriting the most.</source>
+            <translation>Wählen Sie eine oder mehrere Optionen, die Ihrer Handschrift am ehesten entsprechen.</translation>
+        </message>
     </context>
     <context>
         <name>GraphologyComparison</name>
         <message>
             <source>Every step has the same choices in both.</source>
-            <translation>Jeder Schritt hat in beiden dieselbe Auswahl.</translation>
+            <translation>Bei jedem Schritt ist in beiden Ergebnissen dasselbe gewählt.</translation>
         </message>
         <message>
             <source>No longer: %1</source>
@@ -1323,7 +1338,7 @@
         <name>GraphologyComparisonView</name>
         <message>
             <source>From %1 to %2</source>
-            <translation>Von %1 zu %2</translation>
+            <translation>Von %1 bis %2</translation>
         </message>
         <message>
             <source>What changed</source>
@@ -1351,6 +1366,13 @@
         <message>
             <source>How Your Handwriting Report Was Worked Out</source>
             <translation>Wie Ihr Handschriftbericht zustande kam</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n step(s) were answered with their first picture alone; they are marked “first option” below. If you picked it only to move on, its reading says little about your handwriting.</source>
+            <translation>
+                <numerusform>%n Schritt wurde nur mit seinem ersten Bild beantwortet; er ist unten mit „erste Option“ gekennzeichnet. Wenn Sie das erste Bild nur gewählt haben, um weiterzukommen, sagt seine Deutung wenig über Ihre Handschrift aus.</numerusform>
+                <numerusform>%n Schritte wurden nur mit ihrem ersten Bild beantwortet; sie sind unten mit „erste Option“ gekennzeichnet. Wenn Sie das erste Bild nur gewählt haben, um weiterzukommen, sagt seine Deutung wenig über Ihre Handschrift aus.</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1504,7 +1526,7 @@
         </message>
         <message>
             <source>Continue where you left off (%1)</source>
-            <translation>Dort weitermachen, wo Sie aufgehört haben (%1)</translation>
+            <translation>Weitermachen bei %1</translation>
         </message>
         <message>
             <source>Start afresh</source>
@@ -1527,7 +1549,7 @@
         </message>
         <message>
             <source>Color</source>
-            <translation>Farbe</translation>
+            <translation>Farbtest</translation>
         </message>
         <message>
             <source>Enneagram</source>
@@ -1972,7 +1994,7 @@
         </message>
         <message>
             <source>Creating the folder of</source>
-            <translation>das Anlegen des Ordners</translation>
+            <translation>Das Anlegen des Ordners</translation>
         </message>
         <message>
             <source>The folder cannot be made.</source>
@@ -1980,7 +2002,7 @@
         </message>
         <message>
             <source>Creating</source>
-            <translation>das Anlegen</translation>
+            <translation>Das Anlegen</translation>
         </message>
         <message>
             <source>Your kept results in %1 are damaged and cannot be moved aside; nothing is kept.</source>
@@ -1996,11 +2018,11 @@
         </message>
         <message>
             <source>Opening</source>
-            <translation>das Öffnen</translation>
+            <translation>Das Öffnen</translation>
         </message>
         <message>
             <source>Reading</source>
-            <translation>das Lesen</translation>
+            <translation>Das Lesen</translation>
         </message>
         <message>
             <source>It is a database of another program.</source>
@@ -2012,7 +2034,7 @@
         </message>
         <message>
             <source>Checking</source>
-            <translation>die Prüfung</translation>
+            <translation>Die Prüfung</translation>
         </message>
         <message>
             <source>The file is damaged.</source>
@@ -2020,7 +2042,7 @@
         </message>
         <message>
             <source>Updating</source>
-            <translation>die Aktualisierung</translation>
+            <translation>Die Aktualisierung</translation>
         </message>
         <message>
             <source>%1 your kept results in %2 failed: %3. What was kept before stays as it was.</source>
@@ -2032,31 +2054,31 @@
         </message>
         <message>
             <source>Keeping a result in</source>
-            <translation>das Speichern eines Ergebnisses</translation>
+            <translation>Das Speichern eines Ergebnisses</translation>
         </message>
         <message>
             <source>Importing results into</source>
-            <translation>das Importieren von Ergebnissen</translation>
+            <translation>Das Importieren von Ergebnissen</translation>
         </message>
         <message>
             <source>Deleting results from</source>
-            <translation>das Löschen von Ergebnissen</translation>
+            <translation>Das Löschen von Ergebnissen</translation>
         </message>
         <message>
             <source>Compacting</source>
-            <translation>das Komprimieren</translation>
+            <translation>Das Komprimieren</translation>
         </message>
         <message>
             <source>Keeping an unfinished test in</source>
-            <translation>das Speichern eines unvollendeten Tests</translation>
+            <translation>Das Speichern eines unvollendeten Tests</translation>
         </message>
         <message>
             <source>Deleting an unfinished test from</source>
-            <translation>das Löschen eines unvollendeten Tests</translation>
+            <translation>Das Löschen eines unvollendeten Tests</translation>
         </message>
         <message>
             <source>Setting aside an unfinished test in</source>
-            <translation>das Beiseitelegen eines unvollendeten Tests</translation>
+            <translation>Das Beiseitelegen eines unvollendeten Tests</translation>
         </message>
     </context>
     <context>
@@ -2232,7 +2254,7 @@
         </message>
         <message>
             <source>Delete all results kept on this computer, and any unfinished test? They cannot be brought back.</source>
-            <translation>Alle auf diesem Computer gespeicherten Ergebnisse und einen etwa unvollendeten Test löschen? Sie können nicht wiederhergestellt werden.</translation>
+            <translation>Alle auf diesem Computer gespeicherten Ergebnisse löschen, auch einen unvollendeten Test? Sie können nicht wiederhergestellt werden.</translation>
         </message>
         <message>
             <source>Copies of results files that were damaged or not this program's were moved aside earlier and are still on this computer:
@@ -2398,7 +2420,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <name>UpdateReminder</name>
         <message>
             <source>There maybe an update to this software available<byte value="xd" />Do you want to check for an update?</source>
-            <translation>Möglicherweise ist ein Update für diese Software verfügbar</translation>
+            <translation>Möglicherweise ist ein Update für diese Software verfügbar.<byte value="xd" />Möchten Sie nach einem Update suchen?</translation>
         </message>
     </context>
     <context>

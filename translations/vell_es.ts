@@ -141,8 +141,8 @@
         <message numerus="yes">
             <source>%n color(s) changed place between the rankings. The wait is there so that the second ranking is made afresh rather than from memory; the further the colors moved, the more the two texts of a section may differ.</source>
             <translation>
-                <numerusform>%n color cambió de puesto entre una clasificación y otra. La espera sirve para que la segunda clasificación se haga de nuevo y no de memoria; cuanto más se mueven los colores, más pueden diferir los dos textos de una sección.</numerusform>
-                <numerusform>%n colores cambiaron de puesto entre una clasificación y otra. La espera sirve para que la segunda clasificación se haga de nuevo y no de memoria; cuanto más se mueven los colores, más pueden diferir los dos textos de una sección.</numerusform>
+                <numerusform>%n color cambió de puesto entre una clasificación y otra. La espera sirve para que la segunda clasificación se haga de nuevo y no de memoria; cuanto más se hayan movido los colores, más pueden diferir los dos textos de una sección.</numerusform>
+                <numerusform>%n colores cambiaron de puesto entre una clasificación y otra. La espera sirve para que la segunda clasificación se haga de nuevo y no de memoria; cuanto más se hayan movido los colores, más pueden diferir los dos textos de una sección.</numerusform>
             </translation>
         </message>
         <message>
@@ -282,7 +282,7 @@
         </message>
         <message>
             <source>Continue Color Quiz in</source>
-            <translation>El test de colores continúa en</translation>
+            <translation>El test continúa en</translation>
         </message>
         <message>
             <source>sec</source>
@@ -306,7 +306,7 @@
         </message>
         <message>
             <source>%1 seconds</source>
-            <translation>%1 segundos</translation>
+            <translation>%1 s</translation>
         </message>
     </context>
     <context>
@@ -331,7 +331,7 @@
         <name>Enneagram</name>
         <message>
             <source>Full-Brand Options</source>
-            <translation>Opciones de marca completa</translation>
+            <translation>Opciones de marca propia</translation>
         </message>
         <message>
             <source>Balanced</source>
@@ -343,7 +343,7 @@
         </message>
         <message>
             <source>The WING PERSONALITY is the personality type that is on either side of the generated personality and greatly influences the personality of the person.</source>
-            <translation>El ALA es el tipo de personalidad situado a uno u otro lado del tipo obtenido, y que influye mucho en la personalidad de la persona.</translation>
+            <translation>El ALA es el tipo de personalidad situado a uno u otro lado del tipo obtenido; influye mucho en la personalidad de la persona.</translation>
         </message>
         <message>
             <source>Questions-Answers</source>
@@ -428,11 +428,11 @@
         </message>
         <message>
             <source>Why %1</source>
-            <translation>Por qué %1</translation>
+            <translation>Por qué el %1</translation>
         </message>
         <message>
             <source>It scored highest, %1 of 6. The next best was %2 with %3: %4 point(s) behind.</source>
-            <translation>Obtuvo la puntuación más alta, %1 de 6. El siguiente fue %2 con %3: %4 punto(s) por detrás.</translation>
+            <translation>Obtuvo la puntuación más alta, %1 de 6. El siguiente fue el %2, con %3: una diferencia de %4.</translation>
         </message>
         <message>
             <source>A tie means your answers lean no more to one of these types than to the others: reading the descriptions of all of them may tell you more than the one shown.</source>
@@ -444,7 +444,7 @@
         </message>
         <message>
             <source>The wing is the neighbour of your type on the circle of nine that scored higher. Your type's neighbours are %1, with %2, and %3, with %4.</source>
-            <translation>El ala es el vecino de tu tipo en el círculo de los nueve que obtuvo más puntos. Los vecinos de tu tipo son %1, con %2, y %3, con %4.</translation>
+            <translation>El ala es el vecino de tu tipo en el círculo de los nueve que obtuvo más puntos. Los vecinos de tu tipo son el %1, con %2, y el %3, con %4.</translation>
         </message>
         <message>
             <source>They scored the same, so neither leans more: the wing is balanced between them.</source>
@@ -452,7 +452,7 @@
         </message>
         <message>
             <source>%1 scored %2 more, so it is the wing.</source>
-            <translation>%1 obtuvo %2 más, así que es el ala.</translation>
+            <translation>El %1 obtuvo %2 más, así que es el ala.</translation>
         </message>
         <message>
             <source>How your enneagram result was worked out</source>
@@ -472,7 +472,7 @@
         </message>
         <message>
             <source>The six questions of %1</source>
-            <translation>Las seis preguntas de %1</translation>
+            <translation>Las seis preguntas del %1</translation>
         </message>
         <message>
             <source>You answered %1, which fits this type: %2.</source>
@@ -576,7 +576,7 @@
         </message>
         <message>
             <source>S&amp;tart Again</source>
-            <translation>&amp;Empezar de nuevo</translation>
+            <translation>&amp;Repetir</translation>
         </message>
         <message>
             <source>&amp;Save</source>
@@ -634,7 +634,7 @@
         </message>
         <message>
             <source>Next &gt;&gt;</source>
-            <translation>Siguiente &gt;&gt;</translation>
+            <translation>Seguir &gt;&gt;</translation>
         </message>
     </context>
     <context>
@@ -1308,7 +1308,7 @@
         <name>GraphologyComparison</name>
         <message>
             <source>Every step has the same choices in both.</source>
-            <translation>Cada paso tiene las mismas elecciones en ambos.</translation>
+            <translation>Todos los pasos tienen las mismas elecciones en ambos resultados.</translation>
         </message>
         <message>
             <source>No longer: %1</source>
@@ -1334,7 +1334,7 @@
         <name>GraphologyExplanation</name>
         <message>
             <source>How your handwriting report was worked out</source>
-            <translation>Cómo se ha elaborado tu informe de escritura</translation>
+            <translation>Cómo se ha elaborado tu informe de grafología</translation>
         </message>
         <message>
             <source>At each of the 21 steps you picked the pictures that look like your handwriting. Each picture you picked brings one fixed reading into the report, in the order of the steps; nothing else, not your name either, is used.</source>
@@ -1350,7 +1350,7 @@
         </message>
         <message>
             <source>How Your Handwriting Report Was Worked Out</source>
-            <translation>Cómo se ha elaborado tu informe de escritura</translation>
+            <translation>Cómo se ha elaborado tu informe de grafología</translation>
         </message>
     </context>
     <context>
@@ -1496,7 +1496,7 @@
         </message>
         <message>
             <source>What was kept of your unfinished %1 does not fit the test, so it cannot be continued. It is set aside in %2, and the test starts afresh.</source>
-            <translation>Lo que se conservó de tu %1 sin terminar no corresponde al test, así que no se puede continuar. Se ha apartado en %2 y el test empieza de nuevo.</translation>
+            <translation>Lo que se conservó de tu test sin terminar (%1) no es válido para este test, así que no se puede continuar. Se ha apartado en %2 y el test empieza de nuevo.</translation>
         </message>
         <message>
             <source>You left this test unfinished last time.</source>
@@ -1519,7 +1519,7 @@
         </message>
         <message>
             <source>Keeping results</source>
-            <translation>Conservar resultados</translation>
+            <translation>Conservación de resultados</translation>
         </message>
         <message>
             <source>E&amp;xit</source>
@@ -1571,7 +1571,7 @@
         </message>
         <message>
             <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site's name &amp;  link here. See "Help" for details.    Click Here for more info on co-branding.</source>
-            <translation>Pon también tu marca en este programa para tu sitio web.  Aumenta la fidelidad y el tráfico de tu sitio. Pon aquí el nombre de tu sitio y  su enlace. Consulta la «Ayuda» para más detalles.    Haz clic aquí para saber más sobre la marca compartida.</translation>
+            <translation>Añade la marca de tu sitio web a este programa.  Aumenta la fidelidad y el tráfico de tu sitio. Pon aquí el nombre de tu sitio y  su enlace. Consulta la «Ayuda» para más detalles.    Haz clic aquí para saber más sobre la marca compartida.</translation>
         </message>
         <message>
             <source>Quit and lose your answers?</source>
@@ -1708,7 +1708,7 @@
         </message>
         <message>
             <source>&lt;&lt; &amp;Back</source>
-            <translation>&lt;&lt; &amp;Atrás</translation>
+            <translation>&lt;&lt; A&amp;trás</translation>
         </message>
         <message>
             <source>&amp;Next &gt;&gt;</source>
@@ -1854,7 +1854,7 @@
         <name>ResultPage</name>
         <message>
             <source>Thanks for taking the Vell Free Color Test!! The displayed results tell you more about your personality and circumstances. This test is an accurate personality self-analysis tool. It makes you aware of your situations in life so that you can choose to take the right remedial measures.</source>
-            <translation>¡¡Gracias por hacer el Vell Free Color Test!! Los resultados que ves te dicen más sobre tu personalidad y tus circunstancias. Este test es una herramienta precisa de autoanálisis de la personalidad. Te hace consciente de tus situaciones en la vida para que puedas elegir las medidas adecuadas para remediarlas.</translation>
+            <translation>¡Gracias por hacer el Vell Free Color Test! Los resultados que ves te dicen más sobre tu personalidad y tus circunstancias. Este test es una herramienta precisa de autoanálisis de la personalidad. Te hace consciente de tus situaciones en la vida para que puedas elegir las medidas adecuadas para remediarlas.</translation>
         </message>
         <message>
             <source>&amp;Save</source>
@@ -1866,11 +1866,11 @@
         </message>
         <message>
             <source>Ba&amp;ck</source>
-            <translation>&amp;Atrás</translation>
+            <translation>A&amp;trás</translation>
         </message>
         <message>
             <source>&amp;Next</source>
-            <translation>&amp;Siguiente</translation>
+            <translation>&amp;Seguir</translation>
         </message>
         <message>
             <source>How was this &amp;worked out?</source>
@@ -2024,7 +2024,7 @@
         </message>
         <message>
             <source>%1 your kept results in %2 failed: %3. What was kept before stays as it was.</source>
-            <translation>No se ha podido %1 tus resultados conservados en %2: %3. Lo que se conservó antes sigue como estaba.</translation>
+            <translation>No ha sido posible %1 tus resultados conservados en %2: %3. Lo que se conservó antes sigue como estaba.</translation>
         </message>
         <message>
             <source>Your kept results in %1 were written by a newer version of this program; nothing is changed in them.</source>
@@ -2178,7 +2178,7 @@
         </message>
         <message>
             <source>&amp;Open</source>
-            <translation>&amp;Abrir</translation>
+            <translation>A&amp;brir</translation>
         </message>
         <message>
             <source>Co&amp;mpare</source>
@@ -2186,7 +2186,7 @@
         </message>
         <message>
             <source>How was this &amp;worked out?</source>
-            <translation>¿Cómo se ha calc&amp;ulado esto?</translation>
+            <translation>¿Cómo se ha calcula&amp;do esto?</translation>
         </message>
         <message>
             <source>&amp;Delete</source>
@@ -2398,7 +2398,7 @@ Do you want to replace it?</source>
         <name>UpdateReminder</name>
         <message>
             <source>There maybe an update to this software available<byte value="xd" />Do you want to check for an update?</source>
-            <translation>Puede que haya una actualización disponible para este programa</translation>
+            <translation>Puede que haya una actualización disponible para este programa<byte value="xd" />¿Quieres comprobarlo?</translation>
         </message>
     </context>
     <context>

@@ -58,7 +58,7 @@
         </message>
         <message>
             <source>%1: %2 became %3</source>
-            <translation>%1 : %2 est devenu %3</translation>
+            <translation>%1 : %2, désormais %3</translation>
         </message>
         <message>
             <source>Before:</source>
@@ -112,11 +112,11 @@
         </message>
         <message>
             <source>first</source>
-            <translation>premier</translation>
+            <translation>premier :</translation>
         </message>
         <message>
             <source>second</source>
-            <translation>second</translation>
+            <translation>second :</translation>
         </message>
         <message>
             <source>Where each section comes from</source>
@@ -124,7 +124,7 @@
         </message>
         <message>
             <source>Places %1 and %2 of %3: </source>
-            <translation>Rangs %1 et %2 dans %3 : </translation>
+            <translation>Rangs %1 et %2 de %3 : </translation>
         </message>
         <message>
             <source> and </source>
@@ -230,7 +230,7 @@
         </message>
         <message>
             <source>Click on Display Results to see the results of your color test.</source>
-            <translation>Cliquez sur Afficher le résultat pour voir le résultat de votre test des couleurs.</translation>
+            <translation>Cliquez sur « Afficher le résultat » pour voir le résultat de votre test des couleurs.</translation>
         </message>
         <message>
             <source>Vell Color Test</source>
@@ -290,7 +290,7 @@
         </message>
         <message>
             <source>Both rankings done</source>
-            <translation>Les deux classements sont faits</translation>
+            <translation>Les deux classements sont terminés</translation>
         </message>
         <message>
             <source>Waiting before the second ranking</source>
@@ -382,7 +382,7 @@
         </message>
         <message>
             <source>Your type stayed %1; its wing changed from %2 to %3.</source>
-            <translation>Votre type est resté %1 ; son aile est passée de %2 à %3.</translation>
+            <translation>Votre type est resté %1 ; son aile, auparavant %2, est désormais %3.</translation>
         </message>
         <message>
             <source>Nothing changed: your type, its wing and all nine scores are as before.</source>
@@ -428,11 +428,11 @@
         </message>
         <message>
             <source>Why %1</source>
-            <translation>Pourquoi %1</translation>
+            <translation>Pourquoi le %1</translation>
         </message>
         <message>
             <source>It scored highest, %1 of 6. The next best was %2 with %3: %4 point(s) behind.</source>
-            <translation>Il a obtenu le score le plus élevé, %1 sur 6. Le suivant était %2 avec %3, soit %4 point(s) de moins.</translation>
+            <translation>Il a obtenu le score le plus élevé, %1 sur 6. Venait ensuite le %2, avec %3, soit %4 point(s) de moins.</translation>
         </message>
         <message>
             <source>A tie means your answers lean no more to one of these types than to the others: reading the descriptions of all of them may tell you more than the one shown.</source>
@@ -444,7 +444,7 @@
         </message>
         <message>
             <source>The wing is the neighbour of your type on the circle of nine that scored higher. Your type's neighbours are %1, with %2, and %3, with %4.</source>
-            <translation>L'aile est celui des deux voisins de votre type sur le cercle des neuf qui a obtenu le score le plus élevé. Les voisins de votre type sont %1, avec %2, et %3, avec %4.</translation>
+            <translation>L'aile est celui des deux voisins de votre type sur le cercle des neuf qui a obtenu le score le plus élevé. Les voisins de votre type sont le %1, avec %2, et le %3, avec %4.</translation>
         </message>
         <message>
             <source>They scored the same, so neither leans more: the wing is balanced between them.</source>
@@ -452,7 +452,7 @@
         </message>
         <message>
             <source>%1 scored %2 more, so it is the wing.</source>
-            <translation>%1 a obtenu %2 de plus : c'est donc l'aile.</translation>
+            <translation>Le %1 a obtenu %2 de plus : c'est donc l'aile.</translation>
         </message>
         <message>
             <source>How your enneagram result was worked out</source>
@@ -472,7 +472,7 @@
         </message>
         <message>
             <source>The six questions of %1</source>
-            <translation>Les six questions de %1</translation>
+            <translation>Les six questions du %1</translation>
         </message>
         <message>
             <source>You answered %1, which fits this type: %2.</source>
@@ -507,7 +507,7 @@
         </message>
         <message>
             <source>There are 54 Questions which need to be answered to recognize your personality type.</source>
-            <translation>Il y a 54 questions auxquelles répondre pour reconnaître votre type de personnalité.</translation>
+            <translation>Il y a 54 questions auxquelles répondre pour déterminer votre type de personnalité.</translation>
         </message>
         <message>
             <source>Test Yourself Now</source>
@@ -1217,7 +1217,7 @@
         </message>
         <message>
             <source>This is a self image of your personality. It reveals one's ego and self worth.</source>
-            <translation>C'est l'image que vous avez de vous-même. Il révèle le moi et l'estime de soi.</translation>
+            <translation>Il reflète l'image que vous avez de vous-même et révèle votre moi et l'estime que vous vous portez.</translation>
         </message>
         <message>
             <source>Single Stroke</source>
@@ -1261,7 +1261,7 @@
         </message>
         <message>
             <source>This shows how you want others to perceive you. It shows if you inner and outward self are the same or not.</source>
-            <translation>Elle montre comment vous voulez que les autres vous perçoivent, et si votre moi intérieur et votre moi extérieur sont les mêmes ou non.</translation>
+            <translation>Elle montre comment vous voulez que les autres vous perçoivent, et si votre moi intérieur et votre moi extérieur coïncident ou non.</translation>
         </message>
         <message>
             <source>Clear Signature</source>
@@ -1308,11 +1308,11 @@
         <name>GraphologyComparison</name>
         <message>
             <source>Every step has the same choices in both.</source>
-            <translation>Chaque étape a les mêmes choix dans les deux.</translation>
+            <translation>Chaque étape présente les mêmes choix dans les deux résultats.</translation>
         </message>
         <message>
             <source>No longer: %1</source>
-            <translation>Plus maintenant : %1</translation>
+            <translation>Avant seulement : %1</translation>
         </message>
         <message>
             <source>Now: %1</source>
@@ -1334,7 +1334,7 @@
         <name>GraphologyExplanation</name>
         <message>
             <source>How your handwriting report was worked out</source>
-            <translation>Comment votre rapport d'écriture a été obtenu</translation>
+            <translation>Comment votre rapport de graphologie a été obtenu</translation>
         </message>
         <message>
             <source>At each of the 21 steps you picked the pictures that look like your handwriting. Each picture you picked brings one fixed reading into the report, in the order of the steps; nothing else, not your name either, is used.</source>
@@ -1350,7 +1350,7 @@
         </message>
         <message>
             <source>How Your Handwriting Report Was Worked Out</source>
-            <translation>Comment votre rapport d'écriture a été obtenu</translation>
+            <translation>Comment votre rapport de graphologie a été obtenu</translation>
         </message>
     </context>
     <context>
@@ -1622,7 +1622,7 @@
         </message>
         <message>
             <source>My &amp;Results...</source>
-            <translation>Mes &amp;résultats...</translation>
+            <translation>&amp;Mes résultats...</translation>
         </message>
         <message>
             <source>&amp;Help</source>
@@ -2162,7 +2162,7 @@
         </message>
         <message>
             <source>&amp;Show:</source>
-            <translation>&amp;Afficher :</translation>
+            <translation>&amp;Voir :</translation>
         </message>
         <message>
             <source>Show the results of</source>
@@ -2194,7 +2194,7 @@
         </message>
         <message>
             <source>Delete &amp;All</source>
-            <translation>Supprimer &amp;tout</translation>
+            <translation>&amp;Tout supprimer</translation>
         </message>
         <message>
             <source>Export S&amp;elected...</source>
@@ -2202,7 +2202,7 @@
         </message>
         <message>
             <source>E&amp;xport All...</source>
-            <translation>E&amp;xporter tout...</translation>
+            <translation>Tout e&amp;xporter...</translation>
         </message>
         <message>
             <source>&amp;Import...</source>
@@ -2210,7 +2210,7 @@
         </message>
         <message>
             <source>&amp;Close</source>
-            <translation>&amp;Fermer</translation>
+            <translation>Fe&amp;rmer</translation>
         </message>
         <message numerus="yes">
             <source>%n result(s) kept</source>
@@ -2398,7 +2398,7 @@ Voulez-vous le remplacer ?</translation>
         <name>UpdateReminder</name>
         <message>
             <source>There maybe an update to this software available<byte value="xd" />Do you want to check for an update?</source>
-            <translation>Une mise à jour de ce logiciel est peut-être disponible</translation>
+            <translation>Une mise à jour de ce logiciel est peut-être disponible.<byte value="xd" />Voulez-vous rechercher une mise à jour ?</translation>
         </message>
     </context>
     <context>

@@ -42,7 +42,7 @@
         <name>ColorComparison</name>
         <message>
             <source>No pair key changed: both results read the same.</source>
-            <translation>Ни один парный ключ не изменился: оба результата читаются одинаково.</translation>
+            <translation>Ни один парный ключ не изменился: тексты обоих результатов одинаковы.</translation>
         </message>
         <message>
             <source>Pair keys that changed:</source>
@@ -58,7 +58,7 @@
         </message>
         <message>
             <source>%1: %2 became %3</source>
-            <translation>%1: %2 стало %3</translation>
+            <translation>%1: было %2, стало %3</translation>
         </message>
         <message>
             <source>Before:</source>
@@ -100,7 +100,7 @@
         </message>
         <message>
             <source>You ranked the eight colors twice, from the one you liked most to the one you liked least, with a minute's wait between. Each section of your result looks at two places in each ranking: the two colors that stand there pick the section's text, one text from each ranking.</source>
-            <translation>Вы дважды расположили восемь цветов по порядку — от самого приятного до самого неприятного, с минутной паузой между попытками. Каждый раздел результата смотрит на два места в каждом порядке: два цвета, стоящие на этих местах, выбирают текст раздела — по одному тексту из каждого порядка.</translation>
+            <translation>Вы дважды расположили восемь цветов по порядку — от самого приятного до наименее приятного, с минутной паузой между попытками. Каждый раздел результата зависит от двух мест в каждом порядке: два цвета, стоящие на этих местах, выбирают текст раздела — по одному тексту из каждого порядка.</translation>
         </message>
         <message>
             <source>Your two rankings</source>
@@ -112,11 +112,11 @@
         </message>
         <message>
             <source>first</source>
-            <translation>первый</translation>
+            <translation>первый порядок:</translation>
         </message>
         <message>
             <source>second</source>
-            <translation>второй</translation>
+            <translation>второй порядок:</translation>
         </message>
         <message>
             <source>Where each section comes from</source>
@@ -124,7 +124,7 @@
         </message>
         <message>
             <source>Places %1 and %2 of %3: </source>
-            <translation>Места %1 и %2 из %3: </translation>
+            <translation>Места %1 и %2 (%3): </translation>
         </message>
         <message>
             <source> and </source>
@@ -221,7 +221,7 @@
         <name>ColorTestWindow</name>
         <message>
             <source>Now repeat the color test again. We are making you wait for 60 seconds before you can take the test again so that you do not remember your previous sequence of choices. This is very important so that you can be assured of an accurate analysis.</source>
-            <translation>Теперь пройдите цветовой тест ещё раз. Мы просим вас подождать 60 секунд перед повторным прохождением, чтобы вы не запомнили порядок своего прежнего выбора. Это очень важно: только так анализ будет точным.</translation>
+            <translation>Теперь пройдите цветовой тест ещё раз. Перед повторным прохождением нужно подождать 60 секунд, чтобы вы успели забыть, в каком порядке выбирали цвета в первый раз. Это очень важно: только так анализ будет точным.</translation>
         </message>
         <message>
             <source>After waiting for 60 seconds please select the colors again without trying to remember your previous choices. Choose again from the most preferred to the least preferred colors.</source>
@@ -273,7 +273,7 @@
         </message>
         <message>
             <source>Select the below colors one by one. Choose the colors that you like best without relating them to clothes, curtains, cars or other things. </source>
-            <translation>Выбирайте цвета ниже по одному. Выбирайте те цвета, которые нравятся вам больше всего, не связывая их с одеждой, шторами, машинами или другими вещами. </translation>
+            <translation>Выбирайте цвета ниже по одному — сначала те, что нравятся вам больше всего, не связывая их с одеждой, шторами, машинами или другими вещами. </translation>
         </message>
         <message>
             <source>Select the chosen color by clicking on the color.</source>
@@ -309,7 +309,7 @@
         </message>
         <message>
             <source>%1 seconds</source>
-            <translation>%1 с</translation>
+            <translation>Осталось секунд: %1</translation>
         </message>
     </context>
     <context>
@@ -334,7 +334,7 @@
         <name>Enneagram</name>
         <message>
             <source>Full-Brand Options</source>
-            <translation>Варианты полного брендирования</translation>
+            <translation>Полное брендирование</translation>
         </message>
         <message>
             <source>Balanced</source>
@@ -479,15 +479,15 @@
         </message>
         <message>
             <source>You answered %1, which fits this type: %2.</source>
-            <translation>Вы ответили «%1», и это подходит этому типу: %2.</translation>
+            <translation>Вы ответили %1, и этот ответ подходит типу: %2.</translation>
         </message>
         <message>
             <source>You answered %1: %2.</source>
-            <translation>Вы ответили «%1»: %2.</translation>
+            <translation>Вы ответили %1: %2.</translation>
         </message>
         <message>
             <source>You answered %1; %2 fits this type: %3.</source>
-            <translation>Вы ответили «%1»; этому типу подходит «%2»: %3.</translation>
+            <translation>Вы ответили %1, а этому типу подходит %2: %3.</translation>
         </message>
         <message>
             <source>How Your Enneagram Result Was Worked Out</source>
@@ -533,11 +533,11 @@
         </message>
         <message>
             <source>it does not hold %1 answers (yes, no or may be) to the %1 questions, each question once</source>
-            <translation>в нём нет %1 ответов («да», «нет» или «может быть») на %1 вопросов, по одному на каждый вопрос</translation>
+            <translation>в нём нет ровно одного ответа («да», «нет» или «может быть») на каждый из %1 вопросов</translation>
         </message>
         <message>
             <source>its "%1" is not what its answers give</source>
-            <translation>его «%1» не совпадает с тем, что дают его ответы</translation>
+            <translation>его поле «%1» не совпадает с тем, что дают его ответы</translation>
         </message>
         <message>
             <source>Enneagram</source>
@@ -545,7 +545,7 @@
         </message>
         <message>
             <source>Compare Enneagram Results</source>
-            <translation>Сравнить результаты эннеаграммы</translation>
+            <translation>Сравнить результаты теста эннеаграммы</translation>
         </message>
     </context>
     <context>
@@ -583,7 +583,7 @@
         </message>
         <message>
             <source>&amp;Save</source>
-            <translation>&amp;Сохранить</translation>
+            <translation>Со&amp;хранить</translation>
         </message>
         <message>
             <source>How was this &amp;worked out?</source>
@@ -1264,7 +1264,7 @@
         </message>
         <message>
             <source>This shows how you want others to perceive you. It shows if you inner and outward self are the same or not.</source>
-            <translation>Это показывает, какими вы хотите казаться другим. Это показывает, совпадают ли ваше внутреннее и внешнее «я».</translation>
+            <translation>Это показывает, какими вы хотите казаться другим и совпадают ли ваше внутреннее и внешнее «я».</translation>
         </message>
         <message>
             <source>Clear Signature</source>
@@ -1304,7 +1304,7 @@
         </message>
         <message>
             <source>This shows your will power and determination to reach your goal. It also shows the control you possess over yourself to overcome all obstacles.</source>
-            <translation>Это показывает вашу силу воли и решимость достичь цели. Это также показывает, насколько вы владеете собой, чтобы преодолеть все препятствия.</translation>
+            <translation>Это показывает вашу силу воли и решимость достичь цели, а также то, насколько вы владеете собой, чтобы преодолеть все препятствия.</translation>
         </message>
     </context>
     <context>
@@ -1326,7 +1326,7 @@
         <name>GraphologyComparisonView</name>
         <message>
             <source>From %1 to %2</source>
-            <translation>С %1 на %2</translation>
+            <translation>С %1 по %2</translation>
         </message>
         <message>
             <source>What changed</source>
@@ -1360,15 +1360,15 @@
         <name>GraphologyKeeping</name>
         <message>
             <source>"%1" is missing, not a text or too long</source>
-            <translation>«%1» отсутствует, не является текстом или слишком длинное</translation>
+            <translation>поле «%1» отсутствует, не является текстом или слишком длинное</translation>
         </message>
         <message>
             <source>"sex" is neither Male, Female nor empty</source>
-            <translation>«sex» не равно Male, Female и не пусто</translation>
+            <translation>поле «sex» не равно ни Male, ни Female и не пусто</translation>
         </message>
         <message>
             <source>it does not hold the choices of all %1 steps</source>
-            <translation>в нём нет выбора для всех %1 шагов</translation>
+            <translation>в нём нет выбора для каждого из %1 шагов</translation>
         </message>
         <message>
             <source>step %1 does not hold a valid choice of its options</source>
@@ -1376,7 +1376,7 @@
         </message>
         <message>
             <source>it does not hold the readings of all %1 steps</source>
-            <translation>в нём нет толкований для всех %1 шагов</translation>
+            <translation>в нём нет толкований для каждого из %1 шагов</translation>
         </message>
         <message>
             <source>a step's readings are not a list</source>
@@ -1392,7 +1392,7 @@
         </message>
         <message>
             <source>Compare Graphology Results</source>
-            <translation>Сравнить результаты графологии</translation>
+            <translation>Сравнить результаты графологического теста</translation>
         </message>
     </context>
     <context>
@@ -1414,7 +1414,7 @@
         </message>
         <message>
             <source>Graphology result</source>
-            <translation>Результат графологии</translation>
+            <translation>Результат графологического теста</translation>
         </message>
         <message>
             <source>How was this &amp;worked out?</source>
@@ -1422,11 +1422,11 @@
         </message>
         <message>
             <source>&amp;Save</source>
-            <translation>&amp;Сохранить</translation>
+            <translation>Со&amp;хранить</translation>
         </message>
         <message>
             <source>Analyze My Hand Writing Once Again</source>
-            <translation>Проанализировать мой почерк ещё раз</translation>
+            <translation>Проанализировать почерк ещё раз</translation>
         </message>
     </context>
     <context>
@@ -1449,7 +1449,7 @@
         </message>
         <message>
             <source>Please Select Option(s)</source>
-            <translation>Выберите вариант(ы)</translation>
+            <translation>Выберите один или несколько вариантов</translation>
         </message>
         <message>
             <source>Rich Text Format | *.rtf </source>
@@ -1480,7 +1480,7 @@
         </message>
         <message>
             <source>This result is kept as soon as the results file can be written.</source>
-            <translation>Этот результат будет сохранён, как только в файл результатов можно будет записать.</translation>
+            <translation>Этот результат будет сохранён, как только в файл результатов снова можно будет записывать.</translation>
         </message>
         <message>
             <source>This result is not kept, though results are kept on this computer.</source>
@@ -1499,7 +1499,7 @@
         </message>
         <message>
             <source>What was kept of your unfinished %1 does not fit the test, so it cannot be continued. It is set aside in %2, and the test starts afresh.</source>
-            <translation>То, что было сохранено от вашего незаконченного теста «%1», не подходит к тесту, поэтому продолжить его нельзя. Оно отложено в %2, а тест начинается заново.</translation>
+            <translation>Сохранённое состояние незаконченного теста «%1» не соответствует тесту, поэтому продолжить его нельзя. Оно отложено в %2, а тест начнётся заново.</translation>
         </message>
         <message>
             <source>You left this test unfinished last time.</source>
@@ -1507,7 +1507,7 @@
         </message>
         <message>
             <source>Continue where you left off (%1)</source>
-            <translation>Продолжить с того места, где вы остановились (%1)</translation>
+            <translation>Продолжить с того же места (%1)</translation>
         </message>
         <message>
             <source>Start afresh</source>
@@ -1518,7 +1518,7 @@
         <name>MainWindow</name>
         <message>
             <source>This is Vell Forum's first comprehensive personality test. Knowing your personality helps you become a better person and perform better in life. These psychological tests should only be used as a guideline and not taken as the ultimate solution.</source>
-            <translation>Это первый комплексный личностный тест Vell Forum. Знание своей личности помогает стать лучше и добиваться большего в жизни. Эти психологические тесты следует использовать лишь как ориентир, а не как окончательное решение.</translation>
+            <translation>Это первый комплексный личностный тест Vell Forum. Знание своей личности помогает стать лучше и добиваться большего в жизни. Эти психологические тесты следует использовать лишь как ориентир, а не как истину в последней инстанции.</translation>
         </message>
         <message>
             <source>Keeping results</source>
@@ -1574,11 +1574,11 @@
         </message>
         <message>
             <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site's name &amp;  link here. See "Help" for details.    Click Here for more info on co-branding.</source>
-            <translation>Выпустите эту программу под брендом своего сайта. Повысьте лояльность и посещаемость своего сайта. Разместите здесь название своего сайта и ссылку на него. Подробности — в «Справке».    Нажмите здесь, чтобы узнать больше о совместном брендировании.</translation>
+            <translation>Выпустите эту программу под брендом своего сайта — это повысит лояльность посетителей и посещаемость. Разместите здесь название сайта и ссылку на него. Подробности — в разделе «Справка».    Нажмите здесь, чтобы узнать больше о совместном брендировании.</translation>
         </message>
         <message>
             <source>Quit and lose your answers?</source>
-            <translation>Выйти и потерять ваши ответы?</translation>
+            <translation>Выйти? Ваши ответы будут потеряны.</translation>
         </message>
     </context>
     <context>
@@ -1820,7 +1820,7 @@
         <name>ReportWindow</name>
         <message>
             <source>&amp;Save</source>
-            <translation>&amp;Сохранить</translation>
+            <translation>Со&amp;хранить</translation>
         </message>
         <message>
             <source>&amp;Print</source>
@@ -1861,7 +1861,7 @@
         </message>
         <message>
             <source>&amp;Save</source>
-            <translation>&amp;Сохранить</translation>
+            <translation>Со&amp;хранить</translation>
         </message>
         <message>
             <source>&amp;View Comprehensive Report</source>
@@ -1967,23 +1967,23 @@
         <name>ResultStore</name>
         <message>
             <source>Your results cannot be kept in %1: %2 It is left as it is; nothing is kept until it is moved away.</source>
-            <translation>Ваши результаты нельзя сохранить в %1: %2 Файл оставлен как есть; ничего не будет сохраняться, пока его не уберут.</translation>
+            <translation>Ваши результаты нельзя сохранить в %1: %2 Ничего не изменено; пока это не уберут, результаты сохраняться не будут.</translation>
         </message>
         <message>
             <source>Your results cannot be kept in %1: beside it, %2 is in the way. %3 It is left as it is; nothing is kept until it is moved away.</source>
-            <translation>Ваши результаты нельзя сохранить в %1: рядом мешает %2. %3 Файл оставлен как есть; ничего не будет сохраняться, пока его не уберут.</translation>
+            <translation>Ваши результаты нельзя сохранить в %1: рядом мешает %2. %3 Ничего не изменено; пока это не уберут, результаты сохраняться не будут.</translation>
         </message>
         <message>
             <source>Creating the folder of</source>
-            <translation>Создание папки для</translation>
+            <translation>создать папку для сохранённых результатов</translation>
         </message>
         <message>
             <source>The folder cannot be made.</source>
-            <translation>Не удаётся создать папку.</translation>
+            <translation>папку создать невозможно</translation>
         </message>
         <message>
             <source>Creating</source>
-            <translation>Создание</translation>
+            <translation>создать файл сохранённых результатов</translation>
         </message>
         <message>
             <source>Your kept results in %1 are damaged and cannot be moved aside; nothing is kept.</source>
@@ -1999,11 +1999,11 @@
         </message>
         <message>
             <source>Opening</source>
-            <translation>Открытие</translation>
+            <translation>открыть сохранённые результаты в</translation>
         </message>
         <message>
             <source>Reading</source>
-            <translation>Чтение</translation>
+            <translation>прочитать сохранённые результаты в</translation>
         </message>
         <message>
             <source>It is a database of another program.</source>
@@ -2015,7 +2015,7 @@
         </message>
         <message>
             <source>Checking</source>
-            <translation>Проверка</translation>
+            <translation>проверить сохранённые результаты в</translation>
         </message>
         <message>
             <source>The file is damaged.</source>
@@ -2023,11 +2023,11 @@
         </message>
         <message>
             <source>Updating</source>
-            <translation>Обновление</translation>
+            <translation>обновить сохранённые результаты в</translation>
         </message>
         <message>
             <source>%1 your kept results in %2 failed: %3. What was kept before stays as it was.</source>
-            <translation>%1 — сохранённые результаты в %2 — не удалось: %3. Ранее сохранённое осталось без изменений.</translation>
+            <translation>Не удалось %1 %2: %3. Ранее сохранённое осталось без изменений.</translation>
         </message>
         <message>
             <source>Your kept results in %1 were written by a newer version of this program; nothing is changed in them.</source>
@@ -2035,31 +2035,31 @@
         </message>
         <message>
             <source>Keeping a result in</source>
-            <translation>Сохранение результата в</translation>
+            <translation>сохранить результат в</translation>
         </message>
         <message>
             <source>Importing results into</source>
-            <translation>Импорт результатов в</translation>
+            <translation>импортировать результаты в</translation>
         </message>
         <message>
             <source>Deleting results from</source>
-            <translation>Удаление результатов из</translation>
+            <translation>удалить результаты из</translation>
         </message>
         <message>
             <source>Compacting</source>
-            <translation>Сжатие</translation>
+            <translation>сжать сохранённые результаты в</translation>
         </message>
         <message>
             <source>Keeping an unfinished test in</source>
-            <translation>Сохранение незаконченного теста в</translation>
+            <translation>сохранить незаконченный тест в</translation>
         </message>
         <message>
             <source>Deleting an unfinished test from</source>
-            <translation>Удаление незаконченного теста из</translation>
+            <translation>удалить незаконченный тест из</translation>
         </message>
         <message>
             <source>Setting aside an unfinished test in</source>
-            <translation>Откладывание незаконченного теста в</translation>
+            <translation>отложить незаконченный тест в</translation>
         </message>
     </context>
     <context>
@@ -2090,35 +2090,35 @@
         </message>
         <message>
             <source>"%1" is missing or not a text</source>
-            <translation>«%1» отсутствует или не является текстом</translation>
+            <translation>поле «%1» отсутствует или не является текстом</translation>
         </message>
         <message>
             <source>"%1" is missing or not an object</source>
-            <translation>«%1» отсутствует или не является объектом</translation>
+            <translation>поле «%1» отсутствует или не является объектом</translation>
         </message>
         <message>
             <source>"%1" is longer than %2 characters</source>
-            <translation>«%1» длиннее %2 символов</translation>
+            <translation>поле «%1» длиннее %2 символов</translation>
         </message>
         <message>
             <source>"headline" is longer than %1 characters</source>
-            <translation>«headline» длиннее %1 символов</translation>
+            <translation>поле «headline» длиннее %1 символов</translation>
         </message>
         <message>
             <source>"report" is longer than %1 characters</source>
-            <translation>«report» длиннее %1 символов</translation>
+            <translation>поле «report» длиннее %1 символов</translation>
         </message>
         <message>
             <source>"%1" is out of bounds: %2</source>
-            <translation>«%1» вне допустимых пределов: %2</translation>
+            <translation>поле «%1» вне допустимых пределов: %2</translation>
         </message>
         <message>
             <source>"test" is empty</source>
-            <translation>«test» пуст</translation>
+            <translation>поле «test» пусто</translation>
         </message>
         <message>
             <source>"%1" is not a date and time of day in UTC (ISO 8601)</source>
-            <translation>«%1» не является датой и временем в UTC (ISO 8601)</translation>
+            <translation>поле «%1» не содержит дату и время в UTC (ISO 8601)</translation>
         </message>
         <message>
             <source>a time is not an ISO 8601 date and time</source>
@@ -2126,7 +2126,7 @@
         </message>
         <message>
             <source>It is not a JSON file (%1 at byte %2).</source>
-            <translation>Это не файл JSON (%1 в байте %2).</translation>
+            <translation>Это не файл JSON (%1, байт %2).</translation>
         </message>
         <message>
             <source>It is not a file of exported results of this program.</source>
@@ -2185,7 +2185,7 @@
         </message>
         <message>
             <source>Co&amp;mpare</source>
-            <translation>&amp;Сравнить</translation>
+            <translation>Ср&amp;авнить</translation>
         </message>
         <message>
             <source>How was this &amp;worked out?</source>
@@ -2366,7 +2366,7 @@ Do you want to replace it?</source>
         </message>
         <message>
             <source>Analyze My Hand Writing</source>
-            <translation>Проанализировать мой почерк</translation>
+            <translation>Проанализировать почерк</translation>
         </message>
         <message>
             <source>Please Enter Your First Name</source>
@@ -2393,25 +2393,25 @@ Do you want to replace it?</source>
         <name>TestWindow</name>
         <message>
             <source>Quit and lose your answers?</source>
-            <translation>Выйти и потерять ваши ответы?</translation>
+            <translation>Выйти? Ваши ответы будут потеряны.</translation>
         </message>
         <message>
             <source>Start again and lose this result?</source>
-            <translation>Начать заново и потерять этот результат?</translation>
+            <translation>Начать заново? Этот результат будет потерян.</translation>
         </message>
     </context>
     <context>
         <name>UpdateReminder</name>
         <message>
             <source>There maybe an update to this software available<byte value="xd" />Do you want to check for an update?</source>
-            <translation>Возможно, для этой программы доступно обновление</translation>
+            <translation>Возможно, для этой программы доступно обновление.<byte value="xd" />Проверить наличие обновлений?</translation>
         </message>
     </context>
     <context>
         <name>WebPages</name>
         <message>
             <source>Vell Forum, the most popular personality discussion forum online</source>
-            <translation>Vell Forum — самый популярный форум онлайн для обсуждения личности</translation>
+            <translation>Vell Forum — самый популярный в интернете форум о психологии личности</translation>
         </message>
         <message>
             <source>%1. Visit %2 Now</source>

@@ -31,11 +31,13 @@ bool marksTurns(ColorTableId table)
 }
 
 // The turn must open a sentence of the text, so that it marks a real place.
+// Chinese and Arabic end their sentences with marks of their own.
 bool opensSentence(const QString& text, const QString& turn)
 {
+    static const QString sentenceEnds = QStringLiteral(".!?\u3002\uFF01\uFF1F\u061F");
     for (qsizetype at = text.indexOf(turn); at >= 0; at = text.indexOf(turn, at + 1)) {
         const QStringView before = QStringView(text).first(at).trimmed();
-        if (before.isEmpty() || QStringLiteral(".!?").contains(before.back()))
+        if (before.isEmpty() || sentenceEnds.contains(before.back()))
             return true;
     }
     return false;
@@ -62,9 +64,12 @@ QString tableName(ColorTableId table)
     return QString::fromLatin1(info(table).name);
 }
 
-QString resourcePath(ColorTableId table)
+QString resourcePath(ColorTableId table, const QString& language)
 {
-    return QStringLiteral(":/colortest/") + QString::fromLatin1(info(table).file);
+    const QString file = QString::fromLatin1(info(table).file);
+    if (language == QLatin1String("en"))
+        return QStringLiteral(":/colortest/") + file;
+    return QStringLiteral(":/i18n/%1/colortest/").arg(language) + file;
 }
 
 QString key(ColorTableId table, int a, int b)
@@ -140,6 +145,22 @@ ColorTable load(ColorTableId id)
     if (!error.isEmpty())
         qFatal("Colour test texts: %s: %s", qPrintable(path), qPrintable(error));
     return table;
+}
+
+ColorTable load(ColorTableId id, const QString& language)
+{
+    if (language == QLatin1String("en"))
+        return load(id);
+    const QString path = resourcePath(id, language);
+    QFile file(path);
+    QString error = QStringLiteral("not there");
+    ColorTable table;
+    if (file.open(QIODevice::ReadOnly))
+        table = parse(id, file.readAll(), &error);
+    if (error.isEmpty())
+        return table;
+    qWarning("Colour test texts: %s: %s; the English texts stand in", qPrintable(path), qPrintable(error));
+    return load(id);
 }
 
 } // namespace ColorTables

@@ -44,8 +44,10 @@ constexpr std::array<ColorTableId, TableCount> AllTables { ColorTableId::Desired
 
 // The table's name as its data file states it ("DesiredObjectivesTable").
 QString tableName(ColorTableId table);
-// The resource that holds the table (":/colortest/desired_objectives.json").
-QString resourcePath(ColorTableId table);
+// The resource that holds the table in a language: the English
+// ":/colortest/desired_objectives.json", a translation
+// ":/i18n/de/colortest/desired_objectives.json".
+QString resourcePath(ColorTableId table, const QString& language = QStringLiteral("en"));
 
 // The key of a pair in that table, and where the pair stands in it.
 QString key(ColorTableId table, int a, int b);
@@ -63,5 +65,11 @@ ColorTable parse(ColorTableId table, const QByteArray& json, QString* error);
 // The table, read from the resources. Data that fails the check stops the
 // program with the reason: the texts are part of it.
 ColorTable load(ColorTableId table);
+
+// The table in a language. A translation that is missing or fails the check
+// gives the English table, with a warning: translations arrive one by one,
+// and a text in English is better than none. Keys stay those of the English
+// table in every language.
+ColorTable load(ColorTableId table, const QString& language);
 
 } // namespace ColorTables

@@ -1,9 +1,14 @@
 #include "EnneagramTexts.h"
 
+#include "Translation.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
+#include <QMutexLocker>
+#include <map>
 
 namespace {
 
@@ -53,18 +58,67 @@ std::optional<EnneagramTexts> parseEnneagramTexts(const QByteArray& json, QStrin
     return texts;
 }
 
-const EnneagramTexts& enneagramTexts()
+namespace {
+
+std::optional<EnneagramTexts> readTexts(const QString& path, QString* problem)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return reject(problem, QStringLiteral("cannot be read"));
+    return parseEnneagramTexts(file.readAll(), problem);
+}
+
+const EnneagramTexts& englishTexts()
 {
     static const EnneagramTexts texts = [] {
         const QString path = QStringLiteral(":/enneagram/enneagram.json");
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            qFatal("Cannot read %s", qPrintable(path));
         QString problem;
-        std::optional<EnneagramTexts> parsed = parseEnneagramTexts(file.readAll(), &problem);
+        std::optional<EnneagramTexts> parsed = readTexts(path, &problem);
         if (!parsed)
             qFatal("%s is incomplete: %s", qPrintable(path), qPrintable(problem));
         return *std::move(parsed);
     }();
     return texts;
+}
+
+// A translation agrees with the English on what each answer counts for.
+bool sameAnswerKey(const EnneagramTexts& texts, QString* problem)
+{
+    const EnneagramTexts& english = englishTexts();
+    for (int i = 0; i < EnneagramTexts::QuestionCount; ++i) {
+        if (texts.questions.at(i).expected != english.questions.at(i).expected) {
+            *problem = QStringLiteral("question %1 expects another answer than the English").arg(i);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+const EnneagramTexts& enneagramTexts()
+{
+    return enneagramTexts(Translation::current());
+}
+
+const EnneagramTexts& enneagramTexts(const QString& language)
+{
+    if (language == QLatin1String("en"))
+        return englishTexts();
+    // Results are also written off the user-interface thread.
+    static QMutex mutex;
+    static std::map<QString, EnneagramTexts> translated;
+    const QMutexLocker lock(&mutex);
+    auto found = translated.find(language);
+    if (found == translated.end()) {
+        const QString path = QStringLiteral(":/i18n/%1/enneagram/enneagram.json").arg(language);
+        QString problem;
+        std::optional<EnneagramTexts> parsed = readTexts(path, &problem);
+        if (parsed && !sameAnswerKey(*parsed, &problem))
+            parsed.reset();
+        if (!parsed)
+            qWarning("%s: %s; the English texts stand in", qPrintable(path), qPrintable(problem));
+        found = translated.emplace(language, parsed ? *std::move(parsed) : englishTexts()).first;
+    }
+    return found->second;
 }

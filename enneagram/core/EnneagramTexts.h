@@ -34,5 +34,12 @@ struct EnneagramTexts
 std::optional<EnneagramTexts> parseEnneagramTexts(const QByteArray& json, QString* problem = nullptr);
 
 // The texts compiled into the program, read and checked on first use. They
-// ship with the program, so an incomplete set is a build fault and stops it.
+// ship with the program, so an incomplete English set is a build fault and
+// stops it.
+// Without a language, those of the language in use (Translation::current()).
+// Another language is read from :/i18n/<code>/enneagram/enneagram.json when
+// first asked for and kept; where that file is missing or incomplete, the
+// English texts stand in, with a warning. Each question expects the same
+// answer ("Yes" or "No", never translated) in every language.
 const EnneagramTexts& enneagramTexts();
+const EnneagramTexts& enneagramTexts(const QString& language);

@@ -2,12 +2,15 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QFontInfo>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -35,6 +38,29 @@ QByteArray pdfDate(const QDateTime& when)
     return "(D:" + utc.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + "Z)";
 }
 
+// The heading lines above the report: the first bold and larger, the others
+// in the report's face, a blank line after them.
+void addHeading(QTextDocument& document, const QStringList& heading)
+{
+    if (heading.isEmpty())
+        return;
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::Start);
+    const QFont font = document.defaultFont();
+    for (qsizetype i = 0; i < heading.size(); ++i) {
+        QTextCharFormat format;
+        format.setFont(font);
+        format.setForeground(Qt::black);
+        if (i == 0) {
+            format.setFontWeight(QFont::Bold);
+            format.setFontPointSize(QFontInfo(font).pointSizeF() * 1.4);
+        }
+        cursor.insertText(heading.at(i), format);
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    }
+    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+}
+
 } // namespace
 
 QPageSize paperFor(const QLocale& locale)
@@ -59,12 +85,14 @@ QByteArray toPdf(const QTextEdit& box, const PdfDetails& details)
         // A document without a page size of its own is laid out anew on the
         // page, inside margins of two centimetres, with a number at the
         // foot of each page; the box's own layout is not touched.
-        box.document()->print(&writer);
+        std::unique_ptr<QTextDocument> document(box.document()->clone());
+        addHeading(*document, details.heading);
+        document->print(&writer);
     }
-    return withAuthor(pdf, details);
+    return withInformation(pdf, details);
 }
 
-QByteArray withAuthor(const QByteArray& pdf, const PdfDetails& details)
+QByteArray withInformation(const QByteArray& pdf, const PdfDetails& details)
 {
     // The tail as Qt's writer ends a file: the trailer, then where the
     // table of objects starts.
@@ -88,10 +116,10 @@ QByteArray withAuthor(const QByteArray& pdf, const PdfDetails& details)
     if (!update.endsWith('\n'))
         update.append('\n');
     const qsizetype infoAt = update.size();
-    update += object + " 0 obj\n<<\n/Title " + pdfText(details.title) + "\n/Author " + pdfText(details.author)
-        + "\n/Creator " + pdfText(details.creator) + "\n/Producer "
-        + pdfText(QStringLiteral("Qt %1").arg(qVersion())) + "\n/CreationDate "
-        + pdfDate(QDateTime::currentDateTime()) + "\n>>\nendobj\n";
+    const QDateTime created = details.created.isValid() ? details.created : QDateTime::currentDateTime();
+    update += object + " 0 obj\n<<\n/Title " + pdfText(details.title) + "\n/Creator "
+        + pdfText(details.creator) + "\n/Producer " + pdfText(QStringLiteral("Qt %1").arg(qVersion()))
+        + "\n/CreationDate " + pdfDate(created) + "\n>>\nendobj\n";
     const qsizetype tableAt = update.size();
     update += "xref\n" + object + " 1\n" + QByteArray::number(infoAt).rightJustified(10, '0') + " 00000 n \n";
     update += "trailer\n<<\n/Size " + QByteArray::number(object.toLongLong() + 1) + "\n/Root "

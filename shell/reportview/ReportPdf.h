@@ -7,14 +7,22 @@
 
 class QTextEdit;
 
-// What a PDF of a report says of itself besides its text.
+#include <QDateTime>
+#include <QStringList>
+
+// What a PDF of a report says of itself besides its text. No author: the
+// document is the user's, and names no one the user did not name.
 struct PdfDetails
 {
     QString title;
-    QString author;
     QString creator;
     // Decides the paper: Letter where it is the usual paper, else A4.
     QLocale locale;
+    // Lines above the report on its first page, the first as its heading:
+    // which test, the date, for whom.
+    QStringList heading;
+    // When the document was made; now, where not given.
+    QDateTime created;
 };
 
 // The paper a user of the locale prints on.
@@ -25,9 +33,9 @@ QPageSize paperFor(const QLocale& locale);
 // searched, on the locale's paper with margins and a number on each page.
 QByteArray toPdf(const QTextEdit& box, const PdfDetails& details);
 
-// The PDF with an author in its document information. Qt's writer sets the
-// title and the creator but no author, so the information is written anew
-// as an update appended to the file, the way PDF files are amended: every
-// byte before it stays where it was. A content that does not end as Qt's
-// writer ends it is returned unchanged.
-QByteArray withAuthor(const QByteArray& pdf, const PdfDetails& details);
+// The PDF with the details' document information: title, creator, producer
+// and creation date. The information is written anew as an update appended
+// to the file, the way PDF files are amended: every byte before it stays
+// where it was. A content that does not end as Qt's writer ends it is
+// returned unchanged.
+QByteArray withInformation(const QByteArray& pdf, const PdfDetails& details);

@@ -4,8 +4,10 @@
 #include "TestWindow.h"
 
 #include <QRect>
+#include <QStringList>
 
 class QCheckBox;
+class QLabel;
 class QPushButton;
 class RichTextBox;
 
@@ -30,6 +32,12 @@ public:
     // rebuilt from its kept inputs in today's language.
     bool showsAsKept() const;
 
+    // What the last Save or Print came to, as the status line says it.
+    QString status() const;
+
+    // The date of a report as its heading says it, in the user's words.
+    static QString documentDate(const QDateTime& when);
+
 protected:
     // The report box at its place in twips.
     RichTextBox* makeReportBox(const QRect& twips);
@@ -38,6 +46,14 @@ protected:
     // presses, and the box has the focus when the window shows. Returns Save.
     QPushButton* makeSaveAndPrint(
         const QRect& saveTwips, const QRect& printTwips, const SaveDialogRequest& request);
+
+    // The line "lblStatus" at its place in twips, which says after Save and
+    // Print what happened ("Saved to ...", "Sent to printer ...", or what
+    // went wrong), without a box to dismiss; a screen reader hears it.
+    void makeStatusLine(const QRect& twips);
+    // The lines above the report in a saved document: which test, the date,
+    // for whom.
+    void setDocumentHeading(const QStringList& heading) { m_heading = heading; }
 
     // What the window does once its report was saved.
     virtual void reportSaved() { }
@@ -58,10 +74,13 @@ protected:
 
 private:
     void showKeptChoice();
+    void setStatus(const QString& text);
 
     RichTextBox* m_reportBox = nullptr;
     SaveDialogRequest m_saveRequest;
     QCheckBox* m_showAsKept = nullptr;
     QString m_keptHtml;
     bool m_rebuildable = false;
+    QLabel* m_status = nullptr;
+    QStringList m_heading;
 };

@@ -1,5 +1,6 @@
 #include "ResultsExchange.h"
 
+#include "Languages.h"
 #include "ReportMarkup.h"
 #include "ResultStore.h"
 
@@ -21,15 +22,6 @@ constexpr qsizetype MaxHeadline = 300;
 constexpr qsizetype MaxInputText = 1000; // a name, a caption
 constexpr qsizetype MaxListSize = 1000;
 constexpr int MaxNesting = 4;
-
-// The languages a result can be taken in: those the suite ships.
-bool isSuiteLanguage(const QString& code)
-{
-    static const QStringList codes { QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"),
-        QStringLiteral("es"), QStringLiteral("pt_BR"), QStringLiteral("ru"), QStringLiteral("zh_CN"),
-        QStringLiteral("ar") };
-    return codes.contains(code);
-}
 
 // Why a value of the inputs or the result is out of bounds; empty if it is not.
 QString outOfBounds(const QJsonValue& value, int depth)
@@ -137,8 +129,8 @@ QString readEntry(const QJsonValue& value, KeptResult& kept)
     // Files written before results carried their language hold English ones.
     const QJsonValue language = entry.value(QLatin1String("language"));
     if (language.isUndefined())
-        kept.language = QStringLiteral("en");
-    else if (!language.isString() || !isSuiteLanguage(language.toString()))
+        kept.language = QString::fromLatin1(Languages::English);
+    else if (!language.isString() || !Languages::find(language.toString()))
         return QCoreApplication::translate(
             "ResultsExchange", "\"language\" is not one of the program's languages");
     else

@@ -260,7 +260,7 @@ void TestEnneagramWindows::introWindow()
     QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions()),
         (QStringList { "&File", "&Help", "Make Money &Online" }));
     QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions().at(0)->menu()->actions()),
-        (QStringList { "My &Results...", "-", "&Exit" }));
+        (QStringList { "My &Results...", "&Start a Test", "-", "&Exit" }));
     QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions().at(1)->menu()->actions()),
         (QStringList { "&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-",
             "&About Software", "About These &Tests" }));
@@ -403,7 +403,7 @@ void TestEnneagramWindows::testYourselfNow()
     QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions()),
         (QStringList { "&File", "&Help", "Make Money &Online" }));
     QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions().at(0)->menu()->actions()),
-        (QStringList { "My &Results...", "-", "&Next", "&Back" }));
+        (QStringList { "My &Results...", "&Start a Test", "-", "&Next", "&Back" }));
     QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions().at(1)->menu()->actions()),
         (QStringList { "&Online Help", "&Visit us Online", "-", "&Check for Software Update", "-",
             "&About Software", "About These &Tests" }));
@@ -566,12 +566,23 @@ void TestEnneagramWindows::finishing()
 {
     QVERIFY(startQuestionnaire());
     QVERIFY(answerAll([](int question) { return question % 3; }));
-    QCOMPARE(counter(), QStringLiteral("Question No. 54 of 54"));
+    // The last answer is in; the line where the counter stood says, on
+    // screen and by its name to a screen reader, that Next now shows the result.
+    const QString allAnswered = QStringLiteral("All 54 answered \u2014 press Next to see your result");
+    auto* counterLabel = control<QLabel>(window<QuestionsWindow>(), "lblQNo");
+    QCOMPARE(counter(), allAnswered);
+    QCOMPARE(counterLabel->accessibleName(), allAnswered);
     QCOMPARE(control<QPlainTextEdit>(window<QuestionsWindow>(), "txtQuestions")->toPlainText(),
         window<QuestionsWindow>()->run().questionTextAt(53));
     QVERIFY(!window<EnneagramResultWindow>());
     for (int p = 0; p < 54; ++p)
         QVERIFY(!window<QuestionsWindow>()->run().answers()[p].isEmpty());
+    // Back goes to the counter again; answering anew says it again.
+    QVERIFY(click<QuestionsWindow>("cmdBack"));
+    QCOMPARE(counter(), QStringLiteral("Question No. 54 of 54"));
+    QVERIFY(counterLabel->accessibleName().isEmpty());
+    QVERIFY(click<QuestionsWindow>("cmdNext"));
+    QCOMPARE(counter(), allAnswered);
 
     QVERIFY(click<QuestionsWindow>("cmdNext"));
     QVERIFY(!window<QuestionsWindow>());

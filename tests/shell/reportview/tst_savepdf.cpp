@@ -32,6 +32,7 @@ private slots:
     void paperFollowsTheLocale();
     void savedPdfCarriesTextTitleAndPaper_data();
     void savedPdfCarriesTextTitleAndPaper();
+    void headingNamesTestDateAndPerson();
     void everyPageIsNumbered();
     void colourAndBoldAsOnScreen();
     void foreignContentIsLeftAsItIs();
@@ -142,7 +143,7 @@ void TestSavePdf::savedPdfCarriesTextTitleAndPaper()
     QVERIFY(fake.saveRequests.first().offerPdf);
     QVERIFY(contentOf(path).startsWith("%PDF-"));
     QCOMPARE(info(path, QStringLiteral("Title")), title);
-    QCOMPARE(info(path, QStringLiteral("Author")), QStringLiteral("Vell Vevivizared Ovor Ideve"));
+    QCOMPARE(info(path, QStringLiteral("Author")), QString());
     QVERIFY2(
         info(path, QStringLiteral("Creator")).startsWith(QStringLiteral("Vell Vevivizared Ovor Ideve v")),
         qPrintable(info(path, QStringLiteral("Creator"))));
@@ -152,6 +153,43 @@ void TestSavePdf::savedPdfCarriesTextTitleAndPaper()
     for (int i = 0; i < 3; ++i)
         QVERIFY2(text.contains(QStringLiteral("Heading %1").arg(i)), qPrintable(text));
     QCOMPARE(text.count(QStringLiteral("Body text of the report, caf\u00e9 & more.")), 3);
+}
+
+// A document found later in a folder says what it is: the test, the date
+// and the person in its title and above the report; when it was made in its
+// information; and no author, which would name the maker, not the user.
+void TestSavePdf::headingNamesTestDateAndPerson()
+{
+    QTemporaryDir dir;
+    FakeServices fake;
+    fake.now = QDateTime(QDate(2026, 12, 13), QTime(9, 0), Qt::UTC);
+    RichTextBox box;
+    box.setWindowTitle(QStringLiteral("Vell Graphology"));
+    fillReport(box, 2);
+    const QString path = dir.filePath(QStringLiteral("ann.pdf"));
+    fake.saveAnswer = path;
+    fake.saveFormat = SaveFormat::Pdf;
+    const QStringList heading { QStringLiteral("Vell Graphology report"), QStringLiteral("Ann Smith"),
+        QStringLiteral("13 December 2026") };
+    QString savedTo;
+    QVERIFY(saveReport(box,
+        SaveDialogRequest { &box, QStringLiteral("Save"), QStringLiteral("Rich Text Format | *.rtf "),
+            QStringLiteral("doc") },
+        fake.services, heading, &savedTo));
+    QCOMPARE(savedTo, path);
+
+    QCOMPARE(info(path, QStringLiteral("Title")), heading.join(QStringLiteral(" \u2014 ")));
+    QCOMPARE(info(path, QStringLiteral("Author")), QString());
+    const QString created = info(path, QStringLiteral("CreationDate"));
+    QVERIFY2(created.contains(QStringLiteral("Dec 13")) && created.contains(QStringLiteral("2026")),
+        qPrintable(created));
+    QStringList lines = pageText(path, 1).split(QLatin1Char('\n'));
+    lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+    QVERIFY(lines.size() > 4);
+    QCOMPARE(lines.mid(0, 3), heading);
+    QCOMPARE(lines.at(3).trimmed(), QStringLiteral("Heading 0"));
+    // The box on screen keeps its own text.
+    QVERIFY(!box.toPlainText().contains(QStringLiteral("Ann Smith")));
 }
 
 void TestSavePdf::everyPageIsNumbered()
@@ -222,10 +260,10 @@ void TestSavePdf::colourAndBoldAsOnScreen()
 
 void TestSavePdf::foreignContentIsLeftAsItIs()
 {
-    const PdfDetails details { QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("C"), QLocale() };
+    const PdfDetails details { QStringLiteral("T"), QStringLiteral("C"), QLocale(), {}, {} };
     for (const QByteArray& content : { QByteArray(), QByteArray("{\\rtf1 trailer }"),
              QByteArray("%PDF-1.4\ntrailer\n<<\n/Info 1 0 R\n>>\nstartxref\n9\n%%EOF\n") })
-        QCOMPARE(withAuthor(content, details), content);
+        QCOMPARE(withInformation(content, details), content);
 }
 
 void TestSavePdf::realDialogChoosesTheFormat_data()

@@ -12,6 +12,7 @@
 #include "ResultKeeping.h"
 #include "ResultsExchange.h"
 #include "Suite.h"
+#include "Translation.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -143,6 +144,35 @@ private slots:
         const QString problem = m_keeping.checkResults(read.results);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(read.results.at(1).headline, enneagramResult().headline);
+    }
+
+    // Results taken in another language than the one read in: their type
+    // and wing are named in the language they were taken in.
+    void takesResultsOfEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* code : { "de", "ru", "zh_CN", "ar" })
+            QTest::addRow("%s", code) << QString::fromLatin1(code);
+    }
+
+    void takesResultsOfEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QVERIFY(Translation::use(language));
+        QList<KeptResult> kept { colorResult(), enneagramResult(), graphologyResult() };
+        kept[2].language = language;
+        QVERIFY(Translation::use(QStringLiteral("en")));
+        const QJsonObject wing = kept.at(1).result;
+        QVERIFY(wing.value(QLatin1String("typeName"))
+            != enneagramResult().result.value(QLatin1String("typeName")));
+
+        auto read = ResultsExchange::read(ResultsExchange::write(kept, Finished));
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+        const QString problem = m_keeping.checkResults(read.results);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        for (const KeptResult& result : std::as_const(read.results))
+            QCOMPARE(result.language, language);
+        QCOMPARE(read.results.at(1).result, kept.at(1).result);
     }
 
     void refusesResultsAgainstTheirTestsRules_data()

@@ -12,6 +12,7 @@
 #include "GraphologyKeeping.h"
 #include "GraphologyReportWindow.h"
 #include "GraphologyRun.h"
+#include "Languages.h"
 #include "MainWindow.h"
 #include "PairKeys.h"
 #include "Palette.h"
@@ -22,6 +23,7 @@
 #include "ResultSections.h"
 #include "ResultsWindow.h"
 #include "Suite.h"
+#include "Translation.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -110,13 +112,35 @@ private slots:
         QVERIFY(m_suite.graphology.loadInterpretations());
     }
 
+    void cleanup() { Translation::use(QString::fromLatin1(Languages::English)); }
+
+    void keepsTheLanguageInUse_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* code : { "en", "de", "zh_CN", "ar" })
+            QTest::addRow("%s", code) << QString::fromLatin1(code);
+    }
+
+    void keepsTheLanguageInUse()
+    {
+        QFETCH(QString, language);
+        QVERIFY(Translation::use(language));
+        for (const char* test : { "color", "enneagram", "graphology" })
+            QCOMPARE(fixture(QString::fromLatin1(test)).kept.language, language);
+    }
+
+    // Kept in English; opened in the language of the row.
     void openRebuildsAndShowsAsKept_data()
     {
         QTest::addColumn<QString>("test");
         QTest::addColumn<bool>("inputsFit");
+        QTest::addColumn<QString>("today");
         for (const char* test : { "color", "enneagram", "graphology" }) {
-            QTest::addRow("%s", test) << QString::fromLatin1(test) << true;
-            QTest::addRow("%s, inputs that no longer fit", test) << QString::fromLatin1(test) << false;
+            QTest::addRow("%s", test) << QString::fromLatin1(test) << true << "en";
+            QTest::addRow("%s, inputs that no longer fit", test)
+                << QString::fromLatin1(test) << false << "en";
+            QTest::addRow("%s, read in German", test) << QString::fromLatin1(test) << true << "de";
+            QTest::addRow("%s, read in Russian", test) << QString::fromLatin1(test) << true << "ru";
         }
     }
 
@@ -124,16 +148,22 @@ private slots:
     {
         QFETCH(QString, test);
         QFETCH(bool, inputsFit);
+        QFETCH(QString, today);
         FakeServices fake;
         ResultKeeping& keeping = *fake.services.keeping;
         m_suite.registerKeeping(keeping);
         MainWindow main(fake.services);
         main.show();
 
-        const Fixture made = fixture(test);
-        KeptResult kept = made.kept;
-        const QString today = plainText(made.report);
-        QVERIFY2(today.size() > 500, qPrintable(today));
+        KeptResult kept = fixture(test).kept;
+        QCOMPARE(kept.language, QStringLiteral("en"));
+        const QString english = plainText(fixture(test).report);
+        QVERIFY(Translation::use(today));
+        const QString reportToday = plainText(fixture(test).report);
+        QVERIFY2(reportToday.size() > 500, qPrintable(reportToday));
+        // Another language reads differently throughout, not only here and there.
+        if (today != QLatin1String("en"))
+            QVERIFY(reportToday.left(40) != english.left(40));
 
         kept.report = QStringLiteral("<p>%1</p>").arg(KeptWords);
         if (!inputsFit)
@@ -151,18 +181,18 @@ private slots:
         }
         QVERIFY(!asKept->isHidden());
         QVERIFY(!asKept->isChecked());
-        QCOMPARE(box->toPlainText(), today);
+        QCOMPARE(box->toPlainText(), reportToday);
         asKept->click();
         QCOMPARE(box->toPlainText(), KeptWords);
         asKept->click();
-        QCOMPARE(box->toPlainText(), today);
+        QCOMPARE(box->toPlainText(), reportToday);
 
         // Open again, while the window stands: rebuilt again, not as kept.
         asKept->click();
         keeping.test(test)->openReport(main, kept);
         QCOMPARE(reportBox(main, test), box);
         QVERIFY(!asKept->isChecked());
-        QCOMPARE(box->toPlainText(), today);
+        QCOMPARE(box->toPlainText(), reportToday);
     }
 
     void listShowsHeadlinesRebuilt_data() { openRebuildsAndShowsAsKept_data(); }
@@ -171,12 +201,16 @@ private slots:
     {
         QFETCH(QString, test);
         QFETCH(bool, inputsFit);
+        QFETCH(QString, today);
         FakeServices fake;
         ResultKeeping& keeping = *fake.services.keeping;
         m_suite.registerKeeping(keeping);
         KeptResult kept = fixture(test).kept;
-        const QString today = kept.headline;
-        QVERIFY(!today.isEmpty());
+        QVERIFY(Translation::use(today));
+        const QString headlineToday = fixture(test).kept.headline;
+        QVERIFY(!headlineToday.isEmpty());
+        if (today != QLatin1String("en"))
+            QVERIFY2(headlineToday != kept.headline, qPrintable(headlineToday));
         kept.headline = QStringLiteral("A headline as it was kept");
         if (!inputsFit)
             breakInputs(test, kept);
@@ -190,7 +224,7 @@ private slots:
         const QAbstractItemModel* model = results->view()->model();
         QCOMPARE(model->rowCount(), 1);
         QCOMPARE(model->index(0, ResultListModel::HeadlineColumn).data().toString(),
-            inputsFit ? today : kept.headline);
+            inputsFit ? headlineToday : kept.headline);
     }
 
 private:
