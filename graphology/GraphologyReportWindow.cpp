@@ -1,6 +1,7 @@
 #include "GraphologyReportWindow.h"
 
 #include "AppInfo.h"
+#include "GraphologyReport.h"
 #include "ReportView.h"
 
 GraphologyReportWindow::GraphologyReportWindow(Shell& shell)
@@ -17,6 +18,9 @@ void GraphologyReportWindow::showKeptReport(
     const QString& html, const QDateTime& finished, const QString& name)
 {
     setDocumentHeading({ tr("Vell Graphology report"), name, documentDate(finished) });
+    // The report repeats its footer after every section; a document says
+    // it once, at its end.
+    setDocumentExtras({ {}, reportFooter() });
     report()->setHtml(html);
     report()->moveCursor(QTextCursor::Start);
 }
