@@ -141,8 +141,8 @@
         <message numerus="yes">
             <source>%n color(s) changed place between the rankings. The wait is there so that the second ranking is made afresh rather than from memory; the further the colors moved, the more the two texts of a section may differ.</source>
             <translation>
-                <numerusform>%n color cambió de puesto entre una clasificación y otra. La espera sirve para que la segunda clasificación se haga de nuevo y no de memoria; cuanto más se mueven los colores, más pueden diferir los dos textos de una sección.</numerusform>
-                <numerusform>%n colores cambiaron de puesto entre una clasificación y otra. La espera sirve para que la segunda clasificación se haga de nuevo y no de memoria; cuanto más se mueven los colores, más pueden diferir los dos textos de una sección.</numerusform>
+                <numerusform>%n color cambió de puesto entre una clasificación y otra. La espera sirve para que la segunda clasificación se haga de nuevo y no de memoria; cuanto más se hayan movido los colores, más pueden diferir los dos textos de una sección.</numerusform>
+                <numerusform>%n colores cambiaron de puesto entre una clasificación y otra. La espera sirve para que la segunda clasificación se haga de nuevo y no de memoria; cuanto más se hayan movido los colores, más pueden diferir los dos textos de una sección.</numerusform>
             </translation>
         </message>
         <message>

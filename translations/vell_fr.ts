@@ -2398,7 +2398,7 @@ Voulez-vous le remplacer ?</translation>
         <name>UpdateReminder</name>
         <message>
             <source>There maybe an update to this software available<byte value="xd" />Do you want to check for an update?</source>
-            <translation>Une mise à jour de ce logiciel est peut-être disponible</translation>
+            <translation>Une mise à jour de ce logiciel est peut-être disponible.<byte value="xd" />Voulez-vous rechercher une mise à jour ?</translation>
         </message>
     </context>
     <context>

@@ -2404,7 +2404,7 @@ Do you want to replace it?</source>
         <name>UpdateReminder</name>
         <message>
             <source>There maybe an update to this software available<byte value="xd" />Do you want to check for an update?</source>
-            <translation>Возможно, для этой программы доступно обновление</translation>
+            <translation>Возможно, для этой программы доступно обновление.<byte value="xd" />Проверить наличие обновлений?</translation>
         </message>
     </context>
     <context>
