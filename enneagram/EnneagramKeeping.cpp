@@ -123,10 +123,11 @@ void registerTest(ResultKeeping& keeping, EnneagramModule& module)
                 window->placeAndShow();
             }
             // Rebuilt from its answers, the report reads in today's language.
-            std::shared_ptr<const EnneagramRun> run;
             if (auto rebuilt = finishedRun(module, kept))
-                run = std::make_shared<const EnneagramRun>(std::move(*rebuilt));
-            window->showKeptResult(kept.report, kept.finished, run);
+                window->showKeptResult(
+                    kept.report, kept.finished, std::make_shared<const EnneagramRun>(std::move(*rebuilt)));
+            else
+                window->showKeptReport(kept.report, kept.finished, compared(kept).scores);
             window->bringToFront();
         },
         [](Shell& shell, const KeptResult& a, const KeptResult& b) {

@@ -2,7 +2,10 @@
 
 #include "EnneagramDocuments.h"
 #include "EnneagramLook.h"
+#include "EnneagramModule.h"
+#include "EnneagramResult.h"
 #include "EnneagramResultWindow.h"
+#include "EnneagramRun.h"
 #include "LinkLabel.h"
 #include "MenuBars.h"
 #include "ReportView.h"
@@ -61,14 +64,30 @@ void EnneagramReportWindow::render()
 {
     if (!m_run || showsAsKept())
         return;
+    setChart(m_run->result().percent, m_run->tables());
     report()->clear();
     report()->insertRuns(reportDocument(*m_run));
     report()->moveCursor(QTextCursor::Start);
     attachLiveLinks(report(), this, services());
 }
 
-void EnneagramReportWindow::showKeptReport(const QString& html, const QDateTime& finished)
+void EnneagramReportWindow::setChart(const std::array<int, 9>& percent, const EnneagramModule& tables)
 {
+    DocumentExtras extras;
+    for (int i = 0; i < EnneagramModule::TypeCount; ++i) {
+        extras.chart.append({ tables.typeName(i + 1), tr("%1%").arg(percent[i]), percent[i] / 100.0,
+            EnneagramResultWindow::typeColour(i + 1) });
+    }
+    setDocumentExtras(extras);
+}
+
+void EnneagramReportWindow::showKeptReport(
+    const QString& html, const QDateTime& finished, const std::array<double, 9>& scores)
+{
+    std::array<int, 9> percent {};
+    for (std::size_t i = 0; i < scores.size(); ++i)
+        percent[i] = percentOfMaximum(scores[i]);
+    setChart(percent, EnneagramModule());
     showKeptResult(html, finished, nullptr);
 }
 

@@ -1,6 +1,7 @@
 #include "GraphologyReportWindow.h"
 
 #include "AppInfo.h"
+#include "GraphologyReport.h"
 #include "ReportView.h"
 
 GraphologyReportWindow::GraphologyReportWindow(Shell& shell)
@@ -24,6 +25,9 @@ void GraphologyReportWindow::showKeptResult(
     const QString& html, const QDateTime& finished, const QString& name, const Runs& rebuilt)
 {
     setDocumentHeading({ tr("Vell Graphology report"), name, documentDate(finished) });
+    // The report repeats its footer after every section; a document says
+    // it once, at its end.
+    setDocumentExtras({ {}, reportFooter() });
     m_rebuilt = rebuilt;
     ReportWindow::showKeptResult(html, !rebuilt.isEmpty());
 }

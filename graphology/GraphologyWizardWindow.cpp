@@ -7,6 +7,7 @@
 #include "GraphologyKeeping.h"
 #include "GraphologyLook.h"
 #include "GraphologyModule.h"
+#include "GraphologyReport.h"
 #include "GraphologyResultPage.h"
 #include "KeepingChoice.h"
 #include "LinkLabel.h"
@@ -240,7 +241,7 @@ void GraphologyWizardWindow::save()
     if (saveReport(*m_result->report(),
             SaveDialogRequest {
                 this, AppInfo::title(), tr("Rich Text Format | *.rtf "), QStringLiteral("doc") },
-            services(), heading))
+            services(), heading, nullptr, DocumentExtras { {}, reportFooter() }))
         m_resultSaved = true;
 }
 

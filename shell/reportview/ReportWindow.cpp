@@ -85,7 +85,7 @@ void ReportWindow::save()
 {
     QString path;
     const QPointer<ReportWindow> self(this);
-    const bool saved = saveReport(*m_reportBox, m_saveRequest, services(), m_heading, &path);
+    const bool saved = saveReport(*m_reportBox, m_saveRequest, services(), m_heading, &path, m_extras);
     if (!self)
         return;
     if (saved) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReportPdf.h"
 #include "Services.h"
 #include "TestWindow.h"
 
@@ -54,6 +55,8 @@ protected:
     // The lines above the report in a saved document: which test, the date,
     // for whom.
     void setDocumentHeading(const QStringList& heading) { m_heading = heading; }
+    // What a saved PDF shows besides the report's text.
+    void setDocumentExtras(const DocumentExtras& extras) { m_extras = extras; }
 
     // What the window does once its report was saved.
     virtual void reportSaved() { }
@@ -83,4 +86,5 @@ private:
     bool m_rebuildable = false;
     QLabel* m_status = nullptr;
     QStringList m_heading;
+    DocumentExtras m_extras;
 };
