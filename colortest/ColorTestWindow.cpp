@@ -399,8 +399,10 @@ void ColorTestWindow::calculate()
     m_resultSaved = false;
     setBackVisible(true);
     // A report window still open from the previous run follows the new result.
-    if (auto* report = shell().testWindow<ColorReportWindow>())
+    if (auto* report = shell().testWindow<ColorReportWindow>()) {
+        report->setTextsInLanguage(textsInLanguage());
         report->showReport(m_resultPage->resultTexts());
+    }
 }
 
 void ColorTestWindow::restart()
@@ -454,10 +456,19 @@ void ColorTestWindow::setBackVisible(bool visible)
     m_backAction->setVisible(visible);
 }
 
+std::function<QStringList(const QString&)> ColorTestWindow::textsInLanguage() const
+{
+    return [module = &m_module, keys = m_run.pairKeys()](const QString& language) {
+        QStringList texts = keys;
+        return module->lookupColorTexts(texts, language);
+    };
+}
+
 void ColorTestWindow::openReportWindow()
 {
     shell().showOrOpen<ColorReportWindow>([this] {
         auto* report = new ColorReportWindow(shell(), m_resultPage->resultTexts());
+        report->setTextsInLanguage(textsInLanguage());
         report->placeBeside(this);
         report->showWindow();
         return report;
