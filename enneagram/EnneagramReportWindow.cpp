@@ -98,6 +98,9 @@ void EnneagramReportWindow::showKeptResult(
 {
     setDocumentHeading({ tr("Vell Enneagram report"), documentDate(finished) });
     m_run = std::move(run);
+    // The chart of a saved document is the result's, shown as kept or not.
+    if (m_run)
+        setChart(m_run->result().percent, m_run->tables());
     ReportWindow::showKeptResult(html, m_run != nullptr);
 }
 
