@@ -1,9 +1,13 @@
 #include "ReportWindow.h"
 
+#include "Languages.h"
 #include "ReportPrinter.h"
 #include "ReportView.h"
+#include "Translation.h"
 #include "Twips.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLocale>
@@ -84,11 +88,108 @@ void ReportWindow::save()
 {
     QString path;
     const QPointer<ReportWindow> self(this);
-    const bool saved = saveReport(*m_reportBox, m_saveRequest, services(), m_heading, &path);
+    const bool saved = saveReport(*m_reportBox, m_saveRequest, services(), m_heading, &path, m_extras);
     if (!self)
         return;
     if (saved) {
         setStatus(tr("Saved to %1").arg(QDir::toNativeSeparators(path)));
         reportSaved();
     }
+}
+
+QCheckBox* ReportWindow::makeShowAsKept(const QRect& twips)
+{
+    //: A check box on a reopened report: on, the report reads word for word as it was when the result was
+    //: kept; off, it is written anew from the kept answers in the language the program speaks now.
+    m_showAsKept = new QCheckBox(tr("Show as kept"), this);
+    m_showAsKept->setObjectName(QStringLiteral("chkShowAsKept"));
+    place(m_showAsKept, twips);
+    m_showAsKept->hide();
+    connect(m_showAsKept, &QCheckBox::toggled, this, &ReportWindow::showKeptChoice);
+    return m_showAsKept;
+}
+
+bool ReportWindow::showsAsKept() const
+{
+    return !m_keptHtml.isNull() && (!m_rebuildable || (m_showAsKept && m_showAsKept->isChecked()));
+}
+
+void ReportWindow::showKeptResult(const QString& keptHtml, bool rebuildable)
+{
+    // A null text marks "no kept result"; an empty kept report is still one.
+    m_keptHtml = keptHtml.isNull() ? QStringLiteral("") : keptHtml;
+    m_rebuildable = rebuildable && m_showAsKept;
+    if (m_showAsKept) {
+        const QSignalBlocker quiet(m_showAsKept);
+        m_showAsKept->setChecked(false);
+        m_showAsKept->setVisible(m_rebuildable);
+    }
+    showKeptChoice();
+}
+
+void ReportWindow::forgetKeptResult()
+{
+    m_keptHtml = QString();
+    m_rebuildable = false;
+    if (m_showAsKept) {
+        const QSignalBlocker quiet(m_showAsKept);
+        m_showAsKept->setChecked(false);
+        m_showAsKept->hide();
+    }
+    updateLanguageChooser();
+}
+
+QComboBox* ReportWindow::makeLanguageChooser(const QRect& twips)
+{
+    m_language = new QComboBox(this);
+    m_language->setObjectName(QStringLiteral("cmbReportLanguage"));
+    //: The list on a report window that writes the report in another language, whatever the program speaks.
+    m_language->setAccessibleName(tr("Report language"));
+    m_language->setToolTip(tr("Report language"));
+    for (const Language& language : Languages::all())
+        m_language->addItem(language.name, language.code);
+    m_language->setCurrentIndex(qMax(0, m_language->findData(Translation::current())));
+    place(m_language, twips);
+    connect(m_language, &QComboBox::currentIndexChanged, this, [this] {
+        // Once chosen, the report keeps its language whatever the suite
+        // speaks later.
+        m_languageChosen = true;
+        if (!showsAsKept())
+            rebuildReport();
+    });
+    return m_language;
+}
+
+QString ReportWindow::reportLanguage() const
+{
+    if (m_language && m_languageChosen && m_language->currentIndex() >= 0)
+        return m_language->currentData().toString();
+    return Translation::current();
+}
+
+void ReportWindow::updateLanguageChooser()
+{
+    if (!m_language)
+        return;
+    m_language->setEnabled(!showsAsKept());
+    // Until a language is chosen, the list shows the suite's.
+    const QSignalBlocker quiet(m_language);
+    m_language->setCurrentIndex(qMax(0, m_language->findData(reportLanguage())));
+}
+
+void ReportWindow::showKeptChoice()
+{
+    updateLanguageChooser();
+    if (m_keptHtml.isNull())
+        return;
+    if (showsAsKept())
+        showKeptHtml(m_keptHtml);
+    else
+        rebuildReport();
+}
+
+void ReportWindow::showKeptHtml(const QString& html)
+{
+    m_reportBox->setHtml(html);
+    m_reportBox->moveCursor(QTextCursor::Start);
 }
