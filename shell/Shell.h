@@ -58,4 +58,7 @@ public:
 
     // Opens the window of kept results, or brings it to the front.
     virtual void showResultsWindow() { }
+    // Asks for the application's language over the window; a choice speaks
+    // at once in every window and is kept for the next start.
+    virtual void switchLanguage(QWidget* over) { (void)over; }
 };
