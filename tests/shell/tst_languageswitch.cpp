@@ -6,9 +6,9 @@
 #include "Languages.h"
 #include "MainWindow.h"
 #include "QuestionsWindow.h"
-#include "TestSupport.h"
 #include "ReportView.h"
 #include "Startup.h"
+#include "TestSupport.h"
 #include "Translation.h"
 #include "Twips.h"
 
