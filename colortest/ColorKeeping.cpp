@@ -111,7 +111,7 @@ void registerTest(ResultKeeping& keeping, const ColorTestModule& module)
                 window = new ColorReportWindow(shell, {});
                 window->placeTestWindow();
             }
-            window->showKeptReport(kept.report);
+            window->showKeptReport(kept.report, kept.finished);
             window->showWindow();
         },
         [&module](Shell& shell, const KeptResult& a, const KeptResult& b) {

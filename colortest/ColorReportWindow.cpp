@@ -46,19 +46,22 @@ ColorReportWindow::ColorReportWindow(Shell& shell, const QStringList& resultText
         SaveDialogRequest {
             this, tr("Save Your Color Test Result"), tr("Rich Text Format | *.rtf"), QStringLiteral("txt") });
     save->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
+    makeStatusLine({ 5377, 6960, 2303, 630 });
 
     showReport(resultTexts);
 }
 
 void ColorReportWindow::showReport(const QStringList& resultTexts)
 {
+    setDocumentHeading({ tr("Vell Color Test report"), documentDate(services().now()) });
     report()->clear();
     report()->insertRuns(ResultSections::reportRuns(resultTexts, ResultSections::Magenta));
     report()->verticalScrollBar()->setValue(report()->verticalScrollBar()->minimum());
 }
 
-void ColorReportWindow::showKeptReport(const QString& html)
+void ColorReportWindow::showKeptReport(const QString& html, const QDateTime& finished)
 {
+    setDocumentHeading({ tr("Vell Color Test report"), documentDate(finished) });
     report()->setHtml(html);
     report()->verticalScrollBar()->setValue(report()->verticalScrollBar()->minimum());
 }

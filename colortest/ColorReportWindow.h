@@ -23,7 +23,8 @@ public:
     // left open from an earlier run never shows a result that is gone.
     void showReport(const QStringList& resultTexts);
     // Shows a report kept earlier, exactly as it was.
-    void showKeptReport(const QString& html);
+    // A kept report, with the time its test was finished.
+    void showKeptReport(const QString& html, const QDateTime& finished);
     // The report of the result texts as this window shows it, as rich text.
     static QString reportHtml(const QStringList& resultTexts);
 

@@ -352,7 +352,10 @@ void ColorTestWindow::loadHandling()
 
 QString ColorTestWindow::secondsLeftName(int seconds)
 {
-    return tr("%1 seconds").arg(seconds);
+    // English reads "1 seconds" too, as the countdown always has; other
+    // languages take their own plural forms.
+    //: The seconds left before the second ranking, shown after "Continue Color Quiz in"
+    return tr("%n seconds", nullptr, seconds);
 }
 
 void ColorTestWindow::announceSecondsLeft(int seconds)

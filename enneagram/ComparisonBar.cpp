@@ -1,51 +1,93 @@
 #include "ComparisonBar.h"
 
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <algorithm>
 
 namespace {
 
-constexpr int ColumnHeight = 160;
+constexpr int LongestBar = 240;
 constexpr int Gap = 4;
+
+// A bar reads as the result window's bars read: a progress bar whose value
+// is the score.
+class AccessibleComparisonBar : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit AccessibleComparisonBar(ComparisonBar* bar)
+        : QAccessibleWidget(bar, QAccessible::ProgressBar)
+    { }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return bar()->percent(); }
+    void setCurrentValue(const QVariant&) override { }
+    QVariant maximumValue() const override { return 100; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    ComparisonBar* bar() const { return static_cast<ComparisonBar*>(widget()); }
+};
+
+QAccessibleInterface* comparisonBarAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("ComparisonBar"))
+        return new AccessibleComparisonBar(static_cast<ComparisonBar*>(object));
+    return nullptr;
+}
 
 } // namespace
 
 ComparisonBar::ComparisonBar(
-    int type, int percent, const QString& date, int dateRoom, const QColor& fill, QWidget* parent)
+    const QString& typeName, int percent, const QString& date, const QColor& fill, QWidget* parent)
     : QWidget(parent)
     , m_percent(percent)
     , m_date(date)
-    , m_dateRoom(dateRoom)
     , m_fill(fill)
 {
-    setAccessibleName(tr("Type %1, %2: %3%").arg(type).arg(date).arg(percent));
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(comparisonBarAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    setAccessibleName(tr("%1, %2: %3 percent").arg(typeName, date).arg(percent));
     setToolTip(accessibleName());
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-int ComparisonBar::labelHeight() const
+int ComparisonBar::valueWidth() const
 {
-    return std::max(m_dateRoom, fontMetrics().horizontalAdvance(m_date)) + 2 * Gap;
+    return fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 2 * Gap;
 }
 
 QSize ComparisonBar::sizeHint() const
 {
-    return { fontMetrics().height() + 2 * Gap, ColumnHeight + labelHeight() };
+    return { LongestBar + valueWidth(), fontMetrics().height() };
+}
+
+QSize ComparisonBar::minimumSizeHint() const
+{
+    return { LongestBar / 2 + valueWidth(), fontMetrics().height() };
 }
 
 void ComparisonBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const int bottom = height() - labelHeight();
-    const int top = bottom - (bottom * m_percent + 50) / 100;
-    const QRect column(Gap / 2, top, width() - Gap, bottom - top);
-    painter.fillRect(column, m_fill);
+    const int longest = width() - valueWidth();
+    const int length = (longest * m_percent + 50) / 100;
+    const QRect bar(0, 1, length, height() - 2);
+    painter.fillRect(bar, m_fill);
     painter.setPen(palette().color(QPalette::WindowText));
-    // Outlined in the text colour, so that the column shows on any window.
-    if (column.height() > 0)
-        painter.drawRect(column.adjusted(0, 0, -1, -1));
-    // The date reads from the foot upwards, under its column.
-    painter.translate(0, height());
-    painter.rotate(-90);
-    painter.drawText(QRect(Gap, 0, labelHeight() - Gap, width()), Qt::AlignRight | Qt::AlignVCenter, m_date);
+    // Outlined in the text colour, so that the bar shows on any window.
+    if (bar.width() > 0)
+        painter.drawRect(bar.adjusted(0, 0, -1, -1));
+    painter.drawText(QRect(length + Gap, 0, valueWidth(), height()), Qt::AlignLeft | Qt::AlignVCenter,
+        tr("%1%").arg(m_percent));
 }

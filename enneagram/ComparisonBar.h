@@ -3,32 +3,32 @@
 #include <QColor>
 #include <QWidget>
 
-// One bar of the comparison chart: a score as a filled column, and under it
-// the date of its result written upwards, in the window's text colour. The
-// accessible name says the type, the date and the score.
+// One bar of the comparison chart: a score as a filled bar lying on its
+// side, its value written after it in the window's text colour. Which result
+// it belongs to is said by its colour and the chart's legend; to a screen
+// reader it is a progress bar named by the type, the result's date and the
+// score ("The Performer, 01/12/2026: 83 percent"), with the score as value.
 class ComparisonBar : public QWidget
 {
     Q_OBJECT
 
 public:
-    // dateRoom: the width of the longest date of the chart, so that the
-    // columns of all bars stand on one line.
-    ComparisonBar(int type, int percent, const QString& date, int dateRoom, const QColor& fill,
+    ComparisonBar(const QString& typeName, int percent, const QString& date, const QColor& fill,
         QWidget* parent = nullptr);
 
     int percent() const { return m_percent; }
     QString date() const { return m_date; }
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Below the column: the room of the date.
-    int labelHeight() const;
+    // After the bar: the room of its value.
+    int valueWidth() const;
 
     int m_percent;
     QString m_date;
-    int m_dateRoom;
     QColor m_fill;
 };

@@ -54,10 +54,12 @@ void writeDecision(ExplanationWriter& out, const EnneagramScoring& scoring, cons
     QStringList tied;
     for (const int type : decision.tiedWith)
         tied.append(QString::number(type));
+    // Counted apart: the text collector misses a text whose count is a cast.
+    const int others = static_cast<int>(decision.tiedWith.size());
     out.paragraph(QCoreApplication::translate("EnneagramExplanation",
         "It shares the highest score, %1 of 6, with %n other type(s) (%2). When scores tie, the type with "
         "the higher number is shown, so it was chosen over %3, which would otherwise have come next.",
-        nullptr, static_cast<int>(decision.tiedWith.size()))
+        nullptr, others)
                       .arg(number(decision.score), QLocale().createSeparatedList(tied),
                           typeCalled(texts, decision.runnerUp)));
     out.paragraph(QCoreApplication::translate("EnneagramExplanation",

@@ -102,7 +102,7 @@ void registerTest(ResultKeeping& keeping, EnneagramModule&)
                 window = new EnneagramReportWindow(shell, nullptr);
                 window->placeAndShow();
             }
-            window->showKeptReport(kept.report);
+            window->showKeptReport(kept.report, kept.finished, compared(kept).scores);
             window->bringToFront();
         },
         [](Shell& shell, const KeptResult& a, const KeptResult& b) {

@@ -2,7 +2,10 @@
 
 #include "EnneagramDocuments.h"
 #include "EnneagramLook.h"
+#include "EnneagramModule.h"
+#include "EnneagramResult.h"
 #include "EnneagramResultWindow.h"
+#include "EnneagramRun.h"
 #include "LinkLabel.h"
 #include "MenuBars.h"
 #include "ReportView.h"
@@ -33,6 +36,7 @@ EnneagramReportWindow::EnneagramReportWindow(Shell& shell, std::shared_ptr<const
     makeSaveAndPrint({ 5400, 6660, 1125, 345 }, { 6555, 6660, 1125, 345 },
         SaveDialogRequest { this, tr("Save Your Enneagram Result ...."), tr("Rich Text Format | *.rtf "),
             QStringLiteral("txt") });
+    makeStatusLine({ 5400, 7035, 2280, 570 });
 
     LinkLabel* advert = makeStyledLink(this, QStringLiteral("Label7"), WebPages::fullBrandingLong(),
         WebPage::FullBrandingPage, services(), { .color = LinkColour });
@@ -49,6 +53,7 @@ void EnneagramReportWindow::reportSaved()
 
 void EnneagramReportWindow::showReport(std::shared_ptr<const EnneagramRun> run)
 {
+    setDocumentHeading({ tr("Vell Enneagram report"), documentDate(services().now()) });
     m_run = std::move(run);
     render();
 }
@@ -57,14 +62,31 @@ void EnneagramReportWindow::render()
 {
     if (!m_run)
         return;
+    setChart(m_run->result().percent, m_run->tables());
     report()->clear();
     report()->insertRuns(reportDocument(*m_run));
     report()->moveCursor(QTextCursor::Start);
     attachLiveLinks(report(), this, services());
 }
 
-void EnneagramReportWindow::showKeptReport(const QString& html)
+void EnneagramReportWindow::setChart(const std::array<int, 9>& percent, const EnneagramModule& tables)
 {
+    DocumentExtras extras;
+    for (int i = 0; i < EnneagramModule::TypeCount; ++i) {
+        extras.chart.append({ tables.typeName(i + 1), tr("%1%").arg(percent[i]), percent[i] / 100.0,
+            EnneagramResultWindow::typeColour(i + 1) });
+    }
+    setDocumentExtras(extras);
+}
+
+void EnneagramReportWindow::showKeptReport(
+    const QString& html, const QDateTime& finished, const std::array<double, 9>& scores)
+{
+    std::array<int, 9> percent {};
+    for (std::size_t i = 0; i < scores.size(); ++i)
+        percent[i] = percentOfMaximum(scores[i]);
+    setChart(percent, EnneagramModule());
+    setDocumentHeading({ tr("Vell Enneagram report"), documentDate(finished) });
     m_run.reset();
     report()->setHtml(html);
     report()->moveCursor(QTextCursor::Start);

@@ -2,8 +2,10 @@
 
 #include "ReportWindow.h"
 
+#include <array>
 #include <memory>
 
+class EnneagramModule;
 class EnneagramRun;
 
 // The report window "frmSaveEnneagram": the outcome laid out as a report with
@@ -23,8 +25,9 @@ public:
     // Writes the report of a run's result over the old one, so that a window
     // left open from an earlier test follows a new result.
     void showReport(std::shared_ptr<const EnneagramRun> run);
-    // Shows a report kept earlier, exactly as it was.
-    void showKeptReport(const QString& html);
+    // Shows a report kept earlier, exactly as it was, with the time its
+    // test was finished; a saved PDF draws the chart of its nine scores.
+    void showKeptReport(const QString& html, const QDateTime& finished, const std::array<double, 9>& scores);
     // Writes the report of the run on show anew, as after a change of
     // language; a kept report stays as it was kept.
     void render();
@@ -36,5 +39,9 @@ protected:
     void reportSaved() override;
 
 private:
+    // The chart of a saved PDF: the nine bars as the result window draws
+    // them, each with its type's name and percentage.
+    void setChart(const std::array<int, 9>& percent, const EnneagramModule& tables);
+
     std::shared_ptr<const EnneagramRun> m_run;
 };

@@ -78,9 +78,13 @@ void QuestionsWindow::retranslate()
                                    QKeySequence(AnswerDigits[i]).toString(QKeySequence::NativeText)));
     }
     m_backButton->setText(tr("<< &Back"));
+    m_backButton->setToolTip(tr("Alt+B"));
     m_nextButton->setText(tr("&Next >>"));
+    m_nextButton->setToolTip(tr("Enter or Alt+N"));
     retranslateBrandFrame(m_brandFrame, QStringLiteral("Label7"));
     render();
+    if (m_run->isFinished())
+        showAllAnswered();
 }
 
 void QuestionsWindow::buildQuestionArea()
@@ -169,6 +173,8 @@ void QuestionsWindow::render()
 {
     const QString question = m_run->questionText();
     m_counterLabel->setText(m_run->counterText());
+    if (!m_counterLabel->accessibleName().isEmpty())
+        m_counterLabel->setAccessibleName(QString());
     m_questionBox->setFont(questionFont(question));
     m_questionBox->setPlainText(question);
     // A screen reader names the box by the counter and reads the question
@@ -176,6 +182,18 @@ void QuestionsWindow::render()
     m_questionBox->setAccessibleName(m_run->counterText());
     m_nextButton->setAccessibleDescription(question);
     select(m_run->selected());
+}
+
+void QuestionsWindow::showAllAnswered()
+{
+    // The last answer is in, and the next Next opens the result: said where
+    // the counter stands, and to a screen reader by the label's new name,
+    // which it announces wherever the focus is.
+    const QString line
+        = tr("All %1 answered \u2014 press Next to see your result").arg(EnneagramModule::QuestionCount);
+    m_counterLabel->setText(line);
+    m_counterLabel->setAccessibleName(line);
+    m_nextButton->setAccessibleDescription(line);
 }
 
 QFont QuestionsWindow::questionFont(const QString& question) const
@@ -214,6 +232,7 @@ void QuestionsWindow::next()
         break;
     case EnneagramRun::Step::Finished:
         keepFinished();
+        showAllAnswered();
         break;
     case EnneagramRun::Step::Score:
         finish();
@@ -231,7 +250,8 @@ void QuestionsWindow::keepFinished()
     // The test is finished with its last answer: its result is kept now, in
     // place of its draft, whatever the user does next.
     m_keptId = keepFinishedResult(services(), this,
-        EnneagramKeeping::keptResult(*m_run, EnneagramReportWindow::reportHtml(*m_run), services().now()));
+        EnneagramKeeping::keptResult(*m_run, EnneagramReportWindow::reportHtml(*m_run), services().now()),
+        m_keptId);
 }
 
 void QuestionsWindow::back()

@@ -45,6 +45,7 @@ private:
     void buildQuestionArea();
     void buildAnswers();
     void buildCommands();
+    void showAllAnswered();
     // Sets every text of the window in the language in use, then shows the
     // run anew; the run's order, answers and place stay as they are.
     void retranslate();

@@ -27,11 +27,13 @@ void writeGraphologyExplanation(
         "picked brings one fixed reading into the report, in the order of the steps; nothing else, not your "
         "name either, is used."));
     if (!explanation.stepsAtFirstOption.isEmpty()) {
+        // Counted apart: the text collector misses a text whose count is a cast.
+        const int steps = static_cast<int>(explanation.stepsAtFirstOption.size());
         out.paragraph(QCoreApplication::translate("GraphologyExplanation",
             "%n step(s) were answered with their first picture alone; they are marked \u201cfirst "
             "option\u201d "
             "below. If you picked it only to move on, its reading says little about your handwriting.",
-            nullptr, static_cast<int>(explanation.stepsAtFirstOption.size())));
+            nullptr, steps));
     }
 
     int feature = -1;

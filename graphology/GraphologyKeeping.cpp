@@ -150,7 +150,9 @@ void registerTest(ResultKeeping& keeping, GraphologyModule& module, std::shared_
                 window = new GraphologyReportWindow(shell);
                 window->placeAndShow();
             }
-            window->showKeptReport(kept.report);
+            window->showKeptReport(kept.report, kept.finished,
+                QStringLiteral("%1 %2").arg(kept.inputs.value(QStringLiteral("firstName")).toString(),
+                    kept.inputs.value(QStringLiteral("lastName")).toString()));
             window->bringToFront();
         },
         [&module](Shell& shell, const KeptResult& a, const KeptResult& b) {

@@ -13,5 +13,7 @@ public:
 
     explicit GraphologyReportWindow(Shell& shell);
 
-    void showKeptReport(const QString& html);
+    // A kept report, with the time its test was finished and the name of
+    // the person it describes.
+    void showKeptReport(const QString& html, const QDateTime& finished, const QString& name);
 };

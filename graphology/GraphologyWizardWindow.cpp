@@ -7,6 +7,7 @@
 #include "GraphologyKeeping.h"
 #include "GraphologyLook.h"
 #include "GraphologyModule.h"
+#include "GraphologyReport.h"
 #include "GraphologyResultPage.h"
 #include "KeepingChoice.h"
 #include "LinkLabel.h"
@@ -14,6 +15,7 @@
 #include "MenuBars.h"
 #include "PageLayout.h"
 #include "ReportView.h"
+#include "ReportWindow.h"
 #include "Services.h"
 #include "Shell.h"
 #include "SubjectDetailsWindow.h"
@@ -197,7 +199,8 @@ void GraphologyWizardWindow::next(int feature)
         // The test is finished with its last step: its result is kept now,
         // in place of its draft, whatever the user does next.
         const qint64 keptId = keepFinishedResult(services(), this,
-            GraphologyKeeping::keptResult(m_run, m_result->report()->toHtml(), services().now()));
+            GraphologyKeeping::keptResult(m_run, m_result->report()->toHtml(), services().now()),
+            m_result->keepBox()->keptId());
         m_result->keepBox()->resultReady(keptId);
         return;
     }
@@ -235,10 +238,13 @@ bool GraphologyWizardWindow::wouldLoseWork() const
 
 void GraphologyWizardWindow::save()
 {
+    const QStringList heading { tr("Vell Graphology report"),
+        QStringLiteral("%1 %2").arg(m_run.subject().firstName, m_run.subject().lastName),
+        ReportWindow::documentDate(services().now()) };
     if (saveReport(*m_result->report(),
             SaveDialogRequest {
                 this, AppInfo::title(), tr("Rich Text Format | *.rtf "), QStringLiteral("doc") },
-            services()))
+            services(), heading, nullptr, DocumentExtras { {}, reportFooter() }))
         m_resultSaved = true;
 }
 

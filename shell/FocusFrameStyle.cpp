@@ -3,7 +3,9 @@
 #include "Look.h"
 
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QStyleOption>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace {
@@ -31,6 +33,12 @@ bool focused(const QStyleOption* option)
     return option && (option->state & QStyle::State_HasFocus);
 }
 
+// A box of text to read or write: a report, a result, a question.
+bool isTextBox(const QWidget* widget)
+{
+    return qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget);
+}
+
 } // namespace
 
 void FocusFrameStyle::drawPrimitive(
@@ -51,6 +59,16 @@ void FocusFrameStyle::drawControl(
     QProxyStyle::drawControl(element, option, painter, widget);
     if (element == CE_PushButton && focused(option))
         drawFocusFrame(*option, painter, widget, option->rect.adjusted(1, 1, -1, -1));
+    if (element == CE_ShapedFrame && focused(option) && isTextBox(widget))
+        drawFocusFrame(*option, painter, widget, option->rect);
+}
+
+int FocusFrameStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+{
+    const int value = QProxyStyle::pixelMetric(metric, option, widget);
+    if (metric == PM_DefaultFrameWidth && isTextBox(widget))
+        return std::max(value, FocusFrameWidth);
+    return value;
 }
 
 void FocusFrameStyle::drawComplexControl(

@@ -39,13 +39,13 @@ namespace {
 
 // Keeps the result through the store's step; one that cannot be written
 // waits to be kept (a finishing test's draft stays where it was meanwhile).
-qint64 keepThrough(const Services& services, QWidget* parent, const KeptResult& result,
-    std::optional<qint64> (ResultStore::*step)(const KeptResult&))
+template<typename Step>
+qint64 keepThrough(const Services& services, QWidget* parent, const KeptResult& result, Step step)
 {
     ResultKeeping* keeping = services.keeping.get();
     if (!keeping || !keeping->isOn())
         return 0;
-    const auto id = (keeping->store().*step)(result);
+    const auto id = step(keeping->store());
     sayKeepingProblemOnce(services, parent);
     if (!id) {
         keeping->keepLater(result);
@@ -59,12 +59,14 @@ qint64 keepThrough(const Services& services, QWidget* parent, const KeptResult& 
 
 qint64 keepResult(const Services& services, QWidget* parent, const KeptResult& result)
 {
-    return keepThrough(services, parent, result, &ResultStore::add);
+    return keepThrough(services, parent, result, [&](ResultStore& store) { return store.add(result); });
 }
 
-qint64 keepFinishedResult(const Services& services, QWidget* parent, const KeptResult& result)
+qint64 keepFinishedResult(
+    const Services& services, QWidget* parent, const KeptResult& result, qint64 replacing)
 {
-    return keepThrough(services, parent, result, &ResultStore::finish);
+    return keepThrough(
+        services, parent, result, [&](ResultStore& store) { return store.finish(result, replacing); });
 }
 
 void showKeepingProblem(const Services& services, QWidget* parent)

@@ -25,8 +25,11 @@ qint64 keepResult(const Services& services, QWidget* parent, const KeptResult& r
 
 // Keeps a test's result at the moment the test is finished, and drops its
 // draft in the same change, so that a program killed at any moment has one
-// or the other. Said and returned as keepResult does.
-qint64 keepFinishedResult(const Services& services, QWidget* parent, const KeptResult& result);
+// or the other. A test finished again after going back passes the id of the
+// result it kept the first time, which this one replaces. Said and returned
+// as keepResult does.
+qint64 keepFinishedResult(
+    const Services& services, QWidget* parent, const KeptResult& result, qint64 replacing = 0);
 
 // Whether results are kept: then an unfinished test is kept as it goes, and
 // closing its window loses nothing.

@@ -17,6 +17,11 @@ public:
     // Presses the label, as a click does.
     void activate();
 
+    // A link to a web page, out of the program: last in its window's Tab
+    // order, and never where the program itself puts the focus.
+    void setLeadsAway(bool leadsAway) { m_leadsAway = leadsAway; }
+    bool leadsAway() const { return m_leadsAway; }
+
 signals:
     void clicked();
 
@@ -28,4 +33,5 @@ protected:
 
 private:
     bool m_pressed = false;
+    bool m_leadsAway = false;
 };

@@ -10,6 +10,7 @@
 #include "AppInfo.h"
 #include "CaptionHover.h"
 #include "EnterKey.h"
+#include "KeyboardNavigation.h"
 #include "Languages.h"
 #include "LinkLabel.h"
 #include "Look.h"
@@ -197,6 +198,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     updateMenuBar();
     // The keyboard moves the focus anywhere in the program's windows.
     qApp->installEventFilter(this);
+    new KeyboardNavigation(this, m_mdiArea, findChild<QPushButton*>(QStringLiteral("cmdCallMainForm(0)")));
 }
 
 MainWindow::~MainWindow()
@@ -397,6 +399,12 @@ void MainWindow::showResultsWindow()
         window->placeAndShow();
         return window;
     });
+}
+
+void MainWindow::startTest(int test)
+{
+    if (test >= 0 && test < 3)
+        launchTest(static_cast<TestKind>(test));
 }
 
 void MainWindow::updateMenuBar()

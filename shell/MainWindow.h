@@ -62,6 +62,7 @@ public:
     void showAboutTests(QWidget* over) override;
     void showResultsWindow() override;
     void switchLanguage(QWidget* over) override;
+    void startTest(int test) override;
 
     QMdiArea* mdiArea() const { return m_mdiArea; }
 

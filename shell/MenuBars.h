@@ -36,7 +36,9 @@ struct MenuBarLayout
     HelpMenuStyle help = HelpMenuStyle::Standard;
     bool makeMoneyOnline = true;
     // "My &Results..." (mnuResults) first in the File menu, opening the
-    // window of kept results.
+    // window of kept results, then "&Start a Test" (mnuStartTest) with the
+    // three tests (mnuStartTest(0) to (2)), as the launcher buttons start
+    // them: the keyboard reaches every test from any window's menu bar.
     bool results = true;
     // The translation context of the File entries' captions: the window's
     // class name.

@@ -143,6 +143,10 @@ ResultsWindow::ResultsWindow(Shell& shell)
     connect(exportAll, &QPushButton::clicked, this, [this] { exportResults(false); });
     connect(import, &QPushButton::clicked, this, &ResultsWindow::importResults);
     connect(close, &QPushButton::clicked, this, &TestWindow::unload);
+    // The Delete key in the list deletes what is selected, as the button does.
+    auto* deleteKey = new QShortcut(QKeySequence::Delete, m_view);
+    deleteKey->setContext(Qt::WidgetShortcut);
+    connect(deleteKey, &QShortcut::activated, this, &ResultsWindow::deleteSelected);
     m_open = open;
     m_compare = compare;
     m_needSelection = { open, remove, exportSelected };
@@ -253,6 +257,11 @@ void ResultsWindow::updateButtons()
         comparable = test == m_model->testAt(rows.at(1).row()) && kind && kind->compare;
     }
     m_compare->setEnabled(comparable);
+    // A button that cannot be pressed says why, to the eye and to a screen reader.
+    const QString why = comparable ? tr("Compare the two selected results")
+                                   : tr("Select two results of the same test to compare");
+    m_compare->setToolTip(why);
+    m_compare->setAccessibleDescription(why);
     // One result of a test that can explain itself.
     bool explainable = false;
     if (ids.size() == 1) {
@@ -318,9 +327,21 @@ void ResultsWindow::deleteSelected()
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
+    // The row that follows the first deleted one takes its place, and the
+    // focus, rather than the next button along.
+    const QModelIndexList rows = m_view->selectionModel()->selectedRows();
+    int first = m_model->rowCount();
+    for (const QModelIndex& index : rows)
+        first = std::min(first, index.row());
     if (!services().keeping->store().remove(ids))
         showKeepingProblem(services(), this);
     services().keeping->notifyResultsChanged();
+    if (m_model->rowCount() > 0) {
+        const int row = std::min(first, m_model->rowCount() - 1);
+        m_view->selectRow(row);
+        m_view->setCurrentIndex(m_model->index(row, 0));
+        m_view->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void ResultsWindow::deleteAll()

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QStandardPaths>
 #include <fcntl.h>
@@ -49,11 +50,43 @@ QString executableBaseName()
     return name.isEmpty() ? QStringLiteral("vell") : name;
 }
 
+namespace {
+
+// A message box that Esc, its close box and the window manager's close
+// (Alt+F4) end unanswered, as NoButton, rather than by pressing the button
+// Qt picks as the escape button: for a question of Yes and No that would be
+// No, and a No can throw work away ("Start afresh"). Every question reads an
+// unanswered box as "not now".
+class SuiteMessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            reject();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent* event) override
+    {
+        // QDialog's own close rejects; QMessageBox's would press the escape
+        // button, or refuse to close when there is none.
+        QDialog::closeEvent(event); // NOLINT(bugprone-parent-virtual-call)
+    }
+};
+
+} // namespace
+
 QMessageBox::StandardButton runMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
     const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
     const QHash<QMessageBox::StandardButton, QString>& buttonTexts)
 {
-    auto* box = new QMessageBox(icon, title, text, buttons, parent);
+    auto* box = new SuiteMessageBox(icon, title, text, buttons, parent);
     box->setDefaultButton(defaultButton);
     // A window manager cuts a caption wider than its box: a row as wide as
     // the title in a somewhat larger face, plus room for the title bar's

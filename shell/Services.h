@@ -75,6 +75,9 @@ struct Services
     std::function<QDateTime()> now;
     // A new ticker owned by the parent, for countdowns.
     std::function<Ticker*(QObject* parent)> makeTicker;
+    // The button pressed; NoButton for a box closed unanswered (Esc, its close
+    // box, Alt+F4), which every question takes as "not now": nothing is
+    // deleted, discarded or left behind.
     std::function<QMessageBox::StandardButton(const MessageRequest&)> message;
     // The chosen path and format; an empty path when the user cancelled.
     std::function<SaveChoice(const SaveDialogRequest&)> saveFileName;
@@ -101,7 +104,8 @@ struct Services
 
 Services makeRealServices();
 
-// Runs a message box over the parent and returns the button pressed. The box
+// Runs a message box over the parent and returns the button pressed, or
+// NoButton when Esc, the close box or Alt+F4 ended it. The box
 // lives on the heap as a child of the parent: when the parent is destroyed
 // while the box is open (a screen reader can do that), the box goes with it
 // and the answer is NoButton, as for a box that was cancelled.

@@ -58,6 +58,10 @@ public:
 
     // Opens the window of kept results, or brings it to the front.
     virtual void showResultsWindow() { }
+
+    // Starts a test (0 colour, 1 enneagram, 2 handwriting) as its launcher
+    // button does.
+    virtual void startTest(int test) { Q_UNUSED(test); }
     // Asks for the application's language over the window; a choice speaks
     // at once in every window and is kept for the next start.
     virtual void switchLanguage(QWidget* over) { (void)over; }

@@ -226,11 +226,18 @@ void TestWindow::keyPressEvent(QKeyEvent* event)
     // Enter presses the button with the focus, else the default button.
     if (pressFocusedButton(this, event))
         return;
-    for (const QPointer<QPushButton>& button : std::as_const(m_defaultButtons)) {
-        if (button && button->isVisibleTo(this) && button->isEnabled()) {
-            button->animateClick();
-            return;
-        }
+    if (QPushButton* button = wayForward()) {
+        button->animateClick();
+        return;
     }
     QWidget::keyPressEvent(event);
+}
+
+QPushButton* TestWindow::wayForward() const
+{
+    for (const QPointer<QPushButton>& button : m_defaultButtons) {
+        if (button && button->isVisibleTo(this) && button->isEnabled())
+            return button;
+    }
+    return nullptr;
 }

@@ -73,6 +73,10 @@ public:
     bool mayLoseWork(Loss loss);
     bool isUnloaded() const { return m_unloaded; }
 
+    // The button Enter presses when no button has the focus: the first of the
+    // default buttons that is shown and enabled; null when none is.
+    QPushButton* wayForward() const;
+
     // The actions of this window's menu bar, which stands in place of the
     // main window's while this window is active. Empty: no menu bar.
     QList<QAction*> menuBarActions() const { return m_menuBarActions; }

@@ -8,16 +8,24 @@ entry's turn opening one of its sentences.
 
 For the interface (translations/vell_<code>.ts): every message finished, the
 placeholders %1..%9 and %n kept, an access key wherever the English has one,
-and as many plural forms as the language has.
+and as many plural forms as the language has. With --lupdate, the file is
+first brought up to date with the sources in a scratch copy, so that a text
+added to the code without its translations is found too.
 
 Prints one line per problem and exits 1 when there is any.
 """
 
+import argparse
 import json
 import re
+import shutil
+import subprocess
 import sys
+import tempfile
 import xml.etree.ElementTree as ET
 from pathlib import Path
+
+from fill_ts import full_text
 
 LANGUAGES = ["de", "fr", "es", "pt_BR", "ru", "zh_CN", "ar"]
 # Plural forms as Qt's lrelease counts them for each language.
@@ -27,6 +35,7 @@ FIXED_FIELDS = {"table", "key", "expected", "page"}
 SENTENCE_ENDS = ".!?。！？؟"
 
 TAG = re.compile(r"<[^>]+>")
+CONTROL = re.compile(r"[\r\n]")
 PLACEHOLDER = re.compile(r"%(?:\d|n)")
 # An access key is "&" before a letter or digit that does not start an entity.
 ACCESS_KEY = re.compile(r"&(?!&)(?![A-Za-z]+;|#\d+;)(?=\w)")
@@ -99,19 +108,33 @@ def check_markup(ours, theirs, where, out):
         out.append(f"{where}: placeholders {PLACEHOLDER.findall(theirs)} instead of {PLACEHOLDER.findall(ours)}")
 
 
-def problems_in_interface(root, code):
+def refreshed(root, path, lupdate, folders, scratch):
+    """A copy of the .ts file brought up to date with the sources, as a
+    translator's update would: texts added to the code since show up in it
+    as unfinished."""
+    copy = Path(scratch) / path.name
+    shutil.copyfile(path, copy)
+    sources = [str(root / folder) for folder in folders]
+    subprocess.run([lupdate, "-silent", "-extensions", "cpp,h", "-no-obsolete", "-locations", "none",
+                    *sources, "-ts", str(copy)], check=True)
+    return copy
+
+
+def problems_in_interface(root, code, lupdate=None, folders=(), scratch=None):
     out = []
     path = root / "translations" / f"vell_{code}.ts"
     where = f"translations/vell_{code}.ts"
     if not path.exists():
         return [f"{where}: missing"]
+    if lupdate:
+        path = refreshed(root, path, lupdate, folders, scratch)
     tree = ET.parse(path)
     if tree.getroot().get("language") != code:
         out.append(f"{where}: language is \"{tree.getroot().get('language')}\", not \"{code}\"")
     for context in tree.getroot().iter("context"):
         name = context.findtext("name")
         for message in context.iter("message"):
-            source = message.findtext("source") or ""
+            source = full_text(message.find("source"))
             label = f"{where}: {name}: \"{source[:60]}\""
             translation = message.find("translation")
             kind = translation.get("type") if translation is not None else "missing"
@@ -121,12 +144,12 @@ def problems_in_interface(root, code):
                 out.append(f"{label}: {kind}")
                 continue
             if message.get("numerus") == "yes":
-                forms = [form.text or "" for form in translation.iter("numerusform")]
+                forms = [full_text(form) for form in translation.iter("numerusform")]
                 if len(forms) != PLURAL_FORMS[code]:
                     out.append(f"{label}: {len(forms)} plural forms instead of {PLURAL_FORMS[code]}")
                 texts = forms
             else:
-                texts = [translation.text or ""]
+                texts = [full_text(translation)]
             expected = set(PLACEHOLDER.findall(source))
             if message.get("numerus") == "yes" and not any("%n" in text for text in texts):
                 out.append(f"{label}: no plural form shows the number")
@@ -146,16 +169,25 @@ def problems_in_interface(root, code):
                     out.append(f"{label}: the access key is lost or added in \"{text[:60]}\"")
                 if sorted(TAG.findall(source)) != sorted(TAG.findall(text)):
                     out.append(f"{label}: markup differs")
+                # A line break the English makes (a question after a
+                # statement) must not be lost with the text after it.
+                if CONTROL.findall(source) != CONTROL.findall(text):
+                    out.append(f"{label}: line breaks differ")
     return out
 
 
 def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("codes", nargs="*", default=LANGUAGES)
+    parser.add_argument("--lupdate", help="also find texts of the sources that a file lacks")
+    parser.add_argument("--sources", nargs="*", default=["app", "shell", "colortest", "enneagram", "graphology"])
+    arguments = parser.parse_args()
     root = Path(__file__).resolve().parent.parent
-    codes = sys.argv[1:] or LANGUAGES
     problems = []
-    for code in codes:
-        problems += problems_in_texts(root, code)
-        problems += problems_in_interface(root, code)
+    with tempfile.TemporaryDirectory() as scratch:
+        for code in arguments.codes:
+            problems += problems_in_texts(root, code)
+            problems += problems_in_interface(root, code, arguments.lupdate, arguments.sources, scratch)
     for problem in problems:
         print(problem)
     return 1 if problems else 0

@@ -10,8 +10,35 @@
 """
 
 import json
+import re
 import sys
 import xml.etree.ElementTree as ET
+
+def full_text(element):
+    """The text of an element as lupdate wrote it: characters that XML cannot
+    hold (a carriage return) are <byte value="xd"/> elements within it."""
+    if element is None:
+        return ""
+    text = element.text or ""
+    for child in element:
+        if child.tag == "byte":
+            value = child.get("value")
+            text += chr(int(value[1:], 16) if value.startswith("x") else int(value))
+        text += child.tail or ""
+    return text
+
+
+def set_full_text(element, text):
+    """Writes text into element, each control character as a byte element."""
+    for child in list(element):
+        if child.tag == "byte":
+            element.remove(child)
+    parts = re.split(r"([\x00-\x08\x0b-\x1f])", text)
+    element.text = parts[0]
+    for control, after in zip(parts[1::2], parts[2::2]):
+        byte = ET.SubElement(element, "byte", value=f"x{ord(control):x}")
+        byte.tail = after
+
 
 FORMS = {"de": 2, "fr": 2, "es": 2, "pt_BR": 2, "ru": 3, "zh_CN": 1, "ar": 6, "en": 2}
 
@@ -26,7 +53,7 @@ def dump(path):
             translation = message.find("translation")
             if translation.get("type") != "unfinished":
                 continue
-            source = message.findtext("source")
+            source = full_text(message.find("source"))
             todo.setdefault(name, {})[source] = [""] * forms if message.get("numerus") == "yes" else ""
     json.dump(todo, sys.stdout, ensure_ascii=False, indent=1)
     print()
@@ -40,7 +67,7 @@ def fill(path, done_path):
     for context in tree.getroot().iter("context"):
         texts = done.get(context.findtext("name"), {})
         for message in context.iter("message"):
-            text = texts.get(message.findtext("source"))
+            text = texts.get(full_text(message.find("source")))
             if not text:
                 continue
             translation = message.find("translation")
@@ -50,9 +77,9 @@ def fill(path, done_path):
                     translation.remove(form)
                 translation.text = None
                 for form_text in text:
-                    ET.SubElement(translation, "numerusform").text = form_text
+                    set_full_text(ET.SubElement(translation, "numerusform"), form_text)
             else:
-                translation.text = text
+                set_full_text(translation, text)
             filled += 1
     ET.indent(tree, space="    ")
     with open(path, "w", encoding="utf-8") as file:

@@ -230,11 +230,11 @@
         <name>ColorTestWindow</name>
         <message>
             <source>Now repeat the color test again. We are making you wait for 60 seconds before you can take the test again so that you do not remember your previous sequence of choices. This is very important so that you can be assured of an accurate analysis.</source>
-            <translation>أعد الآن اختبار الألوان مرة أخرى. نطلب منك الانتظار 60 ثانية قبل أن تعيد الاختبار كي لا تتذكّر تسلسل اختياراتك السابق. وهذا مهمّ جدًا لتطمئن إلى دقة التحليل.</translation>
+            <translation>أعد الآن اختبار الألوان. نطلب منك الانتظار 60 ثانية قبل أن تعيد الاختبار كي لا تتذكّر تسلسل اختياراتك السابق. وهذا مهمّ جدًا لتطمئن إلى دقة التحليل.</translation>
         </message>
         <message>
             <source>After waiting for 60 seconds please select the colors again without trying to remember your previous choices. Choose again from the most preferred to the least preferred colors.</source>
-            <translation>بعد انتظار 60 ثانية، اختر الألوان مرة أخرى دون أن تحاول تذكّر اختياراتك السابقة. اختر من جديد من اللون الأحبّ إليك إلى الأقلّ تفضيلًا.</translation>
+            <translation>بعد انتظار 60 ثانية، اختر الألوان مرة أخرى دون أن تحاول تذكّر اختياراتك السابقة. اختر من جديد، من أحبّ الألوان إليك إلى أقلّها تفضيلًا عندك.</translation>
         </message>
         <message>
             <source>Continue</source>
@@ -363,7 +363,7 @@
         </message>
         <message>
             <source>Your Vudidorovov Type is %1</source>
-            <translation>نمط Vudidorovov الخاص بك هو %1</translation>
+            <translation>نمطك بحسب Vudidorovov هو %1</translation>
         </message>
         <message>
             <source>Your Wing is %1</source>
@@ -444,7 +444,7 @@
         </message>
         <message>
             <source>It scored highest, %1 of 6. The next best was %2 with %3: %4 point(s) behind.</source>
-            <translation>حصل على أعلى درجة، %1 من 6. وجاء بعده %2 بدرجة %3، بفارق %4 نقطة.</translation>
+            <translation>حصل على أعلى درجة، %1 من 6. وجاء بعده %2، بدرجة %3، بفارق %4 نقطة.</translation>
         </message>
         <message>
             <source>A tie means your answers lean no more to one of these types than to the others: reading the descriptions of all of them may tell you more than the one shown.</source>
@@ -456,7 +456,7 @@
         </message>
         <message>
             <source>The wing is the neighbour of your type on the circle of nine that scored higher. Your type's neighbours are %1, with %2, and %3, with %4.</source>
-            <translation>الجناح هو أعلى جارَي نمطك درجةً على دائرة الأنماط التسعة. جارا نمطك هما %1 بدرجة %2، و%3 بدرجة %4.</translation>
+            <translation>الجناح هو أعلى جارَي نمطك درجةً على دائرة الأنماط التسعة. جارا نمطك هما %1، بدرجة %2، و%3، بدرجة %4.</translation>
         </message>
         <message>
             <source>They scored the same, so neither leans more: the wing is balanced between them.</source>
@@ -464,7 +464,7 @@
         </message>
         <message>
             <source>%1 scored %2 more, so it is the wing.</source>
-            <translation>تقدّم %1 بفارق %2، فهو الجناح.</translation>
+            <translation>تقدّم %1، بفارق %2، فهو الجناح.</translation>
         </message>
         <message>
             <source>How your enneagram result was worked out</source>
@@ -550,7 +550,7 @@
         </message>
         <message>
             <source>Enneagram</source>
-            <translation>الإنياغرام</translation>
+            <translation>اختبار الإنياغرام</translation>
         </message>
         <message>
             <source>Compare Enneagram Results</source>
@@ -596,7 +596,7 @@
         </message>
         <message>
             <source>How was this &amp;worked out?</source>
-            <translation>&amp;كيف استُخلصت هذه النتيجة؟</translation>
+            <translation>كيف استُ&amp;خلصت هذه النتيجة؟</translation>
         </message>
         <message>
             <source>Enneagram test result</source>
@@ -1221,7 +1221,7 @@
         </message>
         <message>
             <source>The Capital Letter "I"</source>
-            <translation>الحرف الكبير «I»</translation>
+            <translation>الحرف «I» الكبير</translation>
         </message>
         <message>
             <source>The Capital Letter I</source>
@@ -1305,11 +1305,11 @@
         </message>
         <message>
             <source>T-Bar Analysis</source>
-            <translation>تحليل عارضة الحرف t</translation>
+            <translation>عارضة الحرف t</translation>
         </message>
         <message>
             <source>TBar Analysis</source>
-            <translation>تحليل عارضة الحرف t</translation>
+            <translation>عارضة الحرف t</translation>
         </message>
         <message>
             <source>This shows your will power and determination to reach your goal. It also shows the control you possess over yourself to overcome all obstacles.</source>
@@ -1324,7 +1324,7 @@
         </message>
         <message>
             <source>No longer: %1</source>
-            <translation>لم يعد: %1</translation>
+            <translation>لم يعد مختارًا: %1</translation>
         </message>
         <message>
             <source>Now: %1</source>
@@ -1427,7 +1427,7 @@
         </message>
         <message>
             <source>How was this &amp;worked out?</source>
-            <translation>&amp;كيف استُخلصت هذه النتيجة؟</translation>
+            <translation>كيف استُ&amp;خلصت هذه النتيجة؟</translation>
         </message>
         <message>
             <source>&amp;Save</source>
@@ -1473,42 +1473,42 @@
         </message>
         <message>
             <source>This result is kept</source>
-            <translation>هذه النتيجة محفوظة</translation>
+            <translation>هذه النتيجة مُحتفَظ بها</translation>
         </message>
         <message>
             <source>This result waits to be kept</source>
-            <translation>هذه النتيجة بانتظار الحفظ</translation>
+            <translation>هذه النتيجة بانتظار الاحتفاظ بها</translation>
         </message>
         <message>
             <source>This result isn't kept</source>
-            <translation>هذه النتيجة غير محفوظة</translation>
+            <translation>لا يُحتفَظ بهذه النتيجة</translation>
         </message>
         <message>
             <source>This result is kept on this computer.</source>
-            <translation>هذه النتيجة محفوظة على هذا الحاسوب.</translation>
+            <translation>هذه النتيجة مُحتفَظ بها على هذا الحاسوب.</translation>
         </message>
         <message>
             <source>This result is kept as soon as the results file can be written.</source>
-            <translation>ستُحفظ هذه النتيجة ما إن تصبح الكتابة في ملف النتائج ممكنة.</translation>
+            <translation>سيُحتفَظ بهذه النتيجة ما إن تصبح الكتابة في ملف النتائج ممكنة.</translation>
         </message>
         <message>
             <source>This result is not kept, though results are kept on this computer.</source>
-            <translation>هذه النتيجة غير محفوظة، مع أن النتائج تُحفظ على هذا الحاسوب.</translation>
+            <translation>لا يُحتفَظ بهذه النتيجة، مع أن النتائج يُحتفَظ بها على هذا الحاسوب.</translation>
         </message>
         <message>
             <source>This result is not kept. Tick to keep it, and the results to come, on this computer.</source>
-            <translation>هذه النتيجة غير محفوظة. حدّد هذا الخيار لتحفظها، هي والنتائج القادمة، على هذا الحاسوب.</translation>
+            <translation>لا يُحتفَظ بهذه النتيجة. حدّد هذا الخيار للاحتفاظ بها، وبالنتائج القادمة، على هذا الحاسوب.</translation>
         </message>
     </context>
     <context>
         <name>KeepingChoice</name>
         <message>
             <source>From now on, no result is kept. Delete the results kept so far on this computer (%1)?</source>
-            <translation>من الآن فصاعدًا لن تُحفظ أيّ نتيجة. هل تحذف النتائج المحفوظة حتى الآن على هذا الحاسوب (%1)؟</translation>
+            <translation>من الآن فصاعدًا لن يُحتفَظ بأيّ نتيجة. هل تحذف النتائج المحتفَظ بها حتى الآن على هذا الحاسوب (%1)؟</translation>
         </message>
         <message>
             <source>What was kept of your unfinished %1 does not fit the test, so it cannot be continued. It is set aside in %2, and the test starts afresh.</source>
-            <translation>ما حُفظ من %1 غير المكتمل لا يلائم الاختبار، فلا يمكن متابعته. وقد وُضع جانبًا في %2، ويبدأ الاختبار من جديد.</translation>
+            <translation>ما احتُفظ به من %1 غير المكتمل لا يلائم الاختبار، فلا يمكن متابعته. وقد وُضع جانبًا في %2، ويبدأ الاختبار من جديد.</translation>
         </message>
         <message>
             <source>You left this test unfinished last time.</source>
@@ -1583,7 +1583,7 @@
         </message>
         <message>
             <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site's name &amp;  link here. See "Help" for details.    Click Here for more info on co-branding.</source>
-            <translation>اجعل علامتك التجارية على هذا البرنامج إلى جانب علامتنا لموقعك.  زِد ولاء الزوّار وحركة المرور إلى موقعك. ضع اسم موقعك ورابطه هنا. راجع «التعليمات» للتفاصيل.    انقر هنا لمزيد من المعلومات عن العلامة المشتركة.</translation>
+            <translation>ضع علامة موقعك التجارية على هذا البرنامج إلى جانب علامتنا.  زِد ولاء زوّار موقعك وعددهم. ضع اسم موقعك ورابطه هنا. راجع قائمة «مساعدة» للتفاصيل.    انقر هنا لمزيد من المعلومات عن العلامة المشتركة.</translation>
         </message>
         <message>
             <source>Quit and lose your answers?</source>
@@ -1594,7 +1594,7 @@
         <name>MenuBars</name>
         <message>
             <source>&amp;Online Help</source>
-            <translation>ال&amp;تعليمات عبر الإنترنت</translation>
+            <translation>ال&amp;مساعدة عبر الإنترنت</translation>
         </message>
         <message>
             <source>Visit Us Online</source>
@@ -1716,7 +1716,7 @@
         </message>
         <message>
             <source>Key %1 or %2</source>
-            <translation>المفتاح %1 أو %2</translation>
+            <translation>اضغط %1 أو %2</translation>
         </message>
         <message>
             <source>&lt;&lt; &amp;Back</source>
@@ -1758,7 +1758,7 @@
         <name>Report</name>
         <message>
             <source>Report Generated By %1</source>
-            <translation>أُعدّ هذا التقرير بواسطة %1</translation>
+            <translation>تقرير من إعداد %1</translation>
         </message>
     </context>
     <context>
@@ -1866,7 +1866,7 @@
         <name>ResultPage</name>
         <message>
             <source>Thanks for taking the Vell Free Color Test!! The displayed results tell you more about your personality and circumstances. This test is an accurate personality self-analysis tool. It makes you aware of your situations in life so that you can choose to take the right remedial measures.</source>
-            <translation>شكرًا لإجرائك Vell Free Color Test!! تخبرك النتائج المعروضة بالمزيد عن شخصيتك وظروفك. هذا الاختبار أداة دقيقة لتحليل الشخصية ذاتيًا، تجعلك واعيًا بمواقفك في الحياة لتختار اتخاذ التدابير العلاجية الصحيحة.</translation>
+            <translation>شكرًا لإجرائك Vell Free Color Test!! تخبرك النتائج المعروضة بالمزيد عن شخصيتك وظروفك. هذا الاختبار أداة دقيقة لتحليل الشخصية ذاتيًا، تُبصّرك بأوضاعك في الحياة لتختار التدابير العلاجية الصحيحة.</translation>
         </message>
         <message>
             <source>&amp;Save</source>
@@ -1886,7 +1886,7 @@
         </message>
         <message>
             <source>How was this &amp;worked out?</source>
-            <translation>&amp;كيف استُخلصت هذه النتيجة؟</translation>
+            <translation>كيف استُ&amp;خلصت هذه النتيجة؟</translation>
         </message>
         <message>
             <source>Previous section</source>
@@ -1976,11 +1976,11 @@
         <name>ResultStore</name>
         <message>
             <source>Your results cannot be kept in %1: %2 It is left as it is; nothing is kept until it is moved away.</source>
-            <translation>لا يمكن حفظ نتائجك في %1: %2 تُرك كما هو؛ ولن يُحفظ شيء حتى يُنقل من مكانه.</translation>
+            <translation>لا يمكن الاحتفاظ بنتائجك في %1: %2 تُرك كما هو؛ ولن يُحتفَظ بشيء حتى يُنقل من مكانه.</translation>
         </message>
         <message>
             <source>Your results cannot be kept in %1: beside it, %2 is in the way. %3 It is left as it is; nothing is kept until it is moved away.</source>
-            <translation>لا يمكن حفظ نتائجك في %1: إلى جانبه يعترض %2 الطريق. %3 تُرك كما هو؛ ولن يُحفظ شيء حتى يُنقل من مكانه.</translation>
+            <translation>لا يمكن الاحتفاظ بنتائجك في %1: إلى جانبه يعترض %2 الطريق. %3 تُرك كما هو؛ ولن يُحتفَظ بشيء حتى يُنقل من مكانه.</translation>
         </message>
         <message>
             <source>Creating the folder of</source>
@@ -1996,15 +1996,15 @@
         </message>
         <message>
             <source>Your kept results in %1 are damaged and cannot be moved aside; nothing is kept.</source>
-            <translation>نتائجك المحفوظة في %1 تالفة ولا يمكن نقلها جانبًا؛ ولن يُحفظ شيء.</translation>
+            <translation>نتائجك المحتفَظ بها في %1 تالفة ولا يمكن نقلها جانبًا؛ ولن يُحتفَظ بشيء.</translation>
         </message>
         <message>
             <source>In place of your kept results, %1 held a database of another program. It was moved aside as %2, unchanged, and your results are kept in a new file from now on.</source>
-            <translation>كان في مكان نتائجك المحفوظة %1 قاعدة بيانات لبرنامج آخر. نُقلت جانبًا باسم %2 دون تغيير، وستُحفظ نتائجك في ملف جديد من الآن فصاعدًا.</translation>
+            <translation>كان %1، مكانَ نتائجك المحتفَظ بها، قاعدةَ بيانات لبرنامج آخر. نُقل جانبًا باسم %2 دون تغيير، وسيُحتفَظ بنتائجك في ملف جديد من الآن فصاعدًا.</translation>
         </message>
         <message>
             <source>Your kept results in %1 were damaged. The file was moved aside as %2, and your results are kept in a new file from now on.</source>
-            <translation>كانت نتائجك المحفوظة في %1 تالفة. نُقل الملف جانبًا باسم %2، وستُحفظ نتائجك في ملف جديد من الآن فصاعدًا.</translation>
+            <translation>كانت نتائجك المحتفَظ بها في %1 تالفة. نُقل الملف جانبًا باسم %2، وسيُحتفَظ بنتائجك في ملف جديد من الآن فصاعدًا.</translation>
         </message>
         <message>
             <source>Opening</source>
@@ -2020,7 +2020,7 @@
         </message>
         <message>
             <source>Your kept results in %1 were written by a newer version of this program. They are shown but not changed, and nothing new is kept in them.</source>
-            <translation>كُتبت نتائجك المحفوظة في %1 بإصدار أحدث من هذا البرنامج. ستُعرض دون أن تُغيَّر، ولن يُحفظ فيها شيء جديد.</translation>
+            <translation>كُتبت نتائجك المحتفَظ بها في %1 بإصدار أحدث من هذا البرنامج. ستُعرض دون أن تُغيَّر، ولن يُضاف إليها شيء جديد.</translation>
         </message>
         <message>
             <source>Checking</source>
@@ -2036,15 +2036,15 @@
         </message>
         <message>
             <source>%1 your kept results in %2 failed: %3. What was kept before stays as it was.</source>
-            <translation>فشل %1 نتائجك المحفوظة في %2: %3. يبقى ما حُفظ من قبل كما كان.</translation>
+            <translation>فشل %1 نتائجك المحتفَظ بها في %2: %3. يبقى ما احتُفظ به من قبل كما كان.</translation>
         </message>
         <message>
             <source>Your kept results in %1 were written by a newer version of this program; nothing is changed in them.</source>
-            <translation>كُتبت نتائجك المحفوظة في %1 بإصدار أحدث من هذا البرنامج؛ ولن يُغيَّر فيها شيء.</translation>
+            <translation>كُتبت نتائجك المحتفَظ بها في %1 بإصدار أحدث من هذا البرنامج؛ ولن يُغيَّر فيها شيء.</translation>
         </message>
         <message>
             <source>Keeping a result in</source>
-            <translation>حفظ نتيجة في</translation>
+            <translation>الاحتفاظ بنتيجة في</translation>
         </message>
         <message>
             <source>Importing results into</source>
@@ -2060,7 +2060,7 @@
         </message>
         <message>
             <source>Keeping an unfinished test in</source>
-            <translation>حفظ اختبار غير مكتمل في</translation>
+            <translation>الاحتفاظ باختبار غير مكتمل في</translation>
         </message>
         <message>
             <source>Deleting an unfinished test from</source>
@@ -2186,7 +2186,7 @@
         </message>
         <message>
             <source>Kept results</source>
-            <translation>النتائج المحفوظة</translation>
+            <translation>النتائج المحتفَظ بها</translation>
         </message>
         <message>
             <source>&amp;Open</source>
@@ -2194,11 +2194,11 @@
         </message>
         <message>
             <source>Co&amp;mpare</source>
-            <translation>&amp;مقارنة</translation>
+            <translation>م&amp;قارنة</translation>
         </message>
         <message>
             <source>How was this &amp;worked out?</source>
-            <translation>&amp;كيف استُخلصت هذه النتيجة؟</translation>
+            <translation>كيف استُ&amp;خلصت هذه النتيجة؟</translation>
         </message>
         <message>
             <source>&amp;Delete</source>
@@ -2218,7 +2218,7 @@
         </message>
         <message>
             <source>&amp;Import...</source>
-            <translation>ا&amp;ستيراد...</translation>
+            <translation>استي&amp;راد...</translation>
         </message>
         <message>
             <source>&amp;Close</source>
@@ -2227,12 +2227,12 @@
         <message numerus="yes">
             <source>%n result(s) kept</source>
             <translation>
-                <numerusform>لا نتائج محفوظة (%n)</numerusform>
-                <numerusform>نتيجة واحدة محفوظة</numerusform>
-                <numerusform>نتيجتان محفوظتان</numerusform>
-                <numerusform>%n نتائج محفوظة</numerusform>
-                <numerusform>%n نتيجة محفوظة</numerusform>
-                <numerusform>%n نتيجة محفوظة</numerusform>
+                <numerusform>لا نتائج محتفَظ بها (%n)</numerusform>
+                <numerusform>نتيجة واحدة محتفَظ بها</numerusform>
+                <numerusform>نتيجتان محتفَظ بهما</numerusform>
+                <numerusform>%n نتائج محتفَظ بها</numerusform>
+                <numerusform>%n نتيجة محتفَظ بها</numerusform>
+                <numerusform>%n نتيجة محتفَظ بها</numerusform>
             </translation>
         </message>
         <message>
@@ -2252,7 +2252,7 @@
         </message>
         <message>
             <source>Delete all results kept on this computer, and any unfinished test? They cannot be brought back.</source>
-            <translation>هل تحذف كل النتائج المحفوظة على هذا الحاسوب، وأيّ اختبار غير مكتمل؟ لا يمكن استعادتها.</translation>
+            <translation>هل تحذف كل النتائج المحتفَظ بها على هذا الحاسوب، وأيّ اختبار غير مكتمل؟ لا يمكن استعادتها.</translation>
         </message>
         <message>
             <source>Copies of results files that were damaged or not this program's were moved aside earlier and are still on this computer:
@@ -2290,17 +2290,17 @@ Delete them as well? They cannot be brought back.</source>
         </message>
         <message>
             <source>%1 was not imported, and nothing of it is kept. %2</source>
-            <translation>لم يُستورد %1، ولم يُحفظ شيء منه. %2</translation>
+            <translation>لم يُستورد %1، ولم يُحتفَظ بشيء منه. %2</translation>
         </message>
         <message numerus="yes">
             <source>%n new result(s) imported from %1; the others were kept already.</source>
             <translation>
-                <numerusform>لم تُستورد أيّ نتيجة جديدة (%n) من %1؛ فالنتائج الأخرى كانت محفوظة من قبل.</numerusform>
-                <numerusform>استُوردت نتيجة جديدة واحدة من %1؛ فالنتائج الأخرى كانت محفوظة من قبل.</numerusform>
-                <numerusform>استُوردت نتيجتان جديدتان من %1؛ فالنتائج الأخرى كانت محفوظة من قبل.</numerusform>
-                <numerusform>استُوردت %n نتائج جديدة من %1؛ فالنتائج الأخرى كانت محفوظة من قبل.</numerusform>
-                <numerusform>استُوردت %n نتيجة جديدة من %1؛ فالنتائج الأخرى كانت محفوظة من قبل.</numerusform>
-                <numerusform>استُوردت %n نتيجة جديدة من %1؛ فالنتائج الأخرى كانت محفوظة من قبل.</numerusform>
+                <numerusform>لم تُستورد أيّ نتيجة جديدة (%n) من %1؛ فالنتائج الأخرى كانت محتفَظًا بها من قبل.</numerusform>
+                <numerusform>استُوردت نتيجة جديدة واحدة من %1؛ فالنتائج الأخرى كانت محتفَظًا بها من قبل.</numerusform>
+                <numerusform>استُوردت نتيجتان جديدتان من %1؛ فالنتائج الأخرى كانت محتفَظًا بها من قبل.</numerusform>
+                <numerusform>استُوردت %n نتائج جديدة من %1؛ فالنتائج الأخرى كانت محتفَظًا بها من قبل.</numerusform>
+                <numerusform>استُوردت %n نتيجة جديدة من %1؛ فالنتائج الأخرى كانت محتفَظًا بها من قبل.</numerusform>
+                <numerusform>استُوردت %n نتيجة جديدة من %1؛ فالنتائج الأخرى كانت محتفَظًا بها من قبل.</numerusform>
             </translation>
         </message>
     </context>
@@ -2337,7 +2337,7 @@ Do you want to replace it?</source>
         <name>Startup</name>
         <message>
             <source>Application is already running</source>
-            <translation>التطبيق قيد التشغيل من قبل</translation>
+            <translation>البرنامج قيد التشغيل بالفعل</translation>
         </message>
     </context>
     <context>
@@ -2422,7 +2422,7 @@ Do you want to replace it?</source>
         <name>UpdateReminder</name>
         <message>
             <source>There maybe an update to this software available<byte value="xd" />Do you want to check for an update?</source>
-            <translation>قد يتوفّر تحديث لهذا البرنامج</translation>
+            <translation>قد يتوفّر تحديث لهذا البرنامج.<byte value="xd" />هل تريد البحث عن تحديث؟</translation>
         </message>
     </context>
     <context>
@@ -2445,7 +2445,7 @@ Do you want to replace it?</source>
         </message>
         <message>
             <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-            <translation>فرصة عمل من المنزل. أنشئ مشروعك الخاص على الإنترنت واكسب المال عبر الإنترنت. احصل على هذا البرنامج بعلامة موقعك التجارية كاملة.</translation>
+            <translation>فرصة عمل من المنزل. أنشئ مشروعك الخاص على الإنترنت واكسب منه المال. احصل على هذا البرنامج بعلامة موقعك التجارية كاملة.</translation>
         </message>
     </context>
 </TS>

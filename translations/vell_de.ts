@@ -490,6 +490,13 @@
             <source>How Your Enneagram Result Was Worked Out</source>
             <translation>Wie Ihr Enneagramm-Ergebnis zustande kam</translation>
         </message>
+        <message numerus="yes">
+            <source>It shares the highest score, %1 of 6, with %n other type(s) (%2). When scores tie, the type with the higher number is shown, so it was chosen over %3, which would otherwise have come next.</source>
+            <translation>
+                <numerusform>Er teilt sich die höchste Punktzahl, %1 von 6, mit %n weiteren Typ (%2). Bei Gleichstand wird der Typ mit der höheren Nummer angezeigt; deshalb wurde er %3 vorgezogen, der sonst an nächster Stelle gestanden hätte.</numerusform>
+                <numerusform>Er teilt sich die höchste Punktzahl, %1 von 6, mit %n weiteren Typen (%2). Bei Gleichstand wird der Typ mit der höheren Nummer angezeigt; deshalb wurde er %3 vorgezogen, der sonst an nächster Stelle gestanden hätte.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>EnneagramIntroWindow</name>
@@ -1303,6 +1310,14 @@
             <source>This shows your will power and determination to reach your goal. It also shows the control you possess over yourself to overcome all obstacles.</source>
             <translation>Er zeigt Ihre Willenskraft und Ihre Entschlossenheit, Ihr Ziel zu erreichen, und auch die Selbstbeherrschung, mit der Sie alle Hindernisse überwinden.</translation>
         </message>
+        <message>
+            <source>Choose one of the following options that suits your handwriting the most.</source>
+            <translation>Wählen Sie die Option, die Ihrer Handschrift am ehesten entspricht.</translation>
+        </message>
+        <message>
+            <source>Choose one or more of the following options that suits your handwriting the most.</source>
+            <translation>Wählen Sie eine oder mehrere Optionen, die Ihrer Handschrift am ehesten entsprechen.</translation>
+        </message>
     </context>
     <context>
         <name>GraphologyComparison</name>
@@ -1351,6 +1366,13 @@
         <message>
             <source>How Your Handwriting Report Was Worked Out</source>
             <translation>Wie Ihr Handschriftbericht zustande kam</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n step(s) were answered with their first picture alone; they are marked “first option” below. If you picked it only to move on, its reading says little about your handwriting.</source>
+            <translation>
+                <numerusform>%n Schritt wurde nur mit seinem ersten Bild beantwortet; er ist unten mit „erste Option“ gekennzeichnet. Wenn Sie das erste Bild nur gewählt haben, um weiterzukommen, sagt seine Deutung wenig über Ihre Handschrift aus.</numerusform>
+                <numerusform>%n Schritte wurden nur mit ihrem ersten Bild beantwortet; sie sind unten mit „erste Option“ gekennzeichnet. Wenn Sie das erste Bild nur gewählt haben, um weiterzukommen, sagt seine Deutung wenig über Ihre Handschrift aus.</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -2398,7 +2420,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <name>UpdateReminder</name>
         <message>
             <source>There maybe an update to this software available<byte value="xd" />Do you want to check for an update?</source>
-            <translation>Möglicherweise ist ein Update für diese Software verfügbar</translation>
+            <translation>Möglicherweise ist ein Update für diese Software verfügbar.<byte value="xd" />Möchten Sie nach einem Update suchen?</translation>
         </message>
     </context>
     <context>

@@ -141,8 +141,8 @@
         <message numerus="yes">
             <source>%n color(s) changed place between the rankings. The wait is there so that the second ranking is made afresh rather than from memory; the further the colors moved, the more the two texts of a section may differ.</source>
             <translation>
-                <numerusform>%n color cambió de puesto entre una clasificación y otra. La espera sirve para que la segunda clasificación se haga de nuevo y no de memoria; cuanto más se mueven los colores, más pueden diferir los dos textos de una sección.</numerusform>
-                <numerusform>%n colores cambiaron de puesto entre una clasificación y otra. La espera sirve para que la segunda clasificación se haga de nuevo y no de memoria; cuanto más se mueven los colores, más pueden diferir los dos textos de una sección.</numerusform>
+                <numerusform>%n color cambió de puesto entre una clasificación y otra. La espera sirve para que la segunda clasificación se haga de nuevo y no de memoria; cuanto más se hayan movido los colores, más pueden diferir los dos textos de una sección.</numerusform>
+                <numerusform>%n colores cambiaron de puesto entre una clasificación y otra. La espera sirve para que la segunda clasificación se haga de nuevo y no de memoria; cuanto más se hayan movido los colores, más pueden diferir los dos textos de una sección.</numerusform>
             </translation>
         </message>
         <message>
@@ -282,7 +282,7 @@
         </message>
         <message>
             <source>Continue Color Quiz in</source>
-            <translation>El test de colores continúa en</translation>
+            <translation>El test continúa en</translation>
         </message>
         <message>
             <source>sec</source>
@@ -306,7 +306,7 @@
         </message>
         <message>
             <source>%1 seconds</source>
-            <translation>%1 segundos</translation>
+            <translation>%1 s</translation>
         </message>
     </context>
     <context>
@@ -343,7 +343,7 @@
         </message>
         <message>
             <source>The WING PERSONALITY is the personality type that is on either side of the generated personality and greatly influences the personality of the person.</source>
-            <translation>El ALA es el tipo de personalidad situado a uno u otro lado del tipo obtenido, y que influye mucho en la personalidad de la persona.</translation>
+            <translation>El ALA es el tipo de personalidad situado a uno u otro lado del tipo obtenido; influye mucho en la personalidad de la persona.</translation>
         </message>
         <message>
             <source>Questions-Answers</source>
@@ -576,7 +576,7 @@
         </message>
         <message>
             <source>S&amp;tart Again</source>
-            <translation>&amp;Empezar de nuevo</translation>
+            <translation>&amp;Repetir</translation>
         </message>
         <message>
             <source>&amp;Save</source>
@@ -634,7 +634,7 @@
         </message>
         <message>
             <source>Next &gt;&gt;</source>
-            <translation>Siguiente &gt;&gt;</translation>
+            <translation>Seguir &gt;&gt;</translation>
         </message>
     </context>
     <context>
@@ -1308,7 +1308,7 @@
         <name>GraphologyComparison</name>
         <message>
             <source>Every step has the same choices in both.</source>
-            <translation>Cada paso tiene las mismas elecciones en ambos.</translation>
+            <translation>Todos los pasos tienen las mismas elecciones en ambos resultados.</translation>
         </message>
         <message>
             <source>No longer: %1</source>
@@ -1519,7 +1519,7 @@
         </message>
         <message>
             <source>Keeping results</source>
-            <translation>Conservar resultados</translation>
+            <translation>Conservación de resultados</translation>
         </message>
         <message>
             <source>E&amp;xit</source>
@@ -1571,7 +1571,7 @@
         </message>
         <message>
             <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site's name &amp;  link here. See "Help" for details.    Click Here for more info on co-branding.</source>
-            <translation>Pon también tu marca en este programa para tu sitio web.  Aumenta la fidelidad y el tráfico de tu sitio. Pon aquí el nombre de tu sitio y  su enlace. Consulta la «Ayuda» para más detalles.    Haz clic aquí para saber más sobre la marca compartida.</translation>
+            <translation>Añade la marca de tu sitio web a este programa.  Aumenta la fidelidad y el tráfico de tu sitio. Pon aquí el nombre de tu sitio y  su enlace. Consulta la «Ayuda» para más detalles.    Haz clic aquí para saber más sobre la marca compartida.</translation>
         </message>
         <message>
             <source>Quit and lose your answers?</source>
@@ -1854,7 +1854,7 @@
         <name>ResultPage</name>
         <message>
             <source>Thanks for taking the Vell Free Color Test!! The displayed results tell you more about your personality and circumstances. This test is an accurate personality self-analysis tool. It makes you aware of your situations in life so that you can choose to take the right remedial measures.</source>
-            <translation>¡¡Gracias por hacer el Vell Free Color Test!! Los resultados que ves te dicen más sobre tu personalidad y tus circunstancias. Este test es una herramienta precisa de autoanálisis de la personalidad. Te hace consciente de tus situaciones en la vida para que puedas elegir las medidas adecuadas para remediarlas.</translation>
+            <translation>¡Gracias por hacer el Vell Free Color Test! Los resultados que ves te dicen más sobre tu personalidad y tus circunstancias. Este test es una herramienta precisa de autoanálisis de la personalidad. Te hace consciente de tus situaciones en la vida para que puedas elegir las medidas adecuadas para remediarlas.</translation>
         </message>
         <message>
             <source>&amp;Save</source>
@@ -1870,7 +1870,7 @@
         </message>
         <message>
             <source>&amp;Next</source>
-            <translation>&amp;Siguiente</translation>
+            <translation>&amp;Seguir</translation>
         </message>
         <message>
             <source>How was this &amp;worked out?</source>
@@ -2398,7 +2398,7 @@ Do you want to replace it?</source>
         <name>UpdateReminder</name>
         <message>
             <source>There maybe an update to this software available<byte value="xd" />Do you want to check for an update?</source>
-            <translation>Puede que haya una actualización disponible para este programa</translation>
+            <translation>Puede que haya una actualización disponible para este programa<byte value="xd" />¿Quieres comprobarlo?</translation>
         </message>
     </context>
     <context>

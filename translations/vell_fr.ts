@@ -112,11 +112,11 @@
         </message>
         <message>
             <source>first</source>
-            <translation>premier</translation>
+            <translation>premier :</translation>
         </message>
         <message>
             <source>second</source>
-            <translation>second</translation>
+            <translation>second :</translation>
         </message>
         <message>
             <source>Where each section comes from</source>
@@ -290,7 +290,7 @@
         </message>
         <message>
             <source>Both rankings done</source>
-            <translation>Les deux classements sont faits</translation>
+            <translation>Les deux classements sont terminés</translation>
         </message>
         <message>
             <source>Waiting before the second ranking</source>
@@ -2398,7 +2398,7 @@ Voulez-vous le remplacer ?</translation>
         <name>UpdateReminder</name>
         <message>
             <source>There maybe an update to this software available<byte value="xd" />Do you want to check for an update?</source>
-            <translation>Une mise à jour de ce logiciel est peut-être disponible</translation>
+            <translation>Une mise à jour de ce logiciel est peut-être disponible.<byte value="xd" />Voulez-vous rechercher une mise à jour ?</translation>
         </message>
     </context>
     <context>

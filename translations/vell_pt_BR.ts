@@ -104,7 +104,7 @@
         </message>
         <message>
             <source>Your two rankings</source>
-            <translation>As suas duas ordenações</translation>
+            <translation>Suas duas ordenações</translation>
         </message>
         <message>
             <source>Place %1:</source>
@@ -112,11 +112,11 @@
         </message>
         <message>
             <source>first</source>
-            <translation>primeira</translation>
+            <translation>na primeira,</translation>
         </message>
         <message>
             <source>second</source>
-            <translation>segunda</translation>
+            <translation>na segunda,</translation>
         </message>
         <message>
             <source>Where each section comes from</source>
@@ -207,7 +207,7 @@
         </message>
         <message>
             <source>Save Your Color Test Result</source>
-            <translation>Salvar o seu resultado do Teste das Cores</translation>
+            <translation>Salvar seu resultado do Teste das Cores</translation>
         </message>
         <message>
             <source>Rich Text Format | *.rtf</source>
@@ -222,7 +222,7 @@
         </message>
         <message>
             <source>After waiting for 60 seconds please select the colors again without trying to remember your previous choices. Choose again from the most preferred to the least preferred colors.</source>
-            <translation>Depois de esperar 60 segundos, escolha as cores de novo, sem tentar se lembrar das suas escolhas anteriores. Escolha outra vez da cor que você mais prefere à que menos prefere.</translation>
+            <translation>Depois de esperar 60 segundos, escolha as cores de novo, sem tentar se lembrar das suas escolhas anteriores. Escolha outra vez da cor de que você mais gosta à de que menos gosta.</translation>
         </message>
         <message>
             <source>Continue</source>
@@ -290,7 +290,7 @@
         </message>
         <message>
             <source>Both rankings done</source>
-            <translation>As duas ordenações estão feitas</translation>
+            <translation>As duas ordenações estão prontas</translation>
         </message>
         <message>
             <source>Waiting before the second ranking</source>
@@ -351,11 +351,11 @@
         </message>
         <message>
             <source>Your Vudidorovov Type is %1</source>
-            <translation>O seu tipo Vudidorovov é %1</translation>
+            <translation>Seu tipo Vudidorovov: %1</translation>
         </message>
         <message>
             <source>Your Wing is %1</source>
-            <translation>A sua asa é %1</translation>
+            <translation>Sua asa: %1</translation>
         </message>
         <message>
             <source>Vudidorovov Type: </source>
@@ -382,7 +382,7 @@
         </message>
         <message>
             <source>Your type stayed %1; its wing changed from %2 to %3.</source>
-            <translation>O seu tipo continuou sendo %1; a asa mudou de %2 para %3.</translation>
+            <translation>O seu tipo continuou sendo %1; a asa, antes %2, agora é %3.</translation>
         </message>
         <message>
             <source>Nothing changed: your type, its wing and all nine scores are as before.</source>
@@ -434,6 +434,13 @@
             <source>It scored highest, %1 of 6. The next best was %2 with %3: %4 point(s) behind.</source>
             <translation>Foi o tipo com a maior pontuação, %1 de 6. O segundo foi o %2, com %3: %4 ponto(s) atrás.</translation>
         </message>
+        <message numerus="yes">
+            <source>It shares the highest score, %1 of 6, with %n other type(s) (%2). When scores tie, the type with the higher number is shown, so it was chosen over %3, which would otherwise have come next.</source>
+            <translation>
+                <numerusform>Divide a maior pontuação, %1 de 6, com %n outro tipo (%2). Em caso de empate, mostra-se o tipo de número mais alto; por isso ele foi escolhido em vez do %3, que de outra forma viria em seguida.</numerusform>
+                <numerusform>Divide a maior pontuação, %1 de 6, com %n outros tipos (%2). Em caso de empate, mostra-se o tipo de número mais alto; por isso ele foi escolhido em vez do %3, que de outra forma viria em seguida.</numerusform>
+            </translation>
+        </message>
         <message>
             <source>A tie means your answers lean no more to one of these types than to the others: reading the descriptions of all of them may tell you more than the one shown.</source>
             <translation>Um empate significa que as suas respostas não pendem mais para um desses tipos do que para os outros: ler as descrições de todos eles pode dizer mais a você do que a descrição mostrada.</translation>
@@ -452,7 +459,7 @@
         </message>
         <message>
             <source>%1 scored %2 more, so it is the wing.</source>
-            <translation>O %1 teve %2 a mais, por isso é a asa.</translation>
+            <translation>Com %2 a mais, o %1 é a asa.</translation>
         </message>
         <message>
             <source>How your enneagram result was worked out</source>
@@ -464,7 +471,7 @@
         </message>
         <message>
             <source>Your nine scores</source>
-            <translation>As suas nove pontuações</translation>
+            <translation>Suas nove pontuações</translation>
         </message>
         <message>
             <source>Type %1, %2: %3 of 6 (%4%)</source>
@@ -503,11 +510,11 @@
         </message>
         <message>
             <source>Vell Enneagram Software is a wonderful and meaningful software that helps people understand their personality type and analyze their nature. It generates your more dominant personality thus helping you in your dealings and profession. It helps people understand their relations with others thus developing much stronger bonds between people. Vell Enneagram Software uses the 9 distinct personality types and shows how these types react and behave in happy and stressful situations.</source>
-            <translation>O Vell Enneagram Software é um programa excelente e significativo que ajuda as pessoas a entender o seu tipo de personalidade e a analisar a sua natureza. Ele revela a sua personalidade mais dominante, ajudando você nas suas relações e na sua profissão. Ele ajuda as pessoas a entender as suas relações com os outros, criando laços muito mais fortes entre elas. O Vell Enneagram Software usa os 9 tipos de personalidade distintos e mostra como esses tipos reagem e se comportam em situações felizes e estressantes.</translation>
+            <translation>O Vell Enneagram Software é um programa excelente e enriquecedor que ajuda as pessoas a entender o seu tipo de personalidade e a analisar a sua natureza. Ele revela a sua personalidade dominante, ajudando você nas suas relações e na sua profissão. Ele ajuda as pessoas a entender as suas relações com os outros, criando laços muito mais fortes entre elas. O Vell Enneagram Software usa os 9 tipos de personalidade distintos e mostra como esses tipos reagem e se comportam em situações felizes e estressantes.</translation>
         </message>
         <message>
             <source>There are 54 Questions which need to be answered to recognize your personality type.</source>
-            <translation>Há 54 perguntas a responder para reconhecer o seu tipo de personalidade.</translation>
+            <translation>Há 54 perguntas a responder para identificar o seu tipo de personalidade.</translation>
         </message>
         <message>
             <source>Test Yourself Now</source>
@@ -557,7 +564,7 @@
         </message>
         <message>
             <source>Save Your Enneagram Result ....</source>
-            <translation>Salvar o seu resultado do eneagrama ....</translation>
+            <translation>Salvar seu resultado do eneagrama ....</translation>
         </message>
         <message>
             <source>Rich Text Format | *.rtf </source>
@@ -1053,7 +1060,7 @@
         </message>
         <message>
             <source>The Lower Case "E"</source>
-            <translation>O "e" minúsculo</translation>
+            <translation>O “e” minúsculo</translation>
         </message>
         <message>
             <source>The Lower Case E</source>
@@ -1077,11 +1084,11 @@
         </message>
         <message>
             <source>Greek "E"</source>
-            <translation>"e" grego</translation>
+            <translation>“e” grego</translation>
         </message>
         <message>
             <source>The Lower Case "M"</source>
-            <translation>O "m" minúsculo</translation>
+            <translation>O “m” minúsculo</translation>
         </message>
         <message>
             <source>The Lower Case M</source>
@@ -1113,7 +1120,7 @@
         </message>
         <message>
             <source>The Lower Case 'o'</source>
-            <translation>O "o" minúsculo</translation>
+            <translation>O “o” minúsculo</translation>
         </message>
         <message>
             <source>The Lower Case o</source>
@@ -1137,7 +1144,7 @@
         </message>
         <message>
             <source>Stems of Lower Case 'd'</source>
-            <translation>Hastes do "d" minúsculo</translation>
+            <translation>Hastes do “d” minúsculo</translation>
         </message>
         <message>
             <source>Stems of Lower Case d</source>
@@ -1161,7 +1168,7 @@
         </message>
         <message>
             <source>The Lower Case 'g' and 'y'</source>
-            <translation>O "g" e o "y" minúsculos</translation>
+            <translation>O “g” e o “y” minúsculos</translation>
         </message>
         <message>
             <source>The Lower Case g and y</source>
@@ -1209,7 +1216,7 @@
         </message>
         <message>
             <source>The Capital Letter "I"</source>
-            <translation>O "I" maiúsculo</translation>
+            <translation>O “I” maiúsculo</translation>
         </message>
         <message>
             <source>The Capital Letter I</source>
@@ -1303,6 +1310,14 @@
             <source>This shows your will power and determination to reach your goal. It also shows the control you possess over yourself to overcome all obstacles.</source>
             <translation>Mostra a sua força de vontade e a sua determinação para alcançar o seu objetivo. Mostra também o controle que você tem sobre si mesmo para superar todos os obstáculos.</translation>
         </message>
+        <message>
+            <source>Choose one of the following options that suits your handwriting the most.</source>
+            <translation>Escolha a opção que mais se parece com a sua caligrafia.</translation>
+        </message>
+        <message>
+            <source>Choose one or more of the following options that suits your handwriting the most.</source>
+            <translation>Escolha uma ou mais opções que se pareçam com a sua caligrafia.</translation>
+        </message>
     </context>
     <context>
         <name>GraphologyComparison</name>
@@ -1339,6 +1354,13 @@
         <message>
             <source>At each of the 21 steps you picked the pictures that look like your handwriting. Each picture you picked brings one fixed reading into the report, in the order of the steps; nothing else, not your name either, is used.</source>
             <translation>Em cada uma das 21 etapas, você escolheu as imagens que se parecem com a sua caligrafia. Cada imagem escolhida traz uma interpretação fixa para o relatório, na ordem das etapas; nada mais é usado, nem mesmo o seu nome.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n step(s) were answered with their first picture alone; they are marked “first option” below. If you picked it only to move on, its reading says little about your handwriting.</source>
+            <translation>
+                <numerusform>%n etapa foi respondida só com a primeira imagem; ela está marcada como “primeira opção” abaixo. Se você escolheu essa imagem só para avançar, a interpretação dela diz pouco sobre a sua caligrafia.</numerusform>
+                <numerusform>%n etapas foram respondidas só com a primeira imagem; elas estão marcadas como “primeira opção” abaixo. Se você escolheu essa imagem só para avançar, a interpretação dela diz pouco sobre a sua caligrafia.</numerusform>
+            </translation>
         </message>
         <message>
             <source>Step %1: %2</source>
@@ -1423,7 +1445,7 @@
         </message>
         <message>
             <source>Analyze My Hand Writing Once Again</source>
-            <translation>Analisar a minha caligrafia de novo</translation>
+            <translation>Analisar minha caligrafia de novo</translation>
         </message>
     </context>
     <context>
@@ -1461,15 +1483,15 @@
         </message>
         <message>
             <source>This result is kept</source>
-            <translation>Este resultado está guardado</translation>
+            <translation>Resultado guardado</translation>
         </message>
         <message>
             <source>This result waits to be kept</source>
-            <translation>Este resultado será guardado</translation>
+            <translation>Resultado a guardar</translation>
         </message>
         <message>
             <source>This result isn't kept</source>
-            <translation>Este resultado não está guardado</translation>
+            <translation>Resultado não guardado</translation>
         </message>
         <message>
             <source>This result is kept on this computer.</source>
@@ -1571,7 +1593,7 @@
         </message>
         <message>
             <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site's name &amp;  link here. See "Help" for details.    Click Here for more info on co-branding.</source>
-            <translation>Coloque a marca do seu site neste programa.  Aumente a fidelidade e o tráfego do seu site. Coloque aqui o nome e o link do seu site. Veja "Ajuda" para saber mais.    Clique aqui para saber mais sobre o co-branding.</translation>
+            <translation>Coloque a marca do seu site neste programa.  Aumente a fidelidade e o tráfego do seu site. Coloque aqui o nome e o link do seu site. Veja “Ajuda” para saber mais.    Clique aqui para saber mais sobre o co-branding.</translation>
         </message>
         <message>
             <source>Quit and lose your answers?</source>
@@ -2254,7 +2276,7 @@ Excluí-las também? Não será possível recuperá-las.</translation>
         </message>
         <message>
             <source>Export Your Results</source>
-            <translation>Exportar os seus resultados</translation>
+            <translation>Exportar seus resultados</translation>
         </message>
         <message>
             <source>Your results could not be exported to %1: %2</source>
@@ -2360,7 +2382,7 @@ Deseja substituí-lo?</translation>
         </message>
         <message>
             <source>Analyze My Hand Writing</source>
-            <translation>Analisar a minha caligrafia</translation>
+            <translation>Analisar minha caligrafia</translation>
         </message>
         <message>
             <source>Please Enter Your First Name</source>
@@ -2398,7 +2420,7 @@ Deseja substituí-lo?</translation>
         <name>UpdateReminder</name>
         <message>
             <source>There maybe an update to this software available<byte value="xd" />Do you want to check for an update?</source>
-            <translation>Talvez haja uma atualização disponível para este software</translation>
+            <translation>Pode haver uma atualização disponível para este software.<byte value="xd" />Deseja procurar uma atualização?</translation>
         </message>
     </context>
     <context>

@@ -42,7 +42,7 @@
         <name>ColorComparison</name>
         <message>
             <source>No pair key changed: both results read the same.</source>
-            <translation>Ни один парный ключ не изменился: оба результата читаются одинаково.</translation>
+            <translation>Ни один парный ключ не изменился: тексты обоих результатов одинаковы.</translation>
         </message>
         <message>
             <source>Pair keys that changed:</source>
@@ -58,7 +58,7 @@
         </message>
         <message>
             <source>%1: %2 became %3</source>
-            <translation>%1: %2 стало %3</translation>
+            <translation>%1: было %2, стало %3</translation>
         </message>
         <message>
             <source>Before:</source>
@@ -112,11 +112,11 @@
         </message>
         <message>
             <source>first</source>
-            <translation>первый</translation>
+            <translation>первый порядок:</translation>
         </message>
         <message>
             <source>second</source>
-            <translation>второй</translation>
+            <translation>второй порядок:</translation>
         </message>
         <message>
             <source>Where each section comes from</source>
@@ -309,7 +309,7 @@
         </message>
         <message>
             <source>%1 seconds</source>
-            <translation>%1 с</translation>
+            <translation>Осталось секунд: %1</translation>
         </message>
     </context>
     <context>
@@ -545,7 +545,7 @@
         </message>
         <message>
             <source>Compare Enneagram Results</source>
-            <translation>Сравнить результаты эннеаграммы</translation>
+            <translation>Сравнить результаты теста эннеаграммы</translation>
         </message>
     </context>
     <context>
@@ -1326,7 +1326,7 @@
         <name>GraphologyComparisonView</name>
         <message>
             <source>From %1 to %2</source>
-            <translation>С %1 на %2</translation>
+            <translation>С %1 по %2</translation>
         </message>
         <message>
             <source>What changed</source>
@@ -1392,7 +1392,7 @@
         </message>
         <message>
             <source>Compare Graphology Results</source>
-            <translation>Сравнить результаты графологии</translation>
+            <translation>Сравнить результаты графологического теста</translation>
         </message>
     </context>
     <context>
@@ -1414,7 +1414,7 @@
         </message>
         <message>
             <source>Graphology result</source>
-            <translation>Результат графологии</translation>
+            <translation>Результат графологического теста</translation>
         </message>
         <message>
             <source>How was this &amp;worked out?</source>
@@ -1426,7 +1426,7 @@
         </message>
         <message>
             <source>Analyze My Hand Writing Once Again</source>
-            <translation>Проанализировать мой почерк ещё раз</translation>
+            <translation>Проанализировать почерк ещё раз</translation>
         </message>
     </context>
     <context>
@@ -1449,7 +1449,7 @@
         </message>
         <message>
             <source>Please Select Option(s)</source>
-            <translation>Выберите вариант(ы)</translation>
+            <translation>Выберите один или несколько вариантов</translation>
         </message>
         <message>
             <source>Rich Text Format | *.rtf </source>
@@ -1507,7 +1507,7 @@
         </message>
         <message>
             <source>Continue where you left off (%1)</source>
-            <translation>Продолжить с того места, где вы остановились (%1)</translation>
+            <translation>Продолжить с того же места (%1)</translation>
         </message>
         <message>
             <source>Start afresh</source>
@@ -1518,7 +1518,7 @@
         <name>MainWindow</name>
         <message>
             <source>This is Vell Forum's first comprehensive personality test. Knowing your personality helps you become a better person and perform better in life. These psychological tests should only be used as a guideline and not taken as the ultimate solution.</source>
-            <translation>Это первый комплексный личностный тест Vell Forum. Знание своей личности помогает стать лучше и добиваться большего в жизни. Эти психологические тесты следует использовать лишь как ориентир, а не как окончательное решение.</translation>
+            <translation>Это первый комплексный личностный тест Vell Forum. Знание своей личности помогает стать лучше и добиваться большего в жизни. Эти психологические тесты следует использовать лишь как ориентир, а не как истину в последней инстанции.</translation>
         </message>
         <message>
             <source>Keeping results</source>
@@ -1574,7 +1574,7 @@
         </message>
         <message>
             <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site's name &amp;  link here. See "Help" for details.    Click Here for more info on co-branding.</source>
-            <translation>Выпустите эту программу под брендом своего сайта. Повысьте лояльность и посещаемость своего сайта. Разместите здесь название своего сайта и ссылку на него. Подробности — в разделе «Справка».    Нажмите здесь, чтобы узнать больше о совместном брендировании.</translation>
+            <translation>Выпустите эту программу под брендом своего сайта — это повысит лояльность посетителей и посещаемость. Разместите здесь название сайта и ссылку на него. Подробности — в разделе «Справка».    Нажмите здесь, чтобы узнать больше о совместном брендировании.</translation>
         </message>
         <message>
             <source>Quit and lose your answers?</source>
@@ -1967,11 +1967,11 @@
         <name>ResultStore</name>
         <message>
             <source>Your results cannot be kept in %1: %2 It is left as it is; nothing is kept until it is moved away.</source>
-            <translation>Ваши результаты нельзя сохранить в %1: %2 Файл оставлен как есть; ничего не будет сохраняться, пока его не уберут.</translation>
+            <translation>Ваши результаты нельзя сохранить в %1: %2 Ничего не изменено; пока это не уберут, результаты сохраняться не будут.</translation>
         </message>
         <message>
             <source>Your results cannot be kept in %1: beside it, %2 is in the way. %3 It is left as it is; nothing is kept until it is moved away.</source>
-            <translation>Ваши результаты нельзя сохранить в %1: рядом мешает %2. %3 Файл оставлен как есть; ничего не будет сохраняться, пока его не уберут.</translation>
+            <translation>Ваши результаты нельзя сохранить в %1: рядом мешает %2. %3 Ничего не изменено; пока это не уберут, результаты сохраняться не будут.</translation>
         </message>
         <message>
             <source>Creating the folder of</source>
@@ -1979,7 +1979,7 @@
         </message>
         <message>
             <source>The folder cannot be made.</source>
-            <translation>Не удаётся создать папку.</translation>
+            <translation>папку создать невозможно</translation>
         </message>
         <message>
             <source>Creating</source>
@@ -2126,7 +2126,7 @@
         </message>
         <message>
             <source>It is not a JSON file (%1 at byte %2).</source>
-            <translation>Это не файл JSON (%1 в байте %2).</translation>
+            <translation>Это не файл JSON (%1, байт %2).</translation>
         </message>
         <message>
             <source>It is not a file of exported results of this program.</source>
@@ -2366,7 +2366,7 @@ Do you want to replace it?</source>
         </message>
         <message>
             <source>Analyze My Hand Writing</source>
-            <translation>Проанализировать мой почерк</translation>
+            <translation>Проанализировать почерк</translation>
         </message>
         <message>
             <source>Please Enter Your First Name</source>
@@ -2404,14 +2404,14 @@ Do you want to replace it?</source>
         <name>UpdateReminder</name>
         <message>
             <source>There maybe an update to this software available<byte value="xd" />Do you want to check for an update?</source>
-            <translation>Возможно, для этой программы доступно обновление</translation>
+            <translation>Возможно, для этой программы доступно обновление.<byte value="xd" />Проверить наличие обновлений?</translation>
         </message>
     </context>
     <context>
         <name>WebPages</name>
         <message>
             <source>Vell Forum, the most popular personality discussion forum online</source>
-            <translation>Vell Forum — самый популярный форум онлайн для обсуждения личности</translation>
+            <translation>Vell Forum — самый популярный в интернете форум о психологии личности</translation>
         </message>
         <message>
             <source>%1. Visit %2 Now</source>

@@ -210,6 +210,10 @@
             <source>Rich Text Format | *.rtf</source>
             <translation>RTF 富文本格式 | *.rtf</translation>
         </message>
+        <message>
+            <source>Vell Color Test report</source>
+            <translation>Vell Color Test 报告</translation>
+        </message>
     </context>
     <context>
         <name>ColorTestWindow</name>
@@ -279,7 +283,7 @@
         </message>
         <message>
             <source>Continue Color Quiz in</source>
-            <translation>色彩测试继续倒计时</translation>
+            <translation>距继续色彩测试还有</translation>
         </message>
         <message>
             <source>sec</source>
@@ -310,7 +314,15 @@
         <name>ComparisonBar</name>
         <message>
             <source>Type %1, %2: %3%</source>
-            <translation>类型 %1，%2：%3%</translation>
+            <translation>%1 号%2：%3%</translation>
+        </message>
+        <message>
+            <source>%1, %2: %3 percent</source>
+            <translation>%1，%2：百分之 %3</translation>
+        </message>
+        <message>
+            <source>%1%</source>
+            <translation>%1%</translation>
         </message>
     </context>
     <context>
@@ -371,15 +383,15 @@
         <name>EnneagramComparison</name>
         <message>
             <source>%1 (%2)</source>
-            <translation>%1（%2）</translation>
+            <translation>%1 号%2</translation>
         </message>
         <message>
             <source>Your type changed from %1 to %2.</source>
-            <translation>你的类型从%1变为%2。</translation>
+            <translation>你的类型从 %1 变为 %2。</translation>
         </message>
         <message>
             <source>Your type stayed %1; its wing changed from %2 to %3.</source>
-            <translation>你的类型仍是%1；侧翼从%2变为%3。</translation>
+            <translation>你的类型仍是 %1；侧翼从%2变为%3。</translation>
         </message>
         <message>
             <source>Nothing changed: your type, its wing and all nine scores are as before.</source>
@@ -387,25 +399,37 @@
         </message>
         <message>
             <source>Your type and its wing stayed the same; the score of type %1 moved most, from %2% to %3%.</source>
-            <translation>你的类型和侧翼都没有变；变化最大的是类型 %1 的得分，从 %2% 变为 %3%。</translation>
+            <translation>你的类型和侧翼都没有变；变化最大的是 %1 号类型的得分，从 %2% 变为 %3%。</translation>
         </message>
     </context>
     <context>
         <name>EnneagramComparisonView</name>
         <message>
             <source>%1: type %2 (%3), wing %4</source>
-            <translation>%1：类型 %2（%3），侧翼 %4</translation>
+            <translation>%1：%2 号%3，侧翼为%4</translation>
         </message>
         <message>
             <source>Scores of both results, type by type</source>
             <translation>两次结果的各类型得分</translation>
+        </message>
+        <message>
+            <source>Earlier: %1</source>
+            <translation>之前：%1</translation>
+        </message>
+        <message>
+            <source>Later: %1</source>
+            <translation>之后：%1</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <translation>%1 号%2</translation>
         </message>
     </context>
     <context>
         <name>EnneagramExplanation</name>
         <message>
             <source>type %1, %2</source>
-            <translation>类型 %1，%2</translation>
+            <translation>%1 号%2</translation>
         </message>
         <message>
             <source>1 point</source>
@@ -425,11 +449,11 @@
         </message>
         <message>
             <source>Why %1</source>
-            <translation>为什么是%1</translation>
+            <translation>为什么是 %1</translation>
         </message>
         <message>
             <source>It scored highest, %1 of 6. The next best was %2 with %3: %4 point(s) behind.</source>
-            <translation>它得分最高，6 分中得了 %1 分。其次是%2，得 %3 分，落后 %4 分。</translation>
+            <translation>它得分最高，6 分中得了 %1 分。其次是 %2，得 %3 分，落后 %4 分。</translation>
         </message>
         <message>
             <source>A tie means your answers lean no more to one of these types than to the others: reading the descriptions of all of them may tell you more than the one shown.</source>
@@ -441,7 +465,7 @@
         </message>
         <message>
             <source>The wing is the neighbour of your type on the circle of nine that scored higher. Your type's neighbours are %1, with %2, and %3, with %4.</source>
-            <translation>侧翼是九型圆环上与你的类型相邻、得分较高的那一个类型。你的类型的两个相邻类型是%1（%2 分）和%3（%4 分）。</translation>
+            <translation>侧翼是九型圆环上与你的类型相邻、得分较高的那一个类型。你的类型的两个相邻类型是 %1（%2 分）和 %3（%4 分）。</translation>
         </message>
         <message>
             <source>They scored the same, so neither leans more: the wing is balanced between them.</source>
@@ -449,7 +473,7 @@
         </message>
         <message>
             <source>%1 scored %2 more, so it is the wing.</source>
-            <translation>%1多得了 %2 分，所以它是侧翼。</translation>
+            <translation>%1 多得了 %2 分，所以它是侧翼。</translation>
         </message>
         <message>
             <source>How your enneagram result was worked out</source>
@@ -465,27 +489,33 @@
         </message>
         <message>
             <source>Type %1, %2: %3 of 6 (%4%)</source>
-            <translation>类型 %1，%2：%3 分（满分 6 分，%4%）</translation>
+            <translation>%1 号%2：%3 分（满分 6 分，%4%）</translation>
         </message>
         <message>
             <source>The six questions of %1</source>
-            <translation>%1的六道题</translation>
+            <translation>%1 的六道题</translation>
         </message>
         <message>
             <source>You answered %1, which fits this type: %2.</source>
-            <translation>你回答“%1”，符合这一类型：%2。</translation>
+            <translation>你回答%1，符合这一类型：%2。</translation>
         </message>
         <message>
             <source>You answered %1: %2.</source>
-            <translation>你回答“%1”：%2。</translation>
+            <translation>你回答%1：%2。</translation>
         </message>
         <message>
             <source>You answered %1; %2 fits this type: %3.</source>
-            <translation>你回答“%1”；符合这一类型的是“%2”：%3。</translation>
+            <translation>你回答%1；符合这一类型的是%2：%3。</translation>
         </message>
         <message>
             <source>How Your Enneagram Result Was Worked Out</source>
             <translation>你的九型人格结果是怎样得出的</translation>
+        </message>
+        <message numerus="yes">
+            <source>It shares the highest score, %1 of 6, with %n other type(s) (%2). When scores tie, the type with the higher number is shown, so it was chosen over %3, which would otherwise have come next.</source>
+            <translation>
+                <numerusform>它与另外 %n 个类型（%2）并列最高分，6 分中得了 %1 分。得分相同时，显示编号较大的类型，所以选的是它，而不是原本排在其后的 %3。</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -523,7 +553,7 @@
         <name>EnneagramKeeping</name>
         <message>
             <source>Type %1, %2; wing: %3</source>
-            <translation>类型 %1，%2；侧翼：%3</translation>
+            <translation>%1 号%2；侧翼：%3</translation>
         </message>
         <message>
             <source>it does not hold %1 answers (yes, no or may be) to the %1 questions, each question once</source>
@@ -559,6 +589,10 @@
         <message>
             <source>Rich Text Format | *.rtf </source>
             <translation>RTF 富文本格式 | *.rtf </translation>
+        </message>
+        <message>
+            <source>Vell Enneagram report</source>
+            <translation>Vell Enneagram 报告</translation>
         </message>
     </context>
     <context>
@@ -710,11 +744,11 @@
         </message>
         <message>
             <source>Size of the Writing</source>
-            <translation>字的大小</translation>
+            <translation>字迹大小</translation>
         </message>
         <message>
             <source>The size of your writing indicates the projection of your self-importance. It is a measure of self-esteem.</source>
-            <translation>字的大小反映你对自身重要性的投射，是衡量自尊的尺度。</translation>
+            <translation>字迹的大小反映你对自身重要性的投射，是衡量自尊的尺度。</translation>
         </message>
         <message>
             <source>Tall</source>
@@ -766,11 +800,11 @@
         </message>
         <message>
             <source>Word Spacing</source>
-            <translation>字距</translation>
+            <translation>词距</translation>
         </message>
         <message>
             <source>Spacing between words shows how much you relate to your immediate world.</source>
-            <translation>字与字之间的间距显示你与身边世界的联系有多紧密。</translation>
+            <translation>词与词之间的间距显示你与身边世界的联系有多紧密。</translation>
         </message>
         <message>
             <source>Even Spaces</source>
@@ -794,7 +828,7 @@
         </message>
         <message>
             <source>Letter Spacing</source>
-            <translation>笔画间距</translation>
+            <translation>字母间距</translation>
         </message>
         <message>
             <source>The spacing between letters shows how much you rely on other people's cooperation or your own intuition.</source>
@@ -1300,6 +1334,14 @@
             <source>This shows your will power and determination to reach your goal. It also shows the control you possess over yourself to overcome all obstacles.</source>
             <translation>这显示你实现目标的意志力和决心，也显示你为克服一切障碍而对自己具有的控制力。</translation>
         </message>
+        <message>
+            <source>Choose one of the following options that suits your handwriting the most.</source>
+            <translation>请从下列选项中选出最符合你笔迹的一项。</translation>
+        </message>
+        <message>
+            <source>Choose one or more of the following options that suits your handwriting the most.</source>
+            <translation>请从下列选项中选出最符合你笔迹的一项或多项。</translation>
+        </message>
     </context>
     <context>
         <name>GraphologyComparison</name>
@@ -1348,6 +1390,12 @@
         <message>
             <source>How Your Handwriting Report Was Worked Out</source>
             <translation>你的笔迹报告是怎样得出的</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n step(s) were answered with their first picture alone; they are marked “first option” below. If you picked it only to move on, its reading says little about your handwriting.</source>
+            <translation>
+                <numerusform>有 %n 个步骤只选了第一张图片，下面用“第一个选项”标出。如果你选它只是为了继续往下走，它的解读就很难说明你的笔迹。</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1399,6 +1447,10 @@
             <source>Rich Text Format | *.rtf </source>
             <translation>RTF 富文本格式 | *.rtf </translation>
         </message>
+        <message>
+            <source>Vell Graphology report</source>
+            <translation>Vell Graphology 报告</translation>
+        </message>
     </context>
     <context>
         <name>GraphologyResultPage</name>
@@ -1443,11 +1495,15 @@
         </message>
         <message>
             <source>Please Select Option(s)</source>
-            <translation>请选择选项（可多选）</translation>
+            <translation>请至少选择一个选项</translation>
         </message>
         <message>
             <source>Rich Text Format | *.rtf </source>
             <translation>RTF 富文本格式 | *.rtf </translation>
+        </message>
+        <message>
+            <source>Vell Graphology report</source>
+            <translation>Vell Graphology 报告</translation>
         </message>
     </context>
     <context>
@@ -1493,7 +1549,7 @@
         </message>
         <message>
             <source>What was kept of your unfinished %1 does not fit the test, so it cannot be continued. It is set aside in %2, and the test starts afresh.</source>
-            <translation>你未完成的%1所留存的内容与测试不符，因此无法继续。它已另存到 %2，测试将重新开始。</translation>
+            <translation>你上次未完成的测试（%1）留存下来的内容与该测试不符，因此无法继续。这些内容已另存到 %2，测试将重新开始。</translation>
         </message>
         <message>
             <source>You left this test unfinished last time.</source>
@@ -1633,6 +1689,22 @@
             <source>Make Money &amp;Online</source>
             <translation>在线赚钱(&amp;O)</translation>
         </message>
+        <message>
+            <source>&amp;Start a Test</source>
+            <translation>开始测试(&amp;S)</translation>
+        </message>
+        <message>
+            <source>&amp;Color</source>
+            <translation>色彩(&amp;C)</translation>
+        </message>
+        <message>
+            <source>&amp;Enneagram</source>
+            <translation>九型人格(&amp;E)</translation>
+        </message>
+        <message>
+            <source>&amp;Graphology</source>
+            <translation>笔迹分析(&amp;G)</translation>
+        </message>
     </context>
     <context>
         <name>Palette</name>
@@ -1711,6 +1783,18 @@
             <source>&amp;Next &gt;&gt;</source>
             <translation>下一题(&amp;N) &gt;&gt;</translation>
         </message>
+        <message>
+            <source>Alt+B</source>
+            <translation>Alt+B</translation>
+        </message>
+        <message>
+            <source>Enter or Alt+N</source>
+            <translation>Enter 或 Alt+N</translation>
+        </message>
+        <message>
+            <source>All %1 answered — press Next to see your result</source>
+            <translation>%1 道题已全部答完——点击“下一题”查看你的结果</translation>
+        </message>
     </context>
     <context>
         <name>RegularFile</name>
@@ -1768,6 +1852,10 @@
             <source>The report could not be printed now, because another report is still being printed.</source>
             <translation>现在无法打印报告，因为另一份报告还在打印中。</translation>
         </message>
+        <message>
+            <source>Sent to printer %1</source>
+            <translation>已发送到打印机 %1</translation>
+        </message>
     </context>
     <context>
         <name>ReportView</name>
@@ -1819,6 +1907,10 @@
         <message>
             <source>&amp;Print</source>
             <translation>打印(&amp;P)</translation>
+        </message>
+        <message>
+            <source>Saved to %1</source>
+            <translation>已保存到 %1</translation>
         </message>
     </context>
     <context>
@@ -1961,11 +2053,11 @@
         <name>ResultStore</name>
         <message>
             <source>Your results cannot be kept in %1: %2 It is left as it is; nothing is kept until it is moved away.</source>
-            <translation>你的结果无法留存在 %1 中：%2 它保持原样不变；在它被移走之前，不会留存任何结果。</translation>
+            <translation>你的结果无法留存在 %1 中：%2 它保持原样；在它被移走之前，不会留存任何结果。</translation>
         </message>
         <message>
             <source>Your results cannot be kept in %1: beside it, %2 is in the way. %3 It is left as it is; nothing is kept until it is moved away.</source>
-            <translation>你的结果无法留存在 %1 中：它旁边的 %2 挡住了去路。%3 它保持原样不变；在它被移走之前，不会留存任何结果。</translation>
+            <translation>你的结果无法留存在 %1 中：旁边的 %2 占用了所需的位置。%3 它保持原样；在它被移走之前，不会留存任何结果。</translation>
         </message>
         <message>
             <source>Creating the folder of</source>
@@ -2273,6 +2365,14 @@ Delete them as well? They cannot be brought back.</source>
                 <numerusform>已从 %1 导入 %n 个新结果；其余的结果之前已经留存。</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Compare the two selected results</source>
+            <translation>比较所选的两个结果</translation>
+        </message>
+        <message>
+            <source>Select two results of the same test to compare</source>
+            <translation>选择同一测试的两个结果即可比较</translation>
+        </message>
     </context>
     <context>
         <name>SaveDialog</name>
@@ -2392,7 +2492,7 @@ Do you want to replace it?</source>
         <name>UpdateReminder</name>
         <message>
             <source>There maybe an update to this software available<byte value="xd" />Do you want to check for an update?</source>
-            <translation>这个软件可能有可用的更新</translation>
+            <translation>这个软件可能有可用的更新。<byte value="xd" />要检查更新吗？</translation>
         </message>
     </context>
     <context>

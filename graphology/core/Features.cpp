@@ -235,11 +235,12 @@ int optionCount(int feature)
 
 QString instruction(int feature)
 {
-    return at(feature).choice == Choice::One
-        ? tr(QT_TRANSLATE_NOOP(
-            "Features", "Choose one of the following options that suits your handwriting the most."))
-        : tr(QT_TRANSLATE_NOOP(
-            "Features", "Choose one or more of the following options that suits your handwriting the most."));
+    // Marked apart from the call: the text collector does not look inside tr().
+    static const char* const one = QT_TRANSLATE_NOOP(
+        "Features", "Choose one of the following options that suits your handwriting the most.");
+    static const char* const several = QT_TRANSLATE_NOOP(
+        "Features", "Choose one or more of the following options that suits your handwriting the most.");
+    return tr(at(feature).choice == Choice::One ? one : several);
 }
 
 QString optionControlName(int feature)

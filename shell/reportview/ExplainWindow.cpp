@@ -12,7 +12,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShortcut>
 
 ExplainWindow::ExplainWindow(Shell& shell)
     : ReportWindow(
@@ -28,11 +27,8 @@ ExplainWindow::ExplainWindow(Shell& shell)
     auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
     Twips::place(close, 7920, 6780, 1020, 360);
+    // Esc closes it through the report windows' own shortcut.
     connect(close, &QPushButton::clicked, this, &TestWindow::unload);
-    // Nothing in the window is lost by closing it: Esc does.
-    auto* escape = new QShortcut(QKeySequence::Cancel, this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, &TestWindow::unload);
 }
 
 ExplainWindow* ExplainWindow::showExplanation(

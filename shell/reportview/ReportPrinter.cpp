@@ -118,6 +118,9 @@ void ReportPrinter::finish(const PrintOutcome& outcome)
     if (m_owner)
         m_owner->unsetCursor();
     const QString message = messageFor(outcome);
+    emit statusChanged(message.isEmpty()
+            ? tr("Sent to printer %1").arg(outcome.name)
+            : QString(message).replace(QLatin1String("\n\n"), QLatin1String(" ")));
     // The window, and this printer with it, may be closed under the message.
     const QPointer<ReportPrinter> self(this);
     if (!message.isEmpty())

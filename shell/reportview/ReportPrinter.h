@@ -44,6 +44,9 @@ public:
 
 signals:
     void finished(bool printed);
+    // What the job came to, in a line: "Sent to printer ..." or the reason
+    // it was not printed.
+    void statusChanged(const QString& status);
 
 private:
     void watch();

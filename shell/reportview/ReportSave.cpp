@@ -20,7 +20,8 @@ QByteArray toRtf(const QTextEdit& box)
         .write(RunFormat::runsOf(*box.document()));
 }
 
-bool saveReport(const QTextEdit& box, const SaveDialogRequest& request, const Services& services)
+bool saveReport(const QTextEdit& box, const SaveDialogRequest& request, const Services& services,
+    const QStringList& heading, QString* savedTo, const DocumentExtras& extras)
 {
     SaveDialogRequest offer = request;
     offer.offerPdf = true;
@@ -28,13 +29,22 @@ bool saveReport(const QTextEdit& box, const SaveDialogRequest& request, const Se
     const QString& path = choice.path;
     if (path.isEmpty())
         return false;
-    const QByteArray content = choice.format == SaveFormat::Pdf ? toPdf(box,
-                                   PdfDetails { box.window()->windowTitle(), AppInfo::title(),
-                                       AppInfo::versionedTitle(), QLocale() })
-                                                                : toRtf(box);
+    QByteArray content;
+    if (choice.format == SaveFormat::Pdf) {
+        const QString title
+            = heading.isEmpty() ? box.window()->windowTitle() : heading.join(QStringLiteral(" \u2014 "));
+        content = toPdf(box,
+            PdfDetails { title, AppInfo::versionedTitle(), QLocale(), heading,
+                services.now ? services.now() : QDateTime(), extras });
+    } else {
+        content = toRtf(box);
+    }
     const QString reason = writeFileSafely(path, content);
-    if (reason.isEmpty())
+    if (reason.isEmpty()) {
+        if (savedTo)
+            *savedTo = path;
         return true;
+    }
     services.showMessage(box.window(), QMessageBox::Critical,
         QCoreApplication::translate("ReportView", "The report could not be saved as\n%1\n\n%2")
             .arg(QDir::toNativeSeparators(path), reason));

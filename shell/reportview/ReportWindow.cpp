@@ -4,7 +4,12 @@
 #include "ReportView.h"
 #include "Twips.h"
 
+#include <QDir>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -33,14 +38,57 @@ QPushButton* ReportWindow::makeSaveAndPrint(
     auto* print = new QPushButton(tr("&Print"), this);
     print->setObjectName(QStringLiteral("cmdPrint"));
     place(print, printTwips);
-    new ReportPrinter(*m_reportBox, print, services(), this);
+    auto* printer = new ReportPrinter(*m_reportBox, print, services(), this);
+    connect(printer, &ReportPrinter::statusChanged, this, &ReportWindow::setStatus);
     setDefaultButtons({ saveButton });
     giveFocus(m_reportBox);
+    // Esc closes the window as its close box does, as in the other windows
+    // that show something to read.
+    auto* escape = new QShortcut(QKeySequence::Cancel, this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, [this] { closeAsking(); });
     return saveButton;
+}
+
+void ReportWindow::makeStatusLine(const QRect& twips)
+{
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("lblStatus"));
+    m_status->setWordWrap(true);
+    m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_status->setTextFormat(Qt::PlainText);
+    place(m_status, twips);
+}
+
+QString ReportWindow::documentDate(const QDateTime& when)
+{
+    return QLocale().toString(when.toLocalTime().date(), QLocale::LongFormat);
+}
+
+QString ReportWindow::status() const
+{
+    return m_status ? m_status->text() : QString();
+}
+
+void ReportWindow::setStatus(const QString& text)
+{
+    if (!m_status)
+        return;
+    m_status->setText(text);
+    m_status->setToolTip(text);
+    // A new name is announced wherever the focus is.
+    m_status->setAccessibleName(text);
 }
 
 void ReportWindow::save()
 {
-    if (saveReport(*m_reportBox, m_saveRequest, services()))
+    QString path;
+    const QPointer<ReportWindow> self(this);
+    const bool saved = saveReport(*m_reportBox, m_saveRequest, services(), m_heading, &path, m_extras);
+    if (!self)
+        return;
+    if (saved) {
+        setStatus(tr("Saved to %1").arg(QDir::toNativeSeparators(path)));
         reportSaved();
+    }
 }

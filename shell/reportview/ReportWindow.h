@@ -1,10 +1,13 @@
 #pragma once
 
+#include "ReportPdf.h"
 #include "Services.h"
 #include "TestWindow.h"
 
 #include <QRect>
+#include <QStringList>
 
+class QLabel;
 class QPushButton;
 class RichTextBox;
 
@@ -25,6 +28,12 @@ public:
     // saves it there; reportSaved() follows a save that succeeded.
     void save();
 
+    // What the last Save or Print came to, as the status line says it.
+    QString status() const;
+
+    // The date of a report as its heading says it, in the user's words.
+    static QString documentDate(const QDateTime& when);
+
 protected:
     // The report box at its place in twips.
     RichTextBox* makeReportBox(const QRect& twips);
@@ -34,10 +43,25 @@ protected:
     QPushButton* makeSaveAndPrint(
         const QRect& saveTwips, const QRect& printTwips, const SaveDialogRequest& request);
 
+    // The line "lblStatus" at its place in twips, which says after Save and
+    // Print what happened ("Saved to ...", "Sent to printer ...", or what
+    // went wrong), without a box to dismiss; a screen reader hears it.
+    void makeStatusLine(const QRect& twips);
+    // The lines above the report in a saved document: which test, the date,
+    // for whom.
+    void setDocumentHeading(const QStringList& heading) { m_heading = heading; }
+    // What a saved PDF shows besides the report's text.
+    void setDocumentExtras(const DocumentExtras& extras) { m_extras = extras; }
+
     // What the window does once its report was saved.
     virtual void reportSaved() { }
 
 private:
+    void setStatus(const QString& text);
+
     RichTextBox* m_reportBox = nullptr;
     SaveDialogRequest m_saveRequest;
+    QLabel* m_status = nullptr;
+    QStringList m_heading;
+    DocumentExtras m_extras;
 };

@@ -15,6 +15,9 @@ RichTextBox::RichTextBox(QWidget* parent)
 {
     setObjectName(QStringLiteral("RTB"));
     setReadOnly(true);
+    // The caret shows where the keyboard reads and scrolls from, as in a
+    // text box that can be written in; the text still cannot be changed.
+    setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
     followLayoutDirection();
 }
 

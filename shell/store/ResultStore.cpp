@@ -443,15 +443,15 @@ template<typename Change> bool ResultStore::inTransaction(const QString& what, C
 
 std::optional<qint64> ResultStore::add(const KeptResult& result)
 {
-    return keep(result, DraftToo::Keep);
+    return keep(result, DraftToo::Keep, 0);
 }
 
-std::optional<qint64> ResultStore::finish(const KeptResult& result)
+std::optional<qint64> ResultStore::finish(const KeptResult& result, qint64 replacing)
 {
-    return keep(result, DraftToo::Drop);
+    return keep(result, DraftToo::Drop, replacing);
 }
 
-std::optional<qint64> ResultStore::keep(const KeptResult& result, DraftToo draft)
+std::optional<qint64> ResultStore::keep(const KeptResult& result, DraftToo draft, qint64 replacing)
 {
     qint64 id = 0;
     const bool done = inTransaction(
@@ -464,6 +464,12 @@ std::optional<qint64> ResultStore::keep(const KeptResult& result, DraftToo draft
             QSqlQuery query(db);
             query.prepare(QStringLiteral("DELETE FROM drafts WHERE test = ?"));
             query.addBindValue(result.test);
+            if (!query.exec())
+                return query.lastError().text();
+            if (replacing == 0 || replacing == id)
+                return QString();
+            query.prepare(QStringLiteral("DELETE FROM results WHERE id = ?"));
+            query.addBindValue(replacing);
             return query.exec() ? QString() : query.lastError().text();
         });
     if (!done)

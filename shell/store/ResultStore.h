@@ -60,8 +60,10 @@ public:
     // finish time and inputs) is not kept twice: its id comes back.
     std::optional<qint64> add(const KeptResult& result);
     // Keeps a test's result and drops its draft in one transaction: a kill at
-    // any moment leaves either the draft or the result, never neither.
-    std::optional<qint64> finish(const KeptResult& result);
+    // any moment leaves either the draft or the result, never neither. A test
+    // finished again after going back replaces the result it kept before
+    // (replacing, when not 0), so that one run keeps one result.
+    std::optional<qint64> finish(const KeptResult& result, qint64 replacing = 0);
     // Keeps all of them in one transaction, or none; how many were new.
     std::optional<int> addAll(const QList<KeptResult>& results);
     std::optional<KeptResult> result(qint64 id);
@@ -98,7 +100,7 @@ public:
 
 private:
     enum class DraftToo { Keep, Drop };
-    std::optional<qint64> keep(const KeptResult& result, DraftToo draft);
+    std::optional<qint64> keep(const KeptResult& result, DraftToo draft, qint64 replacing);
     bool openFile();
     bool setUp(bool& damaged, bool& foreign);
     void noticeReplacedFile();

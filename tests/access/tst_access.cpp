@@ -6,6 +6,7 @@
 #include "LinkLabel.h"
 #include "Look.h"
 #include "PictureBox.h"
+#include "ReportView.h"
 #include "ResultPage.h"
 #include "SuiteFixture.h"
 
@@ -550,8 +551,8 @@ void TestAccess::askBeforeLosingWork()
 
 void TestAccess::questionBoxKeepsWorkOnEscape()
 {
-    // The real box: Escape answers No, and the box is wide enough for a
-    // long title.
+    // The real box: Escape leaves it unanswered (NoButton), which keeps the
+    // work as No does, and the box is wide enough for a long title.
     const QString title = QStringLiteral("Vell Vevivizared Ovor Ideve, a title of some length");
     int width = 0;
     QTimer::singleShot(0, this, [&] {
@@ -562,7 +563,7 @@ void TestAccess::questionBoxKeepsWorkOnEscape()
     });
     const QMessageBox::StandardButton answer = runMessageBox(&m_suite->main, QMessageBox::Question, title,
         QStringLiteral("Quit?"), QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    QCOMPARE(answer, QMessageBox::No);
+    QCOMPARE(answer, QMessageBox::NoButton);
     QVERIFY2(width > QFontMetrics(m_suite->main.font()).horizontalAdvance(title),
         qPrintable(QString::number(width)));
 }
@@ -790,7 +791,7 @@ void TestAccess::focusReturnsToSaveAfterTheReport()
 void TestAccess::focusFrameIsPlainlySeen_data()
 {
     QTest::addColumn<QString>("kind");
-    for (const char* kind : { "button", "check box", "option", "text box", "link" })
+    for (const char* kind : { "button", "check box", "option", "text box", "link", "report box" })
         QTest::newRow(kind) << QString::fromLatin1(kind);
 }
 
@@ -813,7 +814,12 @@ void TestAccess::focusFrameIsPlainlySeen()
         control = new QRadioButton(QStringLiteral("May Be"), &holder);
     else if (kind == QLatin1String("text box"))
         control = new QLineEdit(QStringLiteral("Ann"), &holder);
-    else
+    else if (kind == QLatin1String("report box")) {
+        auto* box = new RichTextBox(&holder);
+        box->setPlainText(QStringLiteral("Your Desired Objectives: to be liked."));
+        box->setFixedSize(180, 50);
+        control = box;
+    } else
         control = new LinkLabel(QStringLiteral("Click Here"), &holder);
     control->setStyle(&style);
     control->setGeometry(QRect(QPoint(10, 10), control->sizeHint().expandedTo(QSize(60, 24))));

@@ -222,6 +222,30 @@ private slots:
         QCOMPARE(driver.form()->rankings().rankingsDone(), 0);
     }
 
+    // Esc, the close box or Alt+F4 on the question: not now. The first
+    // ranking shows, the kept one stays, and the question comes again.
+    void unansweredQuestionKeepsTheDraft()
+    {
+        ColorTestDriver driver;
+        ResultKeeping& keeping = *driver.fake().services.keeping;
+        keeping.setOn(true);
+        driver.launch();
+        QVERIFY(driver.pickColors(workedExample()));
+        driver.form()->unload();
+        driver.fake().messages.clear();
+        driver.fake().answers = { QMessageBox::NoButton };
+        driver.launch();
+        QCOMPARE(driver.fake().messages.size(), 1);
+        QCOMPARE(driver.form()->rankings().rankingsDone(), 0);
+        QVERIFY(keeping.store().draft(QStringLiteral("color")));
+
+        driver.form()->unload();
+        driver.fake().answers = { QMessageBox::Yes };
+        driver.launch();
+        QCOMPARE(driver.fake().messages.size(), 2);
+        QCOMPARE(driver.form()->rankings().rankingsDone(), 1);
+    }
+
     void startAfreshBeginsWithTheFirstRanking()
     {
         ColorTestDriver driver;

@@ -30,6 +30,7 @@ private slots:
     void reportWindowShowsTheWholeResult();
     void saveAgainBringsTheOpenWindowToTheFront();
     void openReportFollowsANewResult();
+    void closingTheReportBringsTheLauncherBack_data();
     void closingTheReportBringsTheLauncherBack();
     void launcherClosesBothWindows();
     void savedFileIsRichText();
@@ -153,10 +154,24 @@ void TestColorReport::openReportFollowsANewResult()
     QCOMPARE(reportBox()->runs(), mergedRuns(ResultSections::reportRuns(after, rgb(128, 0, 128))));
 }
 
+void TestColorReport::closingTheReportBringsTheLauncherBack_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("close box") << false;
+    QTest::newRow("Esc") << true;
+}
+
 void TestColorReport::closingTheReportBringsTheLauncherBack()
 {
-    report()->subWindow()->close();
-    QVERIFY(!report());
+    QFETCH(bool, escape);
+    if (escape) {
+        report()->activateWindow();
+        reportBox()->setFocus();
+        QTest::keyClick(reportBox(), Qt::Key_Escape);
+    } else {
+        report()->subWindow()->close();
+    }
+    QTRY_VERIFY(!report());
     QVERIFY(m_driver->main().isLauncherPanelVisible());
     QVERIFY(m_driver->form());
     QVERIFY(m_driver->isShown("fraResult"));

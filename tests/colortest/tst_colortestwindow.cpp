@@ -95,6 +95,8 @@ private slots:
     void backRestartsTheTest();
     void closingEndsTheRun_data();
     void closingEndsTheRun();
+    void unansweredQuitQuestionKeepsTheRun_data() { closingEndsTheRun_data(); }
+    void unansweredQuitQuestionKeepsTheRun();
     void windowIsFramedAndPlaced();
     void explanationOpensOverTheResult();
     void menuBarAndLinks();
@@ -523,6 +525,33 @@ void TestColorTestWindow::closingEndsTheRun_data()
     QTest::newRow("launcher") << "launcher";
 }
 
+// Esc, the close box or Alt+F4 on "Quit and lose your answers?": the
+// ranking under way stays as it was.
+void TestColorTestWindow::unansweredQuitQuestionKeepsTheRun()
+{
+    QFETCH(QString, how);
+    ColorTestDriver driver;
+    driver.launch();
+    QVERIFY(driver.pickPanels({ 0, 1, 2 }));
+    const QPointer<ColorTestWindow> form = driver.form();
+    driver.fake().answers = { QMessageBox::NoButton };
+    if (how == QLatin1String("cmdExit"))
+        QVERIFY(driver.click(how));
+    else if (how == QLatin1String("mnuExit"))
+        form->findChild<QAction*>(how)->trigger();
+    else if (how == QLatin1String("close box"))
+        form->subWindow()->close();
+    else
+        driver.main().launchTest(TestKind::Color);
+    QCOMPARE(driver.fake().messages.size(), 1);
+    QCOMPARE(driver.fake().messages.first().text, QStringLiteral("Quit and lose your answers?"));
+    QCoreApplication::processEvents();
+    QVERIFY(form);
+    QCOMPARE(driver.form(), form.data());
+    QVERIFY(form->subWindow()->isVisible());
+    QCOMPARE(form->rankings().clickCount(), 3);
+}
+
 void TestColorTestWindow::closingEndsTheRun()
 {
     QFETCH(QString, how);
@@ -633,7 +662,7 @@ void TestColorTestWindow::menuBarAndLinks()
     QStringList file;
     for (const QAction* action : driver.form()->menuBarActions().at(0)->menu()->actions())
         file.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-    QCOMPARE(file, QStringList({ "My &Results...", "-", "&Back", "-", "E&xit" }));
+    QCOMPARE(file, QStringList({ "My &Results...", "&Start a Test", "-", "&Back", "-", "E&xit" }));
     QVERIFY(!driver.form()->findChild<QAction*>(QStringLiteral("mnuBack"))->isVisible());
     // This window's Help menu has an access key on its first entry only.
     QStringList help;

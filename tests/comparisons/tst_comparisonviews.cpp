@@ -3,12 +3,15 @@
 #include "ComparisonBar.h"
 #include "EnneagramComparison.h"
 #include "EnneagramComparisonView.h"
+#include "EnneagramTexts.h"
 #include "GraphologyComparisonView.h"
 #include "GraphologyModule.h"
 #include "InterpretationCatalogue.h"
 #include "PaletteColor.h"
 #include "ReportView.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QFrame>
 #include <QLabel>
 #include <QTest>
@@ -39,7 +42,7 @@ void TestComparisonViews::enneagramChart()
     earlier.scores = { 1, 1, 1, 5, 3, 1, 1, 1, 1 };
     ComparedResult later = kept(13);
     later.scores = { 1, 1, 1, 3, 2, 1, 5, 2, 1.5 };
-    // Text in red on grey: the dates must be drawn in the text colour.
+    // Text in red on grey: the values must be drawn in the text colour.
     QPalette palette;
     palette.setColor(QPalette::Window, Qt::lightGray);
     palette.setColor(QPalette::WindowText, Qt::red);
@@ -51,34 +54,51 @@ void TestComparisonViews::enneagramChart()
     const EnneagramComparison comparison = compareEnneagramResults(earlier, later);
     const QString earlierDate = QLocale().toString(QDate(2026, 12, 1), QLocale::ShortFormat);
     const QString laterDate = QLocale().toString(QDate(2026, 12, 13), QLocale::ShortFormat);
+    const EnneagramTexts& texts = enneagramTexts();
     for (int type = 1; type <= 9; ++type) {
+        const QString name = texts.types.at(type - 1).name;
+        // Each type by its number and name, once for both bars.
+        QCOMPARE(view.findChild<QLabel*>(QStringLiteral("typeName(%1)").arg(type - 1))->text(),
+            QStringLiteral("%1 %2").arg(type).arg(name));
         for (const bool isLater : { false, true }) {
-            const auto* bar = view.findChild<ComparisonBar*>(
+            auto* bar = view.findChild<ComparisonBar*>(
                 QStringLiteral("bar(%1)").arg(2 * (type - 1) + int(isLater)));
             QVERIFY(bar);
             const int percent
                 = (isLater ? comparison.later : comparison.earlier).percent[std::size_t(type - 1)];
             const QString date = isLater ? laterDate : earlierDate;
             QCOMPARE(bar->percent(), percent);
-            // Dates of different lengths: still every column on one line.
-            QCOMPARE(bar->sizeHint().height(),
-                view.findChild<ComparisonBar*>(QStringLiteral("bar(0)"))->sizeHint().height());
-            QCOMPARE(
-                bar->accessibleName(), QStringLiteral("Type %1, %2: %3%").arg(type).arg(date).arg(percent));
+            // Read as the result window's bars are: a progress bar with the
+            // score as its value, named by type, result and score.
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(bar);
+            QVERIFY(read);
+            QCOMPARE(read->role(), QAccessible::ProgressBar);
+            QCOMPARE(read->text(QAccessible::Name),
+                QStringLiteral("%1, %2: %3 percent").arg(name, date).arg(percent));
+            QVERIFY(read->valueInterface());
+            QCOMPARE(read->valueInterface()->currentValue().toInt(), percent);
         }
     }
+    // One legend entry per result, with its date and time.
+    const QString legend[] = { view.findChild<QLabel*>(QStringLiteral("legend(0)"))->text(),
+        view.findChild<QLabel*>(QStringLiteral("legend(1)"))->text() };
+    QCOMPARE(legend[0],
+        QStringLiteral("Earlier: ")
+            + QLocale().toString(earlier.finished.toLocalTime(), QLocale::ShortFormat));
+    QCOMPARE(legend[1],
+        QStringLiteral("Later: ") + QLocale().toString(later.finished.toLocalTime(), QLocale::ShortFormat));
     QCOMPARE(view.findChild<QLabel*>(QStringLiteral("change"))->text(), comparison.change);
     QVERIFY(view.findChild<QLabel*>(QStringLiteral("earlier"))->text().contains(comparison.earlier.typeName));
     QVERIFY(view.findChild<QLabel*>(QStringLiteral("later"))->text().contains(comparison.later.wingName));
 
-    // The date under a bar is drawn in the text colour, below its column:
-    // the foot of the bar is all date.
+    // The value after a bar is drawn in the text colour: type 7's later bar
+    // (92 percent) has red in its right part, past the bar's end.
     auto* bar = view.findChild<ComparisonBar*>(QStringLiteral("bar(13)"));
     const QImage image = bar->grab().toImage();
-    QVERIFY(image.height() > 40);
+    QVERIFY(image.width() > 100);
     int red = 0;
-    for (int y = image.height() - 24; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = image.width() * 3 / 4; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
             red += c.red() > 180 && c.green() < 90 && c.blue() < 90;
         }

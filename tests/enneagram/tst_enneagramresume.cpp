@@ -51,6 +51,7 @@ private slots:
     void draftsThatDoNotFitAreRefused();
     void continueRestoresOrderAnswersAndPlace();
     void startAfreshDropsTheDraft();
+    void unansweredQuestionKeepsTheDraft();
     void aDraftThatDoesNotFitIsSetAsideNotOffered();
     void aStoreThatCannotBeWrittenIsSaidOnce_data();
     void aStoreThatCannotBeWrittenIsSaidOnce();
@@ -212,6 +213,31 @@ void TestEnneagramResume::startAfreshDropsTheDraft()
     QVERIFY(!m_fake->services.keeping->store().draft(EnneagramKeeping::TestKey));
 }
 
+// Esc, the close box or Alt+F4 on the question: not now. The saved answers
+// stay, nothing starts, and the question comes again at the next start.
+void TestEnneagramResume::unansweredQuestionKeepsTheDraft()
+{
+    m_fake->services.keeping->setOn(true);
+    m_main->launchTest(TestKind::Enneagram);
+    QVERIFY(click<EnneagramIntroWindow>("cmdTest"));
+    QVERIFY(answer(5));
+    m_main->launchTest(TestKind::Enneagram);
+    m_fake->messages.clear();
+    m_fake->answers = { QMessageBox::NoButton };
+    QVERIFY(click<EnneagramIntroWindow>("cmdTest"));
+    QCOMPARE(m_fake->messages.size(), 1);
+    QVERIFY(!window<QuestionsWindow>());
+    QVERIFY(window<EnneagramIntroWindow>());
+    QVERIFY(m_fake->services.keeping->store().draft(EnneagramKeeping::TestKey));
+
+    m_fake->answers = { QMessageBox::Yes };
+    QVERIFY(click<EnneagramIntroWindow>("cmdTest"));
+    QCOMPARE(m_fake->messages.size(), 2);
+    QTRY_VERIFY(window<QuestionsWindow>());
+    QCOMPARE(window<QuestionsWindow>()->findChild<QLabel*>(QStringLiteral("lblQNo"))->text(),
+        QStringLiteral("Question No. 6 of 54"));
+}
+
 void TestEnneagramResume::aDraftThatDoesNotFitIsSetAsideNotOffered()
 {
     m_fake->services.keeping->setOn(true);
@@ -368,6 +394,17 @@ void TestEnneagramResume::lastAnswerKeepsTheResult()
     const EnneagramRun& run = window<QuestionsWindow>()->run();
     QCOMPARE(kept.result.value(QStringLiteral("type")).toInt(), run.result().typeNumber);
     QCOMPARE(kept.inputs.value(QStringLiteral("answers")).toArray().last().toString(), run.answers()[53]);
+
+    // Back to the last question and answered anew: the run keeps one result,
+    // the one with the new answer.
+    QVERIFY(click<QuestionsWindow>("cmdBack"));
+    QVERIFY(click<QuestionsWindow>("optAnswer(2)"));
+    QVERIFY(click<QuestionsWindow>("cmdNext"));
+    QCOMPARE(store.count(), 1);
+    QCOMPARE(
+        store.allResults().constFirst().inputs.value(QStringLiteral("answers")).toArray().last().toString(),
+        run.answers()[53]);
+    QVERIFY(run.answers()[53] != kept.inputs.value(QStringLiteral("answers")).toArray().last().toString());
 
     // The result window shows the result as kept, without keeping it twice.
     QVERIFY(click<QuestionsWindow>("cmdNext"));

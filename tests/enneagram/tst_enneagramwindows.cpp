@@ -27,8 +27,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -108,6 +110,7 @@ private slots:
     void openReportFollowsANewResult();
     void reportSave_data();
     void reportSave();
+    void reportPdfDrawsTheChart();
     void reportPrint();
     void liveLinks();
     void liveLinksInBothWindows();
@@ -260,7 +263,7 @@ void TestEnneagramWindows::introWindow()
     QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions()),
         (QStringList { "&File", "&Help", "Make Money &Online" }));
     QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions().at(0)->menu()->actions()),
-        (QStringList { "My &Results...", "-", "&Exit" }));
+        (QStringList { "My &Results...", "&Start a Test", "-", "&Exit" }));
     QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions().at(1)->menu()->actions()),
         (QStringList { "&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-",
             "&About Software", "About These &Tests", "-", "Switch Application &Language..." }));
@@ -403,7 +406,7 @@ void TestEnneagramWindows::testYourselfNow()
     QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions()),
         (QStringList { "&File", "&Help", "Make Money &Online" }));
     QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions().at(0)->menu()->actions()),
-        (QStringList { "My &Results...", "-", "&Next", "&Back" }));
+        (QStringList { "My &Results...", "&Start a Test", "-", "&Next", "&Back" }));
     QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions().at(1)->menu()->actions()),
         (QStringList { "&Online Help", "&Visit us Online", "-", "&Check for Software Update", "-",
             "&About Software", "About These &Tests", "-", "Switch Application &Language..." }));
@@ -566,12 +569,23 @@ void TestEnneagramWindows::finishing()
 {
     QVERIFY(startQuestionnaire());
     QVERIFY(answerAll([](int question) { return question % 3; }));
-    QCOMPARE(counter(), QStringLiteral("Question No. 54 of 54"));
+    // The last answer is in; the line where the counter stood says, on
+    // screen and by its name to a screen reader, that Next now shows the result.
+    const QString allAnswered = QStringLiteral("All 54 answered \u2014 press Next to see your result");
+    auto* counterLabel = control<QLabel>(window<QuestionsWindow>(), "lblQNo");
+    QCOMPARE(counter(), allAnswered);
+    QCOMPARE(counterLabel->accessibleName(), allAnswered);
     QCOMPARE(control<QPlainTextEdit>(window<QuestionsWindow>(), "txtQuestions")->toPlainText(),
         window<QuestionsWindow>()->run().questionTextAt(53));
     QVERIFY(!window<EnneagramResultWindow>());
     for (int p = 0; p < 54; ++p)
         QVERIFY(!window<QuestionsWindow>()->run().answers()[p].isEmpty());
+    // Back goes to the counter again; answering anew says it again.
+    QVERIFY(click<QuestionsWindow>("cmdBack"));
+    QCOMPARE(counter(), QStringLiteral("Question No. 54 of 54"));
+    QVERIFY(counterLabel->accessibleName().isEmpty());
+    QVERIFY(click<QuestionsWindow>("cmdNext"));
+    QCOMPARE(counter(), allAnswered);
 
     QVERIFY(click<QuestionsWindow>("cmdNext"));
     QVERIFY(!window<QuestionsWindow>());
@@ -800,6 +814,40 @@ void TestEnneagramWindows::reportSave()
     QVERIFY(content.startsWith("{\\rtf"));
     QVERIFY(content.contains("Vudidorovov Type: "));
     QVERIFY(content.contains("Wind Description: "));
+}
+
+// The saved document shows the chart of the result window: each type's name
+// with its percentage, in type order, above the report.
+void TestEnneagramWindows::reportPdfDrawsTheChart()
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QVERIFY(reachResult([](int question) { return question < 12 ? 0 : question < 30 ? 2 : 1; }));
+    const EnneagramRun& run = window<EnneagramResultWindow>()->run();
+    QVERIFY(click<EnneagramResultWindow>("cmdSave"));
+    const QString path = m_fake->scratch.filePath(QStringLiteral("report.pdf"));
+    m_fake->saveAnswer = path;
+    m_fake->saveFormat = SaveFormat::Pdf;
+    QVERIFY(click<EnneagramReportWindow>("cmdSave"));
+    QVERIFY(m_fake->messages.isEmpty());
+
+    QProcess reader;
+    reader.start(pdftotext, { QStringLiteral("-l"), QStringLiteral("1"), path, QStringLiteral("-") });
+    QVERIFY(reader.waitForFinished(30000));
+    QCOMPARE(reader.exitCode(), 0);
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+    qsizetype at = 0;
+    QSet<int> values;
+    for (int type = 1; type <= 9; ++type) {
+        const int percent = run.result().percent[type - 1];
+        values.insert(percent);
+        at = text.indexOf(
+            run.tables().typeName(type) + QLatin1Char(' ') + QString::number(percent) + QLatin1Char('%'), at);
+        QVERIFY2(at >= 0, qPrintable(run.tables().typeName(type) + QLatin1Char('\n') + text));
+    }
+    QVERIFY(values.size() > 1);
+    QVERIFY(text.indexOf(QStringLiteral("Vudidorovov Type:"), at) > at);
 }
 
 void TestEnneagramWindows::reportPrint()

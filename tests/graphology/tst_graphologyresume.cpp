@@ -120,6 +120,32 @@ private slots:
         QVERIFY(!f.fake.services.keeping->store().draft(GraphologyDraft::TestKey));
     }
 
+    // Esc, the close box or Alt+F4 on the question: not now. The details
+    // window shows, the saved choices stay, and the question comes again.
+    void unansweredQuestionKeepsTheDraft()
+    {
+        GraphologyFixture f;
+        f.fake.services.keeping->setOn(true);
+        QVERIFY(f.tables.loadInterpretations());
+        QVERIFY(f.openWizard());
+        QVERIFY(f.choose({ 0 }));
+        const int step = f.wizard()->currentStep();
+        f.wizard()->unload();
+        f.fake.messages.clear();
+        f.fake.answers = { QMessageBox::NoButton };
+        f.window.launchTest(TestKind::Graphology);
+        QCOMPARE(f.fake.messages.size(), 1);
+        QVERIFY(f.details());
+        QVERIFY(!f.wizard());
+        QVERIFY(f.fake.services.keeping->store().draft(GraphologyDraft::TestKey));
+
+        f.fake.answers = { QMessageBox::Yes };
+        f.window.launchTest(TestKind::Graphology);
+        QCOMPARE(f.fake.messages.size(), 2);
+        QTRY_VERIFY(f.wizard());
+        QCOMPARE(f.wizard()->currentStep(), step);
+    }
+
     // A kept report opened from the results window: read from its top,
     // saved by Save or Enter as a document, printed by Print; opened again,
     // the same window shows the other report.

@@ -6,6 +6,7 @@
 #include "ResultsWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -55,6 +56,8 @@ private slots:
     void openAndCompareGoToTheTest();
     void deleteAsksFirst_data();
     void deleteAsksFirst();
+    void deleteKeyDeletesAndTheNextRowTakesTheFocus_data();
+    void deleteKeyDeletesAndTheNextRowTakesTheFocus();
     void deleteAllEmptiesTheFile();
     void turningOffAsksWhetherToDelete_data();
     void turningOffAsksWhetherToDelete();
@@ -191,6 +194,9 @@ void TestResultsWindow::openAndCompareGoToTheTest()
     QPushButton* explain = button(QStringLiteral("cmdExplain"));
     view->selectRow(1); // enneagram, day 5
     QVERIFY(!compare->isEnabled());
+    const QString why = QStringLiteral("Select two results of the same test to compare");
+    QCOMPARE(compare->toolTip(), why);
+    QCOMPARE(compare->accessibleDescription(), why);
     button(QStringLiteral("cmdOpen"))->click();
     QCOMPARE(m_opened.size(), 1);
     QCOMPARE(m_opened.first().report, sample(QStringLiteral("enneagram"), 5).report);
@@ -207,6 +213,7 @@ void TestResultsWindow::openAndCompareGoToTheTest()
     view->selectionModel()->select(
         view->model()->index(3, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QVERIFY(compare->isEnabled());
+    QVERIFY(compare->toolTip() != why);
     compare->click();
     QCOMPARE(m_compared.size(), 1);
     QCOMPARE(m_compared.first().first.inputs, sample(QStringLiteral("enneagram"), 1).inputs); // older first
@@ -221,6 +228,7 @@ void TestResultsWindow::openAndCompareGoToTheTest()
     view->selectionModel()->select(
         view->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QVERIFY(!compare->isEnabled());
+    QCOMPARE(compare->toolTip(), why);
 }
 
 void TestResultsWindow::deleteAsksFirst_data()
@@ -250,6 +258,45 @@ void TestResultsWindow::deleteAsksFirst()
     QCOMPARE(m_window->model()->rowCount(), left);
     if (left == 1)
         QCOMPARE(m_window->model()->testAt(0), QStringLiteral("enneagram"));
+}
+
+void TestResultsWindow::deleteKeyDeletesAndTheNextRowTakesTheFocus_data()
+{
+    QTest::addColumn<bool>("key");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("focusHeadline");
+    // Newest first: days 9, 7, 5, 3.
+    QTest::newRow("Delete key, a middle row") << true << 1 << "color on day 5";
+    QTest::newRow("Delete button, a middle row") << false << 1 << "color on day 5";
+    QTest::newRow("Delete key, the last row") << true << 3 << "color on day 5";
+}
+
+void TestResultsWindow::deleteKeyDeletesAndTheNextRowTakesTheFocus()
+{
+    QFETCH(bool, key);
+    QFETCH(int, selected);
+    QFETCH(QString, focusHeadline);
+    fill({ sample(QStringLiteral("color"), 3), sample(QStringLiteral("color"), 5),
+        sample(QStringLiteral("color"), 7), sample(QStringLiteral("color"), 9) });
+    QVERIFY(openWindow());
+    QTableView* view = m_window->view();
+    view->clearSelection();
+    view->selectRow(selected);
+    m_fake->answers = { QMessageBox::Yes };
+    if (key) {
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Delete);
+    } else {
+        button(QStringLiteral("cmdDelete"))->setFocus();
+        button(QStringLiteral("cmdDelete"))->click();
+    }
+    QCOMPARE(m_fake->messages.size(), 1);
+    QCOMPARE(keptCount(), 3);
+    const QModelIndexList rows = view->selectionModel()->selectedRows();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(view->model()->index(rows.first().row(), ResultListModel::HeadlineColumn).data().toString(),
+        focusHeadline);
+    QTRY_COMPARE(QApplication::focusWidget(), view);
 }
 
 void TestResultsWindow::deleteAllEmptiesTheFile()

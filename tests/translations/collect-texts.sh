@@ -36,6 +36,8 @@ expected=(
     "MenuBars|&amp;Online Help"
     "Startup|Application is already running"
     "Features|Wide Left Margin"
+    "Features|Choose one or more of the following options that suits your handwriting the most."
+    "EnneagramExplanation|It shares the highest score, %1 of 6, with %n other type(s) (%2). When scores tie, the type with the higher number is shown, so it was chosen over %3, which would otherwise have come next."
 )
 failed=0
 for entry in "${expected[@]}"; do
