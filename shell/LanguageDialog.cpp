@@ -68,7 +68,9 @@ void LanguageDialog::changeEvent(QEvent* event)
 
 void LanguageDialog::retranslate()
 {
+    //: Title of the dialog that lists the languages the program can show its texts in.
     setWindowTitle(tr("Application Language"));
+    //: Name a screen reader gives the list of languages in that dialog.
     m_list->setAccessibleName(tr("Languages"));
 }
 

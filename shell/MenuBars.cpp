@@ -116,12 +116,13 @@ QList<QAction*> buildMenuBar(QWidget* owner, Shell& shell, const MenuBarLayout& 
         QAction* results
             = addEntry(texts, file, QT_TRANSLATE_NOOP("MenuBars", "My &Results..."), "mnuResults");
         QObject::connect(results, &QAction::triggered, owner, [&shell] { shell.showResultsWindow(); });
-        auto* start = file->addMenu(QCoreApplication::translate("MenuBars", "&Start a Test"));
+        auto* start = file->addMenu(QString());
+        texts->add(start, QT_TRANSLATE_NOOP("MenuBars", "&Start a Test"));
         start->menuAction()->setObjectName(QStringLiteral("mnuStartTest"));
         static const char* const tests[] = { QT_TRANSLATE_NOOP("MenuBars", "&Color"),
             QT_TRANSLATE_NOOP("MenuBars", "&Enneagram"), QT_TRANSLATE_NOOP("MenuBars", "&Graphology") };
         for (int test = 0; test < 3; ++test) {
-            QAction* action = start->addAction(QCoreApplication::translate("MenuBars", tests[test]));
+            QAction* action = addEntry(texts, start, tests[test], "");
             action->setObjectName(QStringLiteral("mnuStartTest(%1)").arg(test));
             // Queued: starting closes the window whose menu this is.
             QObject::connect(

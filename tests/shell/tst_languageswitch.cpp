@@ -25,6 +25,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextDocument>
+#include <functional>
 
 namespace {
 
@@ -74,13 +75,14 @@ bool awaitsTranslation(const QString& english)
 QStringList visibleTexts(const MainWindow& window)
 {
     QStringList texts;
-    for (const QAction* action : window.menuBar()->actions()) {
-        texts.append(action->text());
-        if (action->menu()) {
-            for (const QAction* entry : action->menu()->actions())
-                texts.append(entry->text());
+    const std::function<void(const QList<QAction*>&)> addMenus = [&](const QList<QAction*>& actions) {
+        for (const QAction* action : actions) {
+            texts.append(action->text());
+            if (action->menu())
+                addMenus(action->menu()->actions());
         }
-    }
+    };
+    addMenus(window.menuBar()->actions());
     for (const char* name : { "lblCaptions(0)", "lblCaptions(1)", "lblCaptions(9)", "lblURL" })
         texts.append(window.findChild<QLabel*>(name)->text());
     for (const char* name : { "cmdCallMainForm(0)", "cmdExit" })
@@ -221,12 +223,17 @@ void TestLanguageSwitch::accessKeysUniqueInEveryMenu()
     const QList<QAction*> bar = m_window->menuBar()->actions();
     QVERIFY(bar.size() >= 2);
     QCOMPARE(repeatedKeys(bar, untranslated), QString());
-    for (const QAction* menu : bar) {
+    // Every menu and submenu of the bar.
+    QList<const QAction*> menus(bar.cbegin(), bar.cend());
+    for (qsizetype i = 0; i < menus.size(); ++i) {
+        const QAction* menu = menus.at(i);
         if (!menu->menu())
             continue;
         QVERIFY2(!menu->menu()->actions().isEmpty(), qPrintable(menu->text()));
         const QString repeated = repeatedKeys(menu->menu()->actions(), untranslated);
         QVERIFY2(repeated.isEmpty(), qPrintable(menu->text() + QStringLiteral(" — ") + repeated));
+        for (const QAction* entry : menu->menu()->actions())
+            menus.append(entry);
     }
 }
 
