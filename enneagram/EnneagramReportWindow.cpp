@@ -36,7 +36,8 @@ EnneagramReportWindow::EnneagramReportWindow(Shell& shell, std::shared_ptr<const
     makeSaveAndPrint({ 5400, 6660, 1125, 345 }, { 6555, 6660, 1125, 345 },
         SaveDialogRequest { this, tr("Save Your Enneagram Result ...."), tr("Rich Text Format | *.rtf "),
             QStringLiteral("txt") });
-    makeStatusLine({ 5400, 7035, 2280, 570 });
+    makeShowAsKept({ 5400, 7020, 2280, 270 });
+    makeStatusLine({ 5400, 7290, 2280, 315 });
 
     LinkLabel* advert = makeStyledLink(this, QStringLiteral("Label7"), WebPages::fullBrandingLong(),
         WebPage::FullBrandingPage, services(), { .color = LinkColour });
@@ -53,6 +54,7 @@ void EnneagramReportWindow::reportSaved()
 
 void EnneagramReportWindow::showReport(std::shared_ptr<const EnneagramRun> run)
 {
+    forgetKeptResult();
     setDocumentHeading({ tr("Vell Enneagram report"), documentDate(services().now()) });
     m_run = std::move(run);
     render();
@@ -60,7 +62,7 @@ void EnneagramReportWindow::showReport(std::shared_ptr<const EnneagramRun> run)
 
 void EnneagramReportWindow::render()
 {
-    if (!m_run)
+    if (!m_run || showsAsKept())
         return;
     setChart(m_run->result().percent, m_run->tables());
     report()->clear();
@@ -86,8 +88,19 @@ void EnneagramReportWindow::showKeptReport(
     for (std::size_t i = 0; i < scores.size(); ++i)
         percent[i] = percentOfMaximum(scores[i]);
     setChart(percent, EnneagramModule());
+    showKeptResult(html, finished, nullptr);
+}
+
+void EnneagramReportWindow::showKeptResult(
+    const QString& html, const QDateTime& finished, std::shared_ptr<const EnneagramRun> run)
+{
     setDocumentHeading({ tr("Vell Enneagram report"), documentDate(finished) });
-    m_run.reset();
+    m_run = std::move(run);
+    ReportWindow::showKeptResult(html, m_run != nullptr);
+}
+
+void EnneagramReportWindow::showKeptHtml(const QString& html)
+{
     report()->setHtml(html);
     report()->moveCursor(QTextCursor::Start);
     // A kept report may come from another computer's file.

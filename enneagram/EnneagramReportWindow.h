@@ -28,6 +28,11 @@ public:
     // Shows a report kept earlier, exactly as it was, with the time its
     // test was finished; a saved PDF draws the chart of its nine scores.
     void showKeptReport(const QString& html, const QDateTime& finished, const std::array<double, 9>& scores);
+    // Shows a kept result: its report rebuilt from the run of its kept
+    // inputs in today's language, or as it was kept ("chkShowAsKept").
+    // Without a run it shows as kept.
+    void showKeptResult(
+        const QString& html, const QDateTime& finished, std::shared_ptr<const EnneagramRun> run);
     // Writes the report of the run on show anew, as after a change of
     // language; a kept report stays as it was kept.
     void render();
@@ -37,6 +42,8 @@ public:
 protected:
     void unloadHandling() override;
     void reportSaved() override;
+    void rebuildReport() override { render(); }
+    void showKeptHtml(const QString& html) override;
 
 private:
     // The chart of a saved PDF: the nine bars as the result window draws
