@@ -123,8 +123,15 @@ void registerTest(ResultKeeping& keeping, const ColorTestModule& module)
             QStringList keys;
             for (const QJsonValue key : kept.result.value(QLatin1String("pairKeys")).toArray())
                 keys.append(key.toString());
-            if (keys.size() == 2 * ResultSections::SectionCount)
+            if (keys.size() == 2 * ResultSections::SectionCount) {
+                window->setTextsInLanguage([&module, keys](const QString& language) {
+                    QStringList texts = keys;
+                    return module.lookupColorTexts(texts, language);
+                });
                 texts = module.lookupColorTexts(keys);
+            } else {
+                window->setTextsInLanguage({});
+            }
             window->showKeptResult(kept.report, kept.finished, texts);
             window->showWindow();
         },

@@ -1,6 +1,7 @@
 #include "ColorReportWindow.h"
 
 #include "ColorTestWindow.h"
+#include "LanguageTexts.h"
 #include "Look.h"
 #include "ReportView.h"
 #include "ResultSections.h"
@@ -46,7 +47,8 @@ ColorReportWindow::ColorReportWindow(Shell& shell, const QStringList& resultText
         SaveDialogRequest {
             this, tr("Save Your Color Test Result"), tr("Rich Text Format | *.rtf"), QStringLiteral("txt") });
     save->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
-    makeShowAsKept({ 5377, 6945, 2303, 270 });
+    makeLanguageChooser({ 5377, 6945, 1125, 270 });
+    makeShowAsKept({ 6555, 6945, 1125, 270 });
     makeStatusLine({ 5377, 7215, 2303, 375 });
 
     showReport(resultTexts);
@@ -60,10 +62,17 @@ void ColorReportWindow::showReport(const QStringList& resultTexts)
     rebuildReport();
 }
 
+void ColorReportWindow::setTextsInLanguage(TextsInLanguage textsIn)
+{
+    m_textsIn = std::move(textsIn);
+}
+
 void ColorReportWindow::rebuildReport()
 {
+    const QString language = reportLanguage();
     report()->clear();
-    report()->insertRuns(ResultSections::reportRuns(m_resultTexts, ResultSections::Magenta));
+    report()->insertRuns(ResultSections::reportRuns(
+        m_textsIn ? m_textsIn(language) : m_resultTexts, ResultSections::Magenta, LanguageTexts(language)));
     report()->verticalScrollBar()->setValue(report()->verticalScrollBar()->minimum());
 }
 

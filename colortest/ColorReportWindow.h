@@ -3,6 +3,7 @@
 #include "ReportWindow.h"
 
 #include <QStringList>
+#include <functional>
 
 // frmSaveColorTest: the colour test's whole result as a report with magenta
 // section titles, built when the window opens, to save as RTF or print.
@@ -22,7 +23,11 @@ public:
     // Writes the report of a new result over the old one, so that a window
     // left open from an earlier run never shows a result that is gone.
     void showReport(const QStringList& resultTexts);
-    // Shows a report kept earlier, exactly as it was.
+    // The result texts in a language, for a report written in another
+    // language than the suite's; while unset the report keeps its texts.
+    // Taken at the next writing of the report.
+    using TextsInLanguage = std::function<QStringList(const QString& language)>;
+    void setTextsInLanguage(TextsInLanguage textsIn);
     // A kept report, with the time its test was finished, exactly as it was.
     void showKeptReport(const QString& html, const QDateTime& finished);
     // A kept result: its report rebuilt from the result texts of its kept
@@ -41,4 +46,5 @@ protected:
 private:
     bool m_shown = false;
     QStringList m_resultTexts;
+    TextsInLanguage m_textsIn;
 };

@@ -4,6 +4,7 @@
 #include "TestWindow.h"
 
 #include <QList>
+#include <functional>
 
 class ColorPanel;
 class ColorTestModule;
@@ -68,6 +69,8 @@ private:
     static QString secondsLeftName(int seconds);
     void announceSecondsLeft(int seconds);
     void openReportWindow();
+    // The run's result texts in any language, for its report window.
+    std::function<QStringList(const QString&)> textsInLanguage() const;
 
     const ColorTestModule& m_module;
     ColorRun m_run;

@@ -6,6 +6,7 @@
 #include "EnneagramResult.h"
 #include "EnneagramResultWindow.h"
 #include "EnneagramRun.h"
+#include "LanguageTexts.h"
 #include "LinkLabel.h"
 #include "MenuBars.h"
 #include "ReportView.h"
@@ -36,7 +37,8 @@ EnneagramReportWindow::EnneagramReportWindow(Shell& shell, std::shared_ptr<const
     makeSaveAndPrint({ 5400, 6660, 1125, 345 }, { 6555, 6660, 1125, 345 },
         SaveDialogRequest { this, tr("Save Your Enneagram Result ...."), tr("Rich Text Format | *.rtf "),
             QStringLiteral("txt") });
-    makeShowAsKept({ 5400, 7020, 2280, 270 });
+    makeLanguageChooser({ 5400, 7020, 1125, 270 });
+    makeShowAsKept({ 6555, 7020, 1125, 270 });
     makeStatusLine({ 5400, 7290, 2280, 315 });
 
     LinkLabel* advert = makeStyledLink(this, QStringLiteral("Label7"), WebPages::fullBrandingLong(),
@@ -66,7 +68,7 @@ void EnneagramReportWindow::render()
         return;
     setChart(m_run->result().percent, m_run->tables());
     report()->clear();
-    report()->insertRuns(reportDocument(*m_run));
+    report()->insertRuns(reportDocument(*m_run, LanguageTexts(reportLanguage())));
     report()->moveCursor(QTextCursor::Start);
     attachLiveLinks(report(), this, services());
 }
@@ -96,6 +98,9 @@ void EnneagramReportWindow::showKeptResult(
 {
     setDocumentHeading({ tr("Vell Enneagram report"), documentDate(finished) });
     m_run = std::move(run);
+    // The chart of a saved document is the result's, shown as kept or not.
+    if (m_run)
+        setChart(m_run->result().percent, m_run->tables());
     ReportWindow::showKeptResult(html, m_run != nullptr);
 }
 

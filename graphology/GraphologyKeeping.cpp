@@ -10,6 +10,7 @@
 #include "GraphologyModule.h"
 #include "GraphologyReportWindow.h"
 #include "GraphologyRun.h"
+#include "LanguageTexts.h"
 #include "ResultKeeping.h"
 #include "Shell.h"
 #include "Translation.h"
@@ -199,10 +200,14 @@ void registerTest(ResultKeeping& keeping, GraphologyModule& module, std::shared_
                 window->placeAndShow();
             }
             // Rebuilt from its choices, the report reads in today's language.
-            Runs rebuilt;
+            GraphologyReportWindow::ReportInLanguage rebuilt;
             if (!module.catalogue().isEmpty() || module.loadInterpretations()) {
-                if (const auto run = finishedRun(module.catalogue(), kept))
-                    rebuilt = run->report();
+                if (auto run = finishedRun(module.catalogue(), kept)) {
+                    auto shared = std::make_shared<const GraphologyRun>(std::move(*run));
+                    rebuilt = [&module, shared](const QString& language) {
+                        return shared->report(module.catalogue(language), LanguageTexts(language));
+                    };
+                }
             }
             window->showKeptResult(kept.report, kept.finished,
                 QStringLiteral("%1 %2").arg(kept.inputs.value(QStringLiteral("firstName")).toString(),

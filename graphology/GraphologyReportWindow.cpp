@@ -11,8 +11,9 @@ GraphologyReportWindow::GraphologyReportWindow(Shell& shell)
     makeReportBox({ 120, 120, 9465, 5760 });
     makeSaveAndPrint({ 7260, 6000, 1110, 400 }, { 8475, 6000, 1110, 400 },
         SaveDialogRequest { this, AppInfo::title(), tr("Rich Text Format | *.rtf "), QStringLiteral("doc") });
-    makeShowAsKept({ 120, 6000, 2400, 400 });
-    makeStatusLine({ 2640, 6000, 4500, 400 });
+    makeLanguageChooser({ 120, 6000, 2000, 400 });
+    makeShowAsKept({ 2220, 6000, 2100, 400 });
+    makeStatusLine({ 4420, 6000, 2720, 400 });
 }
 
 void GraphologyReportWindow::showKeptReport(
@@ -22,19 +23,20 @@ void GraphologyReportWindow::showKeptReport(
 }
 
 void GraphologyReportWindow::showKeptResult(
-    const QString& html, const QDateTime& finished, const QString& name, const Runs& rebuilt)
+    const QString& html, const QDateTime& finished, const QString& name, ReportInLanguage rebuilt)
 {
     setDocumentHeading({ tr("Vell Graphology report"), name, documentDate(finished) });
     // The report repeats its footer after every section; a document says
     // it once, at its end.
     setDocumentExtras({ {}, reportFooter() });
-    m_rebuilt = rebuilt;
-    ReportWindow::showKeptResult(html, !rebuilt.isEmpty());
+    m_rebuilt = std::move(rebuilt);
+    ReportWindow::showKeptResult(html, bool(m_rebuilt));
 }
 
 void GraphologyReportWindow::rebuildReport()
 {
     report()->clear();
-    report()->insertRuns(m_rebuilt);
+    if (m_rebuilt)
+        report()->insertRuns(m_rebuilt(reportLanguage()));
     report()->moveCursor(QTextCursor::Start);
 }

@@ -3,6 +3,8 @@
 #include "ReportWindow.h"
 #include "Runs.h"
 
+#include <functional>
+
 // frmGraphologyReport: a kept graphology report, reopened from the results
 // window, to read, save as rich text or print.
 class GraphologyReportWindow : public ReportWindow
@@ -17,15 +19,17 @@ public:
     // A kept report, with the time its test was finished and the name of
     // the person it describes.
     void showKeptReport(const QString& html, const QDateTime& finished, const QString& name);
-    // A kept result: its report rebuilt from its kept choices in today's
-    // language (rebuilt), or as it was kept ("chkShowAsKept"). Without a
-    // rebuilt report it shows as kept.
+    // The report in a language, rebuilt from a kept result's choices.
+    using ReportInLanguage = std::function<Runs(const QString& language)>;
+    // A kept result: its report rebuilt in today's language or the one
+    // chosen in the window, or as it was kept ("chkShowAsKept"). Without a
+    // way to rebuild it, it shows as kept.
     void showKeptResult(
-        const QString& html, const QDateTime& finished, const QString& name, const Runs& rebuilt);
+        const QString& html, const QDateTime& finished, const QString& name, ReportInLanguage rebuilt);
 
 protected:
     void rebuildReport() override;
 
 private:
-    Runs m_rebuilt;
+    ReportInLanguage m_rebuilt;
 };

@@ -113,6 +113,16 @@ GraphologyWizardWindow::GraphologyWizardWindow(
             [this, forward = stepKey.forward] { pressStepButton(forward); });
         m_stepKeys.append(shortcut);
     }
+    // The step buttons tell their keys.
+    const auto keyPair = [&](int first) {
+        return tr("%1 or %2")
+            .arg(stepKeys[first].key.toString(QKeySequence::NativeText),
+                stepKeys[first + 1].key.toString(QKeySequence::NativeText));
+    };
+    for (FeaturePage* page : std::as_const(m_pages)) {
+        page->nextButton()->setToolTip(keyPair(0));
+        page->backButton()->setToolTip(keyPair(2));
+    }
 
     render();
 }

@@ -1,5 +1,7 @@
 #include "ResultSections.h"
 
+#include "LanguageTexts.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -103,6 +105,18 @@ Runs reportRuns(const QStringList& resultTexts, Rgb titleColor)
     Runs runs;
     for (int number = 1; number <= SectionCount; ++number) {
         runs.append({ true, titleColor, reportTitle(number) + LineBreak });
+        runs.append({ false, 0x000000, resultText(resultTexts, 2 * number - 2) + LineBreak + LineBreak });
+        runs.append({ false, 0x000000, resultText(resultTexts, 2 * number - 1) + LineBreak + LineBreak });
+    }
+    return runs;
+}
+
+Runs reportRuns(const QStringList& resultTexts, Rgb titleColor, const LanguageTexts& texts)
+{
+    Runs runs;
+    for (int number = 1; number <= SectionCount; ++number) {
+        runs.append(
+            { true, titleColor, texts.translate("ResultSections", section(number).title) + LineBreak });
         runs.append({ false, 0x000000, resultText(resultTexts, 2 * number - 2) + LineBreak + LineBreak });
         runs.append({ false, 0x000000, resultText(resultTexts, 2 * number - 1) + LineBreak + LineBreak });
     }

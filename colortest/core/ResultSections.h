@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+class LanguageTexts;
+
 // What the result page and the reports say around the ten result texts:
 // texts 2s - 2 (first ranking) and 2s - 1 (second ranking) belong to
 // section s, 1-5.
@@ -27,6 +29,9 @@ Runs sectionRuns(const QStringList& resultTexts, int section, Reached reached);
 // All five sections under their short titles in the title colour, the texts
 // black: green on the result page, magenta in the report window.
 Runs reportRuns(const QStringList& resultTexts, Rgb titleColor);
+// The same with the titles in the language of texts (the result texts are
+// the caller's, in that language too).
+Runs reportRuns(const QStringList& resultTexts, Rgb titleColor, const LanguageTexts& texts);
 
 constexpr Rgb Magenta = 0x800080;
 constexpr Rgb Green = 0x008000;

@@ -1,8 +1,9 @@
 #include "EnneagramDocuments.h"
 
 #include "EnneagramRun.h"
-
-#include <QCoreApplication>
+#include "EnneagramTexts.h"
+#include "LanguageTexts.h"
+#include "Translation.h"
 
 namespace {
 
@@ -24,10 +25,10 @@ Run question(const QString& text)
     return { true, 0x000000, text };
 }
 
-Run wingNote()
+Run wingNote(const LanguageTexts& texts)
 {
     return { true, 0x000080,
-        QCoreApplication::translate("Enneagram",
+        texts.translate("Enneagram",
             "The WING PERSONALITY is the personality type that is on either side of the generated "
             "personality and greatly influences the personality of the person.")
             + Paragraph };
@@ -46,46 +47,84 @@ Runs wingAccount(const EnneagramResult& result)
     return runs;
 }
 
-Runs questionsAndAnswers(const EnneagramRun& run)
+// An answer as the questionnaire offers it in the language.
+QString answerText(const QString& answer, const LanguageTexts& texts)
 {
-    Runs runs { heading(QCoreApplication::translate("Enneagram", "Questions-Answers") + Paragraph) };
+    if (answer == AnswerYes)
+        return texts.translate("QuestionsWindow", "Yes");
+    if (answer == AnswerNo)
+        return texts.translate("QuestionsWindow", "No");
+    if (answer == AnswerMayBe)
+        return texts.translate("QuestionsWindow", "May Be");
+    return answer;
+}
+
+Runs questionsAndAnswers(const EnneagramRun& run, const LanguageTexts& texts)
+{
+    const EnneagramTexts& words = enneagramTexts(texts.code());
+    Runs runs { heading(texts.translate("Enneagram", "Questions-Answers") + Paragraph) };
     for (int position = 0; position < EnneagramRun::QuestionCount; ++position) {
-        runs.append(question(run.questionTextAt(position) + LineBreak));
-        runs.append(body(run.answers()[position] + Paragraph));
+        const int number = run.questionAt(position);
+        const QString text = number >= 0 && number < words.questions.size() ? words.questions.at(number).text
+                                                                            : run.questionTextAt(position);
+        runs.append(question(text + LineBreak));
+        runs.append(body(answerText(run.answers()[position], texts) + Paragraph));
     }
     return runs;
+}
+
+// The run's result with the names and descriptions of the language: the
+// scores decide the same type and wing in every language.
+EnneagramResult resultIn(const EnneagramRun& run, const LanguageTexts& texts)
+{
+    const EnneagramTexts& words = enneagramTexts(texts.code());
+    TypeTextTable names;
+    TypeTextTable descriptions;
+    for (int type = 0; type < EnneagramTexts::TypeCount && type < words.types.size(); ++type) {
+        names[type] = words.types.at(type).name;
+        descriptions[type] = words.types.at(type).description;
+    }
+    EnneagramResult result = evaluateScores(run.result().scores, names, descriptions);
+    if (result.balanced)
+        result.wingName = texts.translate("Enneagram", "Balanced");
+    return result;
 }
 
 } // namespace
 
 Runs resultDocument(const EnneagramRun& run)
 {
-    const EnneagramResult& result = run.result();
+    const LanguageTexts texts(Translation::current());
+    const EnneagramResult result = resultIn(run, texts);
     Runs runs {
-        heading(QCoreApplication::translate("Enneagram", "Your Vudidorovov Type is %1").arg(result.typeName)
-            + LineBreak),
+        heading(texts.translate("Enneagram", "Your Vudidorovov Type is %1").arg(result.typeName) + LineBreak),
         body(result.typeDescription + Paragraph),
-        heading(QCoreApplication::translate("Enneagram", "Your Wing is %1").arg(result.wingName) + Paragraph),
-        wingNote(),
+        heading(texts.translate("Enneagram", "Your Wing is %1").arg(result.wingName) + Paragraph),
+        wingNote(texts),
     };
     runs += wingAccount(result);
-    runs += questionsAndAnswers(run);
+    runs += questionsAndAnswers(run, texts);
     return runs;
 }
 
 Runs reportDocument(const EnneagramRun& run)
 {
-    const EnneagramResult& result = run.result();
+    return reportDocument(run, LanguageTexts(Translation::current()));
+}
+
+Runs reportDocument(const EnneagramRun& run, const LanguageTexts& texts)
+{
+    const EnneagramResult result = resultIn(run, texts);
     Runs runs {
-        heading(QCoreApplication::translate("Enneagram", "Vudidorovov Type: ")),
+        heading(texts.translate("Enneagram", "Vudidorovov Type: ")),
         body(result.typeName + Paragraph),
         body(result.typeDescription + Paragraph),
-        heading(QCoreApplication::translate("Enneagram", "Wing Name: ")),
+        heading(texts.translate("Enneagram", "Wing Name: ")),
         body(result.wingName + Paragraph),
-        wingNote(),
-        heading(QCoreApplication::translate("Enneagram", "Wind Description: ")),
+        wingNote(texts),
+        heading(texts.translate("Enneagram", "Wind Description: ")),
     };
     runs += wingAccount(result);
-    runs += questionsAndAnswers(run);
+    runs += questionsAndAnswers(run, texts);
     return runs;
 }

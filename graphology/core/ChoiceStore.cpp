@@ -2,6 +2,9 @@
 
 #include "Features.h"
 #include "InterpretationCatalogue.h"
+#include "LanguageTexts.h"
+
+#include <functional>
 
 ChoiceStore::ChoiceStore()
 {
@@ -14,10 +17,23 @@ ChoiceStore::ChoiceStore()
 
 bool ChoiceStore::record(int feature, const QList<bool>& selected, const InterpretationCatalogue& catalogue)
 {
-    const int options = std::min<int>(selected.size(), Features::optionCount(feature));
-    auto pairOf = [&](int option) {
+    return record(feature, selected, [&](int option) {
         return ChoicePair { Features::option(feature, option), catalogue.text(feature, option) };
-    };
+    });
+}
+
+bool ChoiceStore::record(int feature, const QList<bool>& selected, const InterpretationCatalogue& catalogue,
+    const LanguageTexts& texts)
+{
+    return record(feature, selected, [&](int option) {
+        return ChoicePair { Features::option(feature, option, texts), catalogue.text(feature, option) };
+    });
+}
+
+bool ChoiceStore::record(
+    int feature, const QList<bool>& selected, const std::function<ChoicePair(int)>& pairOf)
+{
+    const int options = std::min<int>(selected.size(), Features::optionCount(feature));
 
     QList<ChoicePair>& pairs = m_pairs[feature];
     if (Features::at(feature).choice == Choice::One) {

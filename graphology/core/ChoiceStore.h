@@ -2,8 +2,10 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 class InterpretationCatalogue;
+class LanguageTexts;
 
 // One recorded option: its caption as displayed and its interpretation.
 struct ChoicePair
@@ -31,6 +33,9 @@ public:
     // stored. Returns false when nothing is selected: a one-choice feature
     // keeps its pair, a several-choice feature is left empty.
     bool record(int feature, const QList<bool>& selected, const InterpretationCatalogue& catalogue);
+    // The same with the captions in the language of texts.
+    bool record(int feature, const QList<bool>& selected, const InterpretationCatalogue& catalogue,
+        const LanguageTexts& texts);
 
     // One pair for a one-choice feature, one per option otherwise.
     const QList<ChoicePair>& pairs(int feature) const;
@@ -38,6 +43,7 @@ public:
     const QList<int>& chosenOptions(int feature) const;
 
 private:
+    bool record(int feature, const QList<bool>& selected, const std::function<ChoicePair(int)>& pairOf);
     QList<QList<ChoicePair>> m_pairs;
     QList<QList<int>> m_chosen;
 };

@@ -1,5 +1,7 @@
 #include "Features.h"
 
+#include "LanguageTexts.h"
+
 #include <QCoreApplication>
 
 namespace Features {
@@ -264,6 +266,31 @@ QString tBarReportHeading()
 QString tBarSignificance()
 {
     return tr(TBarSignificance);
+}
+
+QString reportHeading(int feature, const LanguageTexts& texts)
+{
+    return texts.translate("Features", at(feature).reportHeading);
+}
+
+QString significance(int feature, const LanguageTexts& texts)
+{
+    return texts.translate("Features", at(feature).significance);
+}
+
+QString option(int feature, int option, const LanguageTexts& texts)
+{
+    return texts.translate("Features", at(feature).options.at(static_cast<std::size_t>(option)));
+}
+
+QString tBarReportHeading(const LanguageTexts& texts)
+{
+    return texts.translate("Features", TBarReportHeading);
+}
+
+QString tBarSignificance(const LanguageTexts& texts)
+{
+    return texts.translate("Features", TBarSignificance);
 }
 
 int firstTBarFeature()

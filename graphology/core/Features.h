@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+class LanguageTexts;
+
 // The 21 handwriting features in step order: everything the wizard pages, the
 // choice store and the report need to know about a feature. One table drives
 // all of them; no page is laid out by hand.
@@ -56,6 +58,14 @@ QString optionControlName(int feature);
 QString tBarCaption();
 QString tBarReportHeading();
 QString tBarSignificance();
+
+// The texts a report shows, in the language of texts whatever the suite
+// speaks.
+QString reportHeading(int feature, const LanguageTexts& texts);
+QString significance(int feature, const LanguageTexts& texts);
+QString option(int feature, int option, const LanguageTexts& texts);
+QString tBarReportHeading(const LanguageTexts& texts);
+QString tBarSignificance(const LanguageTexts& texts);
 int firstTBarFeature();
 int lastTBarFeature();
 

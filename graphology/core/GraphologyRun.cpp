@@ -68,6 +68,14 @@ Runs GraphologyRun::report() const
     return buildReport(m_readings);
 }
 
+Runs GraphologyRun::report(const InterpretationCatalogue& catalogue, const LanguageTexts& texts) const
+{
+    ChoiceStore readings;
+    for (const int feature : m_recorded)
+        readings.record(feature, m_selections.at(feature), catalogue, texts);
+    return buildReport(readings, texts);
+}
+
 QList<int> GraphologyRun::optionCounts()
 {
     QList<int> counts;

@@ -9,6 +9,7 @@
 #include <QString>
 
 class InterpretationCatalogue;
+class LanguageTexts;
 
 // The subject as typed on the details window; sex is "Male", "Female" or
 // empty.
@@ -64,6 +65,9 @@ public:
     // The readings of the recorded steps, and the report they make.
     const ChoiceStore& readings() const { return m_readings; }
     Runs report() const;
+    // The report in another language: the recorded steps read again from
+    // that language's catalogue, the headings and captions in its texts.
+    Runs report(const InterpretationCatalogue& catalogue, const LanguageTexts& texts) const;
 
     // The number of options of each feature, to check a kept draft with.
     static QList<int> optionCounts();

@@ -1,10 +1,13 @@
 #include "ReportWindow.h"
 
+#include "Languages.h"
 #include "ReportPrinter.h"
 #include "ReportView.h"
+#include "Translation.h"
 #include "Twips.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLocale>
@@ -133,10 +136,50 @@ void ReportWindow::forgetKeptResult()
         m_showAsKept->setChecked(false);
         m_showAsKept->hide();
     }
+    updateLanguageChooser();
+}
+
+QComboBox* ReportWindow::makeLanguageChooser(const QRect& twips)
+{
+    m_language = new QComboBox(this);
+    m_language->setObjectName(QStringLiteral("cmbReportLanguage"));
+    //: The list on a report window that writes the report in another language, whatever the program speaks.
+    m_language->setAccessibleName(tr("Report language"));
+    m_language->setToolTip(tr("Report language"));
+    for (const Language& language : Languages::all())
+        m_language->addItem(language.name, language.code);
+    m_language->setCurrentIndex(qMax(0, m_language->findData(Translation::current())));
+    place(m_language, twips);
+    connect(m_language, &QComboBox::currentIndexChanged, this, [this] {
+        // Once chosen, the report keeps its language whatever the suite
+        // speaks later.
+        m_languageChosen = true;
+        if (!showsAsKept())
+            rebuildReport();
+    });
+    return m_language;
+}
+
+QString ReportWindow::reportLanguage() const
+{
+    if (m_language && m_languageChosen && m_language->currentIndex() >= 0)
+        return m_language->currentData().toString();
+    return Translation::current();
+}
+
+void ReportWindow::updateLanguageChooser()
+{
+    if (!m_language)
+        return;
+    m_language->setEnabled(!showsAsKept());
+    // Until a language is chosen, the list shows the suite's.
+    const QSignalBlocker quiet(m_language);
+    m_language->setCurrentIndex(qMax(0, m_language->findData(reportLanguage())));
 }
 
 void ReportWindow::showKeptChoice()
 {
+    updateLanguageChooser();
     if (m_keptHtml.isNull())
         return;
     if (showsAsKept())

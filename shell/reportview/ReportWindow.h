@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class RichTextBox;
@@ -32,6 +33,9 @@ public:
     // Whether the report on show is a kept one as it was kept, rather than
     // rebuilt from its kept inputs in today's language.
     bool showsAsKept() const;
+    // The language the report is written in: the one chosen in
+    // "cmbReportLanguage", else the one the suite speaks.
+    QString reportLanguage() const;
 
     // What the last Save or Print came to, as the status line says it.
     QString status() const;
@@ -71,12 +75,20 @@ protected:
     void showKeptResult(const QString& keptHtml, bool rebuildable);
     // A report of a result just taken: nothing kept to show instead.
     void forgetKeptResult();
+    // "cmbReportLanguage" at its place in twips: the suite's languages in
+    // their own names, the one the suite speaks chosen. Choosing another
+    // writes the report anew in it (rebuildReport()), whatever the suite
+    // speaks; Save and Print take the report as shown. Off while a report
+    // shows as kept.
+    QComboBox* makeLanguageChooser(const QRect& twips);
+    // Writes the report anew, in reportLanguage().
     virtual void rebuildReport() { }
     // Shows a kept report's rich text; by default as it is, from its top.
     virtual void showKeptHtml(const QString& html);
 
 private:
     void showKeptChoice();
+    void updateLanguageChooser();
     void setStatus(const QString& text);
 
     RichTextBox* m_reportBox = nullptr;
@@ -84,6 +96,8 @@ private:
     QCheckBox* m_showAsKept = nullptr;
     QString m_keptHtml;
     bool m_rebuildable = false;
+    QComboBox* m_language = nullptr;
+    bool m_languageChosen = false;
     QLabel* m_status = nullptr;
     QStringList m_heading;
     DocumentExtras m_extras;

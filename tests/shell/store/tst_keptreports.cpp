@@ -22,13 +22,19 @@
 #include "ResultListModel.h"
 #include "ResultSections.h"
 #include "ResultsWindow.h"
+#include "RtfReader.h"
 #include "Suite.h"
 #include "Translation.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
@@ -227,7 +233,134 @@ private slots:
             inputsFit ? headlineToday : kept.headline);
     }
 
+    // The report window's own language: its text and the text of what it
+    // saves follow the choice, while the suite goes on speaking English.
+    void reportLanguageChoice_data()
+    {
+        QTest::addColumn<QString>("test");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("script"); // QChar::Script of most of its letters; 0 where Latin
+        for (const char* test : { "color", "enneagram", "graphology" }) {
+            QTest::addRow("%s in German", test) << QString::fromLatin1(test) << "de" << 0;
+            QTest::addRow("%s in Russian", test)
+                << QString::fromLatin1(test) << "ru" << int(QChar::Script_Cyrillic);
+            QTest::addRow("%s in Chinese", test)
+                << QString::fromLatin1(test) << "zh_CN" << int(QChar::Script_Han);
+            QTest::addRow("%s in Arabic", test)
+                << QString::fromLatin1(test) << "ar" << int(QChar::Script_Arabic);
+        }
+    }
+
+    void reportLanguageChoice()
+    {
+        QFETCH(QString, test);
+        QFETCH(QString, language);
+        QFETCH(int, script);
+        FakeServices fake;
+        ResultKeeping& keeping = *fake.services.keeping;
+        m_suite.registerKeeping(keeping);
+        MainWindow main(fake.services);
+        main.show();
+
+        const Fixture made = fixture(test);
+        const QString english = plainText(made.report);
+        // The report as the suite writes it while it speaks the language.
+        QVERIFY(Translation::use(language));
+        const QString expected = plainText(fixture(test).report);
+        QVERIFY(Translation::use(QStringLiteral("en")));
+        QVERIFY(expected != english);
+        if (script != 0) {
+            int inScript = 0;
+            int letters = 0;
+            for (const QChar c : expected) {
+                letters += c.isLetter() ? 1 : 0;
+                inScript += c.script() == QChar::Script(script) ? 1 : 0;
+            }
+            QVERIFY2(inScript * 2 > letters, qPrintable(expected.left(200)));
+        }
+
+        keeping.test(test)->openReport(main, made.kept);
+        RichTextBox* box = reportBox(main, test);
+        QVERIFY(box);
+        auto* chooser = box->window()->findChild<QComboBox*>(QStringLiteral("cmbReportLanguage"));
+        QVERIFY(chooser);
+        QCOMPARE(chooser->count(), int(Languages::all().size()));
+        QCOMPARE(chooser->currentData().toString(), QStringLiteral("en"));
+        QCOMPARE(box->toPlainText(), english);
+        chooser->setCurrentIndex(chooser->findData(language));
+        QCOMPARE(box->toPlainText(), expected);
+        QCOMPARE(Translation::current(), QStringLiteral("en"));
+        auto* save = box->window()->findChild<QAbstractButton*>(QStringLiteral("cmdSave"));
+        QVERIFY(save);
+        QCOMPARE(save->text(), QStringLiteral("&Save"));
+
+        // Shown as kept, the report is the kept one and the choice is off.
+        auto* asKept = box->window()->findChild<QCheckBox*>(QStringLiteral("chkShowAsKept"));
+        asKept->click();
+        QVERIFY(!chooser->isEnabled());
+        asKept->click();
+        QVERIFY(chooser->isEnabled());
+        QCOMPARE(box->toPlainText(), expected);
+
+        // Saved as rich text and as PDF, the file reads as the report on show.
+        const QString rtf = fake.scratch.filePath(QStringLiteral("report.rtf"));
+        fake.saveAnswer = rtf;
+        fake.saveFormat = SaveFormat::RichText;
+        save->click();
+        QVERIFY(QFileInfo::exists(rtf));
+        const RtfReading reading = readRtf(rtf);
+        QVERIFY2(reading.error.isEmpty(), qPrintable(reading.error));
+        QCOMPARE(withoutSpaces(reading.plainText), withoutSpaces(expected));
+
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const QString pdf = fake.scratch.filePath(QStringLiteral("report.pdf"));
+        fake.saveAnswer = pdf;
+        fake.saveFormat = SaveFormat::Pdf;
+        save->click();
+        QVERIFY(QFileInfo::exists(pdf));
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
+        QVERIFY(pdftotext.waitForFinished(30000) && pdftotext.exitCode() == 0);
+        const QString pdfText = withoutSpaces(QString::fromUtf8(pdftotext.readAllStandardOutput()));
+        // The PDF adds its heading and page breaks, and puts right-to-left
+        // lines in the order they are drawn: every letter of the report is
+        // in it, as often as on screen.
+        QHash<QChar, int> missing;
+        for (const QChar c : withoutSpaces(expected))
+            ++missing[c];
+        for (const QChar c : pdfText)
+            --missing[c];
+        // A font may draw an ideograph and the radical of the same shape
+        // (西 and ⻄) with one glyph, which the PDF's text then names by the
+        // radical.
+        int radicals = 0;
+        for (auto it = missing.cbegin(); it != missing.cend(); ++it) {
+            if (it.value() < 0 && it.key().unicode() >= 0x2E80 && it.key().unicode() <= 0x2EFF)
+                radicals -= it.value();
+        }
+        QString absent;
+        for (auto it = missing.cbegin(); it != missing.cend(); ++it) {
+            if (it.value() <= 0)
+                continue;
+            if (it.key().script() == QChar::Script_Han && radicals >= it.value()) {
+                radicals -= it.value();
+                continue;
+            }
+            absent += it.key();
+        }
+        QVERIFY2(absent.isEmpty(), qPrintable(QStringLiteral("not in the PDF's text: ") + absent.left(40)));
+    }
+
 private:
+    static QString withoutSpaces(QString text)
+    {
+        // Compatibility forms (Arabic letters as shaped, ligatures) read as
+        // the letters they stand for.
+        text = text.normalized(QString::NormalizationForm_KC);
+        text.remove(QRegularExpression(QStringLiteral("\\s+")));
+        return text;
+    }
     Fixture fixture(const QString& test) const;
     static void breakInputs(const QString& test, KeptResult& kept)
     {
