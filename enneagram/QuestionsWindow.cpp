@@ -77,6 +77,11 @@ void QuestionsWindow::retranslate()
                                .arg(QKeySequence(AnswerLetters[i]).toString(QKeySequence::NativeText),
                                    QKeySequence(AnswerDigits[i]).toString(QKeySequence::NativeText)));
     }
+    const auto keyName = [](Qt::Key key) { return QKeySequence(key).toString(QKeySequence::NativeText); };
+    m_keysHint->setText(
+        tr("Answer with %1, %2, %3 or %4, %5, %6")
+            .arg(keyName(AnswerLetters[0]), keyName(AnswerLetters[1]), keyName(AnswerLetters[2]),
+                keyName(AnswerDigits[0]), keyName(AnswerDigits[1]), keyName(AnswerDigits[2])));
     m_backButton->setText(tr("<< &Back"));
     m_backButton->setToolTip(tr("Alt+B"));
     m_nextButton->setText(tr("&Next >>"));
@@ -141,15 +146,9 @@ void QuestionsWindow::buildAnswers()
         }
     }
     // The keys said once under the answers, beside Back and Next.
-    QLabel* hint = makeLabel(this, QStringLiteral("lblKeys"),
-        tr("Answer with %1, %2, %3 or %4, %5, %6")
-            .arg(QKeySequence(letters[0]).toString(QKeySequence::NativeText),
-                QKeySequence(letters[1]).toString(QKeySequence::NativeText),
-                QKeySequence(letters[2]).toString(QKeySequence::NativeText),
-                QKeySequence(digits[0]).toString(QKeySequence::NativeText),
-                QKeySequence(digits[1]).toString(QKeySequence::NativeText),
-                QKeySequence(digits[2]).toString(QKeySequence::NativeText)),
-        verdana(8.25), Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
+    QLabel* hint = makeLabel(this, QStringLiteral("lblKeys"), QString(), verdana(8.25), Qt::white,
+        Qt::AlignLeft | Qt::AlignVCenter);
+    m_keysHint = hint;
     hint->setWordWrap(true);
     Twips::place(hint, 480, 2595, 2640, 390);
 }

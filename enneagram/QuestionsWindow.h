@@ -63,6 +63,7 @@ private:
     QPushButton* m_backButton = nullptr;
     QLabel* m_forumLink = nullptr;
     QLabel* m_reminder = nullptr;
+    QLabel* m_keysHint = nullptr;
     QGroupBox* m_brandFrame = nullptr;
     // The run's result as kept when it finished; 0 when it was not.
     qint64 m_keptId = 0;
