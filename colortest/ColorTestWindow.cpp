@@ -122,8 +122,9 @@ ColorTestWindow::ColorTestWindow(Shell& shell, const ColorTestModule& module)
     m_countdownTimer->setObjectName(QStringLiteral("Timer1"));
 
     MenuBarLayout menus;
-    menus.file = { { tr("&Back"), QStringLiteral("mnuBack") }, { QStringLiteral("-"), QString() },
-        { tr("E&xit"), QStringLiteral("mnuExit") } };
+    menus.context = staticMetaObject.className();
+    menus.file = { { QT_TR_NOOP("&Back"), QStringLiteral("mnuBack") }, { QStringLiteral("-"), QString() },
+        { QT_TR_NOOP("E&xit"), QStringLiteral("mnuExit") } };
     menus.help = HelpMenuStyle::ColorTest;
     setMenuBarActions(buildMenuBar(this, shell, menus));
     m_backAction = findChild<QAction*>(QStringLiteral("mnuBack"));

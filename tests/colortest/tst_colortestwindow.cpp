@@ -670,7 +670,7 @@ void TestColorTestWindow::menuBarAndLinks()
         help.append(action->isSeparator() ? QStringLiteral("-") : action->text());
     QCOMPARE(help,
         QStringList({ "&Online Help", "Visit Us Online", "-", "Check for Software Update", "-",
-            "About Software", "About These &Tests" }));
+            "About Software", "About These &Tests", "-", "Switch Application &Language..." }));
     for (const char* name : { "mnuOnlineHelp", "mnuVisitUs", "mnuCheckUpdate" })
         driver.form()->findChild<QAction*>(QLatin1String(name))->trigger();
     driver.form()->menuBarActions().at(2)->trigger();
