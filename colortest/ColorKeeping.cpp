@@ -6,12 +6,15 @@
 #include "ColorComparisonView.h"
 #include "ColorExplanationView.h"
 #include "ColorReportWindow.h"
+#include "ColorTestModule.h"
 #include "ComparedResult.h"
 #include "ComparisonWindow.h"
 #include "PairKeys.h"
 #include "Palette.h"
 #include "ResultKeeping.h"
+#include "ResultSections.h"
 #include "Shell.h"
+#include "Translation.h"
 
 #include <QJsonArray>
 #include <QSet>
@@ -99,19 +102,30 @@ KeptResult keptResult(const ChosenColors& chosen, const QStringList& pairKeys, c
     kept.result = { { QStringLiteral("pairKeys"), QJsonArray::fromStringList(pairKeys) } };
     kept.headline = headline(chosen);
     kept.report = reportHtml;
+    // The report was written in the language the suite speaks now.
+    kept.language = Translation::current();
     return kept;
 }
 
 void registerTest(ResultKeeping& keeping, const ColorTestModule& module)
 {
     keeping.registerTest({ TestKey, QCoreApplication::translate("ColorKeeping", "Color Test"),
-        [](Shell& shell, const KeptResult& kept) {
+        [&module](Shell& shell, const KeptResult& kept) {
             ColorReportWindow* window = shell.testWindow<ColorReportWindow>();
             if (!window) {
                 window = new ColorReportWindow(shell, {});
                 window->placeTestWindow();
             }
-            window->showKeptReport(kept.report, kept.finished);
+            // Rebuilt from its pair keys, the report reads in today's
+            // language; a result checked when it was kept or imported has
+            // the keys of its rankings.
+            QStringList texts;
+            QStringList keys;
+            for (const QJsonValue key : kept.result.value(QLatin1String("pairKeys")).toArray())
+                keys.append(key.toString());
+            if (keys.size() == 2 * ResultSections::SectionCount)
+                texts = module.lookupColorTexts(keys);
+            window->showKeptResult(kept.report, kept.finished, texts);
             window->showWindow();
         },
         [&module](Shell& shell, const KeptResult& a, const KeptResult& b) {
@@ -123,6 +137,11 @@ void registerTest(ResultKeeping& keeping, const ColorTestModule& module)
         [](Shell& shell, const KeptResult& kept) {
             const ComparedResult result = compared(kept);
             showColorExplanation(shell, rankingColors(result, 0), rankingColors(result, 1));
+        },
+        [](const KeptResult& kept) {
+            // The colours named again from the rankings, in today's words.
+            KeptResult rebuilt = kept;
+            return checkKept(rebuilt).isEmpty() ? rebuilt.headline : QString();
         } });
 }
 

@@ -46,22 +46,42 @@ ColorReportWindow::ColorReportWindow(Shell& shell, const QStringList& resultText
         SaveDialogRequest {
             this, tr("Save Your Color Test Result"), tr("Rich Text Format | *.rtf"), QStringLiteral("txt") });
     save->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
-    makeStatusLine({ 5377, 6960, 2303, 630 });
+    makeShowAsKept({ 5377, 6945, 2303, 270 });
+    makeStatusLine({ 5377, 7215, 2303, 375 });
 
     showReport(resultTexts);
 }
 
 void ColorReportWindow::showReport(const QStringList& resultTexts)
 {
+    forgetKeptResult();
     setDocumentHeading({ tr("Vell Color Test report"), documentDate(services().now()) });
+    m_resultTexts = resultTexts;
+    rebuildReport();
+}
+
+void ColorReportWindow::rebuildReport()
+{
     report()->clear();
-    report()->insertRuns(ResultSections::reportRuns(resultTexts, ResultSections::Magenta));
+    report()->insertRuns(ResultSections::reportRuns(m_resultTexts, ResultSections::Magenta));
     report()->verticalScrollBar()->setValue(report()->verticalScrollBar()->minimum());
 }
 
 void ColorReportWindow::showKeptReport(const QString& html, const QDateTime& finished)
 {
+    showKeptResult(html, finished, {});
+}
+
+void ColorReportWindow::showKeptResult(
+    const QString& html, const QDateTime& finished, const QStringList& resultTexts)
+{
     setDocumentHeading({ tr("Vell Color Test report"), documentDate(finished) });
+    m_resultTexts = resultTexts;
+    ReportWindow::showKeptResult(html, !resultTexts.isEmpty());
+}
+
+void ColorReportWindow::showKeptHtml(const QString& html)
+{
     report()->setHtml(html);
     report()->verticalScrollBar()->setValue(report()->verticalScrollBar()->minimum());
 }

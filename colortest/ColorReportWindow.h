@@ -23,15 +23,22 @@ public:
     // left open from an earlier run never shows a result that is gone.
     void showReport(const QStringList& resultTexts);
     // Shows a report kept earlier, exactly as it was.
-    // A kept report, with the time its test was finished.
+    // A kept report, with the time its test was finished, exactly as it was.
     void showKeptReport(const QString& html, const QDateTime& finished);
+    // A kept result: its report rebuilt from the result texts of its kept
+    // pair keys in today's language, or as it was kept ("chkShowAsKept").
+    // Without texts it shows as kept.
+    void showKeptResult(const QString& html, const QDateTime& finished, const QStringList& resultTexts);
     // The report of the result texts as this window shows it, as rich text.
     static QString reportHtml(const QStringList& resultTexts);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void reportSaved() override;
+    void rebuildReport() override;
+    void showKeptHtml(const QString& html) override;
 
 private:
     bool m_shown = false;
+    QStringList m_resultTexts;
 };

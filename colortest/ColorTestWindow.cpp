@@ -6,6 +6,7 @@
 #include "ColorReportWindow.h"
 #include "ColorTest.h"
 #include "ColorTestModule.h"
+#include "FocusFrameStyle.h"
 #include "KeepingChoice.h"
 #include "LinkLabel.h"
 #include "Look.h"
@@ -20,6 +21,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QJsonArray>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -95,6 +97,8 @@ ColorTestWindow::ColorTestWindow(Shell& shell, const ColorTestModule& module)
     }
     buildColorPage(m_colorPage);
     buildWaitingPage(m_waitingPage);
+    // While nothing on it can be pressed, the page itself has the focus.
+    FocusFrameStyle::showFocusAround(m_waitingPage);
 
     // The advertisement takes three lines; it starts a little above the
     // pages' lower edge, over their empty bottom margin.
@@ -171,6 +175,11 @@ void ColorTestWindow::buildColorPage(QFrame* page)
         auto* panel = new ColorPanel(page);
         panel->setObjectName(QStringLiteral("lblPicBox(%1)").arg(i));
         panel->setAccessibleDescription(tr("Colour to rank"));
+        panel->setToolTip(tr("%1 or %2 picks this color; %3 and %4 move to the next")
+                              .arg(QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText),
+                                  QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText),
+                                  QKeySequence(Qt::Key_Left).toString(QKeySequence::NativeText),
+                                  QKeySequence(Qt::Key_Right).toString(QKeySequence::NativeText)));
         Twips::place(panel, PanelLefts[i % 4], PanelTops[i / 4], 1575, 1335);
         connect(panel, &ColorPanel::clicked, this, [this, i] { pickPanel(i); });
         m_panels.append(panel);

@@ -8,8 +8,12 @@
 #include "EnneagramModule.h"
 #include "EnneagramReportWindow.h"
 #include "EnneagramRun.h"
+#include "EnneagramScoring.h"
+#include "EnneagramTexts.h"
+#include "LanguageTexts.h"
 #include "ResultKeeping.h"
 #include "Shell.h"
+#include "Translation.h"
 
 #include <QJsonArray>
 
@@ -41,6 +45,20 @@ QJsonObject resultObject(const EnneagramResult& result)
         { QStringLiteral("typeName"), result.typeName }, { QStringLiteral("wing"), result.wingName } };
 }
 
+// The result as kept in a language: the type's and the wing's names are
+// those of the language the result was taken in.
+QJsonObject resultObjectIn(const EnneagramResult& result, const QString& language)
+{
+    QJsonObject object = resultObject(result);
+    const EnneagramTexts& texts = enneagramTexts(language);
+    const int wing = decideWing(result.scores, result.typeNumber).wing;
+    object.insert(QStringLiteral("typeName"), texts.types.value(result.typeNumber - 1).name);
+    object.insert(QStringLiteral("wing"),
+        result.balanced ? LanguageTexts(language).translate("Enneagram", "Balanced")
+                        : texts.types.value(wing - 1).name);
+    return object;
+}
+
 std::optional<EnneagramRun> finishedRun(const EnneagramModule& tables, const KeptResult& kept)
 {
     // The kept inputs are a finished draft: order and answers.
@@ -61,7 +79,7 @@ QString checkKept(KeptResult& kept)
         return QCoreApplication::translate("EnneagramKeeping",
             "it does not hold %1 answers (yes, no or may be) to the %1 questions, each question once")
             .arg(EnneagramRun::QuestionCount);
-    const QJsonObject given = resultObject(run->result());
+    const QJsonObject given = resultObjectIn(run->result(), kept.language);
     for (const char* key : { "scores", "type", "wing" }) {
         if (kept.result.value(QLatin1String(key)) != given.value(QLatin1String(key)))
             return QCoreApplication::translate("EnneagramKeeping", "its \"%1\" is not what its answers give")
@@ -90,19 +108,26 @@ KeptResult keptResult(const EnneagramRun& run, const QString& reportHtml, const 
     kept.result = resultObject(result);
     kept.headline = headline(result);
     kept.report = reportHtml;
+    // The report was written in the language the suite speaks now.
+    kept.language = Translation::current();
     return kept;
 }
 
-void registerTest(ResultKeeping& keeping, EnneagramModule&)
+void registerTest(ResultKeeping& keeping, EnneagramModule& module)
 {
     keeping.registerTest({ TestKey, QCoreApplication::translate("EnneagramKeeping", "Enneagram"),
-        [](Shell& shell, const KeptResult& kept) {
+        [&module](Shell& shell, const KeptResult& kept) {
             EnneagramReportWindow* window = shell.testWindow<EnneagramReportWindow>();
             if (!window) {
                 window = new EnneagramReportWindow(shell, nullptr);
                 window->placeAndShow();
             }
-            window->showKeptReport(kept.report, kept.finished);
+            // Rebuilt from its answers, the report reads in today's language.
+            if (auto rebuilt = finishedRun(module, kept))
+                window->showKeptResult(
+                    kept.report, kept.finished, std::make_shared<const EnneagramRun>(std::move(*rebuilt)));
+            else
+                window->showKeptReport(kept.report, kept.finished, compared(kept).scores);
             window->bringToFront();
         },
         [](Shell& shell, const KeptResult& a, const KeptResult& b) {
@@ -117,6 +142,11 @@ void registerTest(ResultKeeping& keeping, EnneagramModule&)
             const EnneagramModule tables;
             if (const auto run = finishedRun(tables, kept))
                 showEnneagramExplanation(shell, *run);
+        },
+        [](const KeptResult& kept) {
+            // Scored again from the answers, in today's words.
+            KeptResult rebuilt = kept;
+            return checkKept(rebuilt).isEmpty() ? rebuilt.headline : QString();
         } });
 }
 

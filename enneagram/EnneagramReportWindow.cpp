@@ -2,7 +2,10 @@
 
 #include "EnneagramDocuments.h"
 #include "EnneagramLook.h"
+#include "EnneagramModule.h"
+#include "EnneagramResult.h"
 #include "EnneagramResultWindow.h"
+#include "EnneagramRun.h"
 #include "LinkLabel.h"
 #include "MenuBars.h"
 #include "ReportView.h"
@@ -33,7 +36,8 @@ EnneagramReportWindow::EnneagramReportWindow(Shell& shell, std::shared_ptr<const
     makeSaveAndPrint({ 5400, 6660, 1125, 345 }, { 6555, 6660, 1125, 345 },
         SaveDialogRequest { this, tr("Save Your Enneagram Result ...."), tr("Rich Text Format | *.rtf "),
             QStringLiteral("txt") });
-    makeStatusLine({ 5400, 7035, 2280, 570 });
+    makeShowAsKept({ 5400, 7020, 2280, 270 });
+    makeStatusLine({ 5400, 7290, 2280, 315 });
 
     LinkLabel* advert = makeStyledLink(this, QStringLiteral("Label7"), WebPages::fullBrandingLong(),
         WebPage::FullBrandingPage, services(), { .color = LinkColour });
@@ -50,6 +54,7 @@ void EnneagramReportWindow::reportSaved()
 
 void EnneagramReportWindow::showReport(std::shared_ptr<const EnneagramRun> run)
 {
+    forgetKeptResult();
     setDocumentHeading({ tr("Vell Enneagram report"), documentDate(services().now()) });
     m_run = std::move(run);
     render();
@@ -57,18 +62,48 @@ void EnneagramReportWindow::showReport(std::shared_ptr<const EnneagramRun> run)
 
 void EnneagramReportWindow::render()
 {
-    if (!m_run)
+    if (!m_run || showsAsKept())
         return;
+    setChart(m_run->result().percent, m_run->tables());
     report()->clear();
     report()->insertRuns(reportDocument(*m_run));
     report()->moveCursor(QTextCursor::Start);
     attachLiveLinks(report(), this, services());
 }
 
-void EnneagramReportWindow::showKeptReport(const QString& html, const QDateTime& finished)
+void EnneagramReportWindow::setChart(const std::array<int, 9>& percent, const EnneagramModule& tables)
+{
+    DocumentExtras extras;
+    for (int i = 0; i < EnneagramModule::TypeCount; ++i) {
+        extras.chart.append({ tables.typeName(i + 1), tr("%1%").arg(percent[i]), percent[i] / 100.0,
+            EnneagramResultWindow::typeColour(i + 1) });
+    }
+    setDocumentExtras(extras);
+}
+
+void EnneagramReportWindow::showKeptReport(
+    const QString& html, const QDateTime& finished, const std::array<double, 9>& scores)
+{
+    std::array<int, 9> percent {};
+    for (std::size_t i = 0; i < scores.size(); ++i)
+        percent[i] = percentOfMaximum(scores[i]);
+    setChart(percent, EnneagramModule());
+    showKeptResult(html, finished, nullptr);
+}
+
+void EnneagramReportWindow::showKeptResult(
+    const QString& html, const QDateTime& finished, std::shared_ptr<const EnneagramRun> run)
 {
     setDocumentHeading({ tr("Vell Enneagram report"), documentDate(finished) });
-    m_run.reset();
+    m_run = std::move(run);
+    // The chart of a saved document is the result's, shown as kept or not.
+    if (m_run)
+        setChart(m_run->result().percent, m_run->tables());
+    ReportWindow::showKeptResult(html, m_run != nullptr);
+}
+
+void EnneagramReportWindow::showKeptHtml(const QString& html)
+{
     report()->setHtml(html);
     report()->moveCursor(QTextCursor::Start);
     // A kept report may come from another computer's file.

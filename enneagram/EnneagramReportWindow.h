@@ -2,8 +2,10 @@
 
 #include "ReportWindow.h"
 
+#include <array>
 #include <memory>
 
+class EnneagramModule;
 class EnneagramRun;
 
 // The report window "frmSaveEnneagram": the outcome laid out as a report with
@@ -24,8 +26,13 @@ public:
     // left open from an earlier test follows a new result.
     void showReport(std::shared_ptr<const EnneagramRun> run);
     // Shows a report kept earlier, exactly as it was, with the time its
-    // test was finished.
-    void showKeptReport(const QString& html, const QDateTime& finished);
+    // test was finished; a saved PDF draws the chart of its nine scores.
+    void showKeptReport(const QString& html, const QDateTime& finished, const std::array<double, 9>& scores);
+    // Shows a kept result: its report rebuilt from the run of its kept
+    // inputs in today's language, or as it was kept ("chkShowAsKept").
+    // Without a run it shows as kept.
+    void showKeptResult(
+        const QString& html, const QDateTime& finished, std::shared_ptr<const EnneagramRun> run);
     // Writes the report of the run on show anew, as after a change of
     // language; a kept report stays as it was kept.
     void render();
@@ -35,7 +42,13 @@ public:
 protected:
     void unloadHandling() override;
     void reportSaved() override;
+    void rebuildReport() override { render(); }
+    void showKeptHtml(const QString& html) override;
 
 private:
+    // The chart of a saved PDF: the nine bars as the result window draws
+    // them, each with its type's name and percentage.
+    void setChart(const std::array<int, 9>& percent, const EnneagramModule& tables);
+
     std::shared_ptr<const EnneagramRun> m_run;
 };

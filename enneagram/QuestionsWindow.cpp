@@ -107,6 +107,18 @@ void QuestionsWindow::buildAnswers()
             tr("Key %1 or %2")
                 .arg(keys[0].toString(QKeySequence::NativeText), keys[1].toString(QKeySequence::NativeText)));
     }
+    // The keys said once under the answers, beside Back and Next.
+    QLabel* hint = makeLabel(this, QStringLiteral("lblKeys"),
+        tr("Answer with %1, %2, %3 or %4, %5, %6")
+            .arg(QKeySequence(letters[0]).toString(QKeySequence::NativeText),
+                QKeySequence(letters[1]).toString(QKeySequence::NativeText),
+                QKeySequence(letters[2]).toString(QKeySequence::NativeText),
+                QKeySequence(digits[0]).toString(QKeySequence::NativeText),
+                QKeySequence(digits[1]).toString(QKeySequence::NativeText),
+                QKeySequence(digits[2]).toString(QKeySequence::NativeText)),
+        verdana(8.25), Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
+    hint->setWordWrap(true);
+    Twips::place(hint, 480, 2595, 2640, 390);
 }
 
 void QuestionsWindow::buildCommands()

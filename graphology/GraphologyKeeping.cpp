@@ -12,9 +12,12 @@
 #include "GraphologyRun.h"
 #include "ResultKeeping.h"
 #include "Shell.h"
+#include "Translation.h"
+#include "WizardSteps.h"
 
 #include <QJsonArray>
 #include <QSet>
+#include <optional>
 
 namespace {
 
@@ -30,6 +33,50 @@ ComparedResult compared(const KeptResult& kept)
         result.options.append(options);
     }
     return result;
+}
+
+// The finished run of a kept result, every step recorded from its kept
+// choices; none when they do not fit the steps.
+std::optional<GraphologyRun> finishedRun(const InterpretationCatalogue& catalogue, const KeptResult& kept)
+{
+    const ComparedResult chosen = compared(kept);
+    const QList<int> counts = GraphologyRun::optionCounts();
+    if (chosen.options.size() != counts.size())
+        return std::nullopt;
+    GraphologyDraft::State state;
+    state.firstName = kept.inputs.value(QLatin1String("firstName")).toString();
+    state.lastName = kept.inputs.value(QLatin1String("lastName")).toString();
+    state.sex = kept.inputs.value(QLatin1String("sex")).toString();
+    for (int feature = 0; feature < counts.size(); ++feature) {
+        QList<bool> selected(counts.at(feature), false);
+        for (int option : chosen.options.at(feature)) {
+            if (option < 0 || option >= selected.size())
+                return std::nullopt;
+            selected[option] = true;
+        }
+        state.selections.append(selected);
+        state.recorded.append(feature);
+    }
+    state.step = WizardSteps::result();
+    return GraphologyRun(catalogue, state, kept.started);
+}
+
+QString headline(const GraphologySubject& subject, const QString& reading)
+{
+    return QStringLiteral("%1 %2: %3")
+        .arg(subject.firstName.simplified(), subject.lastName.simplified(), reading);
+}
+
+// The caption of the first reading, in step order.
+QString firstReading(const ChoiceStore& readings)
+{
+    for (int feature = 0; feature < Features::Count; ++feature) {
+        for (const ChoicePair& pair : readings.pairs(feature)) {
+            if (!pair.isEmpty())
+                return pair.caption;
+        }
+    }
+    return {};
 }
 
 // Longest name the details window takes.
@@ -135,24 +182,32 @@ KeptResult keptResult(const GraphologyRun& run, const QString& reportHtml, const
         { QStringLiteral("lastName"), subject.lastName }, { QStringLiteral("sex"), subject.sex },
         { QStringLiteral("choices"), steps } };
     kept.result = { { QStringLiteral("readings"), readings } };
-    kept.headline = QStringLiteral("%1 %2: %3")
-                        .arg(subject.firstName.simplified(), subject.lastName.simplified(), firstReading);
+    kept.headline = headline(subject, firstReading);
     kept.report = reportHtml;
+    // The report was written in the language the suite speaks now.
+    kept.language = Translation::current();
     return kept;
 }
 
 void registerTest(ResultKeeping& keeping, GraphologyModule& module, std::shared_ptr<SamplePictures> pictures)
 {
     keeping.registerTest({ TestKey, QCoreApplication::translate("GraphologyKeeping", "Graphology"),
-        [](Shell& shell, const KeptResult& kept) {
+        [&module](Shell& shell, const KeptResult& kept) {
             GraphologyReportWindow* window = shell.testWindow<GraphologyReportWindow>();
             if (!window) {
                 window = new GraphologyReportWindow(shell);
                 window->placeAndShow();
             }
-            window->showKeptReport(kept.report, kept.finished,
+            // Rebuilt from its choices, the report reads in today's language.
+            Runs rebuilt;
+            if (!module.catalogue().isEmpty() || module.loadInterpretations()) {
+                if (const auto run = finishedRun(module.catalogue(), kept))
+                    rebuilt = run->report();
+            }
+            window->showKeptResult(kept.report, kept.finished,
                 QStringLiteral("%1 %2").arg(kept.inputs.value(QStringLiteral("firstName")).toString(),
-                    kept.inputs.value(QStringLiteral("lastName")).toString()));
+                    kept.inputs.value(QStringLiteral("lastName")).toString()),
+                rebuilt);
             window->bringToFront();
         },
         [&module](Shell& shell, const KeptResult& a, const KeptResult& b) {
@@ -167,6 +222,14 @@ void registerTest(ResultKeeping& keeping, GraphologyModule& module, std::shared_
         &checkKept,
         [&module, pictures](Shell& shell, const KeptResult& kept) {
             showGraphologyExplanation(shell, module, *pictures, compared(kept).options);
+        },
+        [&module](const KeptResult& kept) {
+            // The first reading looked up again from the choices, in today's
+            // words.
+            if (module.catalogue().isEmpty() && !module.loadInterpretations())
+                return QString();
+            const auto run = finishedRun(module.catalogue(), kept);
+            return run ? headline(run->subject(), firstReading(run->readings())) : QString();
         } });
 }
 

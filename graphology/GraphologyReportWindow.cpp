@@ -1,6 +1,7 @@
 #include "GraphologyReportWindow.h"
 
 #include "AppInfo.h"
+#include "GraphologyReport.h"
 #include "ReportView.h"
 
 GraphologyReportWindow::GraphologyReportWindow(Shell& shell)
@@ -10,13 +11,30 @@ GraphologyReportWindow::GraphologyReportWindow(Shell& shell)
     makeReportBox({ 120, 120, 9465, 5760 });
     makeSaveAndPrint({ 7260, 6000, 1110, 400 }, { 8475, 6000, 1110, 400 },
         SaveDialogRequest { this, AppInfo::title(), tr("Rich Text Format | *.rtf "), QStringLiteral("doc") });
-    makeStatusLine({ 120, 6000, 7020, 400 });
+    makeShowAsKept({ 120, 6000, 2400, 400 });
+    makeStatusLine({ 2640, 6000, 4500, 400 });
 }
 
 void GraphologyReportWindow::showKeptReport(
     const QString& html, const QDateTime& finished, const QString& name)
 {
+    showKeptResult(html, finished, name, {});
+}
+
+void GraphologyReportWindow::showKeptResult(
+    const QString& html, const QDateTime& finished, const QString& name, const Runs& rebuilt)
+{
     setDocumentHeading({ tr("Vell Graphology report"), name, documentDate(finished) });
-    report()->setHtml(html);
+    // The report repeats its footer after every section; a document says
+    // it once, at its end.
+    setDocumentExtras({ {}, reportFooter() });
+    m_rebuilt = rebuilt;
+    ReportWindow::showKeptResult(html, !rebuilt.isEmpty());
+}
+
+void GraphologyReportWindow::rebuildReport()
+{
+    report()->clear();
+    report()->insertRuns(m_rebuilt);
     report()->moveCursor(QTextCursor::Start);
 }

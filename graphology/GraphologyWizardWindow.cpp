@@ -7,6 +7,7 @@
 #include "GraphologyKeeping.h"
 #include "GraphologyLook.h"
 #include "GraphologyModule.h"
+#include "GraphologyReport.h"
 #include "GraphologyResultPage.h"
 #include "KeepingChoice.h"
 #include "LinkLabel.h"
@@ -108,6 +109,16 @@ GraphologyWizardWindow::GraphologyWizardWindow(
         connect(shortcut, &QShortcut::activated, this,
             [this, forward = stepKey.forward] { pressStepButton(forward); });
         m_stepKeys.append(shortcut);
+    }
+    // The step buttons tell their keys.
+    const auto keyPair = [&](int first) {
+        return tr("%1 or %2")
+            .arg(stepKeys[first].key.toString(QKeySequence::NativeText),
+                stepKeys[first + 1].key.toString(QKeySequence::NativeText));
+    };
+    for (FeaturePage* page : std::as_const(m_pages)) {
+        page->nextButton()->setToolTip(keyPair(0));
+        page->backButton()->setToolTip(keyPair(2));
     }
 
     render();
@@ -240,7 +251,7 @@ void GraphologyWizardWindow::save()
     if (saveReport(*m_result->report(),
             SaveDialogRequest {
                 this, AppInfo::title(), tr("Rich Text Format | *.rtf "), QStringLiteral("doc") },
-            services(), heading))
+            services(), heading, nullptr, DocumentExtras { {}, reportFooter() }))
         m_resultSaved = true;
 }
 

@@ -39,7 +39,20 @@ bool isTextBox(const QWidget* widget)
     return qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget);
 }
 
+// The name of the property that showFocusAround() sets.
+constexpr char FocusAround[] = "vellFocusAround";
+
+bool framedWhenFocused(const QWidget* widget)
+{
+    return widget && (isTextBox(widget) || widget->property(FocusAround).toBool());
+}
+
 } // namespace
+
+void FocusFrameStyle::showFocusAround(QWidget* frame)
+{
+    frame->setProperty(FocusAround, true);
+}
 
 void FocusFrameStyle::drawPrimitive(
     PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
@@ -59,7 +72,7 @@ void FocusFrameStyle::drawControl(
     QProxyStyle::drawControl(element, option, painter, widget);
     if (element == CE_PushButton && focused(option))
         drawFocusFrame(*option, painter, widget, option->rect.adjusted(1, 1, -1, -1));
-    if (element == CE_ShapedFrame && focused(option) && isTextBox(widget))
+    if (element == CE_ShapedFrame && focused(option) && framedWhenFocused(widget))
         drawFocusFrame(*option, painter, widget, option->rect);
 }
 

@@ -15,6 +15,10 @@ public:
 
     using QProxyStyle::QProxyStyle;
 
+    // Marks a frame that takes the focus as a whole (a page with nothing to
+    // press yet): the focus frame is drawn round its edge while it has it.
+    static void showFocusAround(QWidget* frame);
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
         const QWidget* widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,

@@ -90,6 +90,10 @@ ResultsWindow::ResultsWindow(Shell& shell)
 
     m_model = new ResultListModel(
         keeping.store(), [&keeping](const QString& key) { return keeping.testName(key); }, this);
+    m_model->setHeadline([&keeping](const KeptResult& kept) {
+        const ResultKeeping::TestKind* kind = keeping.test(kept.test);
+        return kind && kind->headline ? kind->headline(kept) : QString();
+    });
     m_view = new QTableView(this);
     m_view->setObjectName(QStringLiteral("lstResults"));
     m_view->setAccessibleName(tr("Kept results"));

@@ -18,7 +18,7 @@ QByteArray toRtf(const QTextEdit& box)
 }
 
 bool saveReport(const QTextEdit& box, const SaveDialogRequest& request, const Services& services,
-    const QStringList& heading, QString* savedTo)
+    const QStringList& heading, QString* savedTo, const DocumentExtras& extras)
 {
     SaveDialogRequest offer = request;
     offer.offerPdf = true;
@@ -32,7 +32,7 @@ bool saveReport(const QTextEdit& box, const SaveDialogRequest& request, const Se
             = heading.isEmpty() ? box.window()->windowTitle() : heading.join(QStringLiteral(" \u2014 "));
         content = toPdf(box,
             PdfDetails { title, AppInfo::versionedTitle(), QLocale(), heading,
-                services.now ? services.now() : QDateTime() });
+                services.now ? services.now() : QDateTime(), extras });
     } else {
         content = toRtf(box);
     }

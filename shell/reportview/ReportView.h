@@ -5,6 +5,7 @@
 // RTF file, printed on the default printer (ReportPrinter.h), and (for the two enneagram boxes
 // only) web addresses shown as live links.
 
+#include "ReportPdf.h"
 #include "Runs.h"
 
 #include <QTextEdit>
@@ -48,10 +49,11 @@ QByteArray toRtf(const QTextEdit& box);
 // Cancelling writes nothing and says nothing; a failed write leaves any old
 // file intact and says so in a message box. A PDF names itself by the
 // heading's lines (which test, the date, for whom), in its title and above
-// the report on its first page; without a heading, by the window's title.
+// the report on its first page; without a heading, by the window's title;
+// the extras (a chart, a line said once) are the PDF's only.
 // Returns true when written, with the path in savedTo where given.
 bool saveReport(const QTextEdit& box, const SaveDialogRequest& request, const Services& services,
-    const QStringList& heading = {}, QString* savedTo = nullptr);
+    const QStringList& heading = {}, QString* savedTo = nullptr, const DocumentExtras& extras = {});
 
 // Live links: while attached, web addresses in the box ("http://",
 // "https://", "www.") are shown as links, with a pointing hand over them, and

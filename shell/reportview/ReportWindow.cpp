@@ -4,6 +4,7 @@
 #include "ReportView.h"
 #include "Twips.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLocale>
@@ -84,11 +85,68 @@ void ReportWindow::save()
 {
     QString path;
     const QPointer<ReportWindow> self(this);
-    const bool saved = saveReport(*m_reportBox, m_saveRequest, services(), m_heading, &path);
+    const bool saved = saveReport(*m_reportBox, m_saveRequest, services(), m_heading, &path, m_extras);
     if (!self)
         return;
     if (saved) {
         setStatus(tr("Saved to %1").arg(QDir::toNativeSeparators(path)));
         reportSaved();
     }
+}
+
+QCheckBox* ReportWindow::makeShowAsKept(const QRect& twips)
+{
+    //: A check box on a reopened report: on, the report reads word for word as it was when the result was
+    //: kept; off, it is written anew from the kept answers in the language the program speaks now.
+    m_showAsKept = new QCheckBox(tr("Show as kept"), this);
+    m_showAsKept->setObjectName(QStringLiteral("chkShowAsKept"));
+    place(m_showAsKept, twips);
+    m_showAsKept->hide();
+    connect(m_showAsKept, &QCheckBox::toggled, this, &ReportWindow::showKeptChoice);
+    return m_showAsKept;
+}
+
+bool ReportWindow::showsAsKept() const
+{
+    return !m_keptHtml.isNull() && (!m_rebuildable || (m_showAsKept && m_showAsKept->isChecked()));
+}
+
+void ReportWindow::showKeptResult(const QString& keptHtml, bool rebuildable)
+{
+    // A null text marks "no kept result"; an empty kept report is still one.
+    m_keptHtml = keptHtml.isNull() ? QStringLiteral("") : keptHtml;
+    m_rebuildable = rebuildable && m_showAsKept;
+    if (m_showAsKept) {
+        const QSignalBlocker quiet(m_showAsKept);
+        m_showAsKept->setChecked(false);
+        m_showAsKept->setVisible(m_rebuildable);
+    }
+    showKeptChoice();
+}
+
+void ReportWindow::forgetKeptResult()
+{
+    m_keptHtml = QString();
+    m_rebuildable = false;
+    if (m_showAsKept) {
+        const QSignalBlocker quiet(m_showAsKept);
+        m_showAsKept->setChecked(false);
+        m_showAsKept->hide();
+    }
+}
+
+void ReportWindow::showKeptChoice()
+{
+    if (m_keptHtml.isNull())
+        return;
+    if (showsAsKept())
+        showKeptHtml(m_keptHtml);
+    else
+        rebuildReport();
+}
+
+void ReportWindow::showKeptHtml(const QString& html)
+{
+    m_reportBox->setHtml(html);
+    m_reportBox->moveCursor(QTextCursor::Start);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ReportPdf.h"
 #include "Services.h"
 #include "TestWindow.h"
 
 #include <QRect>
 #include <QStringList>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class RichTextBox;
@@ -26,6 +28,10 @@ public:
     // Asks where to save the report, as the window's request says, and
     // saves it there; reportSaved() follows a save that succeeded.
     void save();
+
+    // Whether the report on show is a kept one as it was kept, rather than
+    // rebuilt from its kept inputs in today's language.
+    bool showsAsKept() const;
 
     // What the last Save or Print came to, as the status line says it.
     QString status() const;
@@ -49,15 +55,36 @@ protected:
     // The lines above the report in a saved document: which test, the date,
     // for whom.
     void setDocumentHeading(const QStringList& heading) { m_heading = heading; }
+    // What a saved PDF shows besides the report's text.
+    void setDocumentExtras(const DocumentExtras& extras) { m_extras = extras; }
 
     // What the window does once its report was saved.
     virtual void reportSaved() { }
 
+    // "chkShowAsKept" at its place in twips, hidden until a kept result is
+    // shown whose report can be rebuilt.
+    QCheckBox* makeShowAsKept(const QRect& twips);
+    // A kept result: its report rebuilt (rebuildReport()) in today's
+    // language, with "chkShowAsKept" to see it as it was kept
+    // (showKeptHtml()). A result that cannot be rebuilt shows as kept, with
+    // no choice.
+    void showKeptResult(const QString& keptHtml, bool rebuildable);
+    // A report of a result just taken: nothing kept to show instead.
+    void forgetKeptResult();
+    virtual void rebuildReport() { }
+    // Shows a kept report's rich text; by default as it is, from its top.
+    virtual void showKeptHtml(const QString& html);
+
 private:
+    void showKeptChoice();
     void setStatus(const QString& text);
 
     RichTextBox* m_reportBox = nullptr;
     SaveDialogRequest m_saveRequest;
+    QCheckBox* m_showAsKept = nullptr;
+    QString m_keptHtml;
+    bool m_rebuildable = false;
     QLabel* m_status = nullptr;
     QStringList m_heading;
+    DocumentExtras m_extras;
 };

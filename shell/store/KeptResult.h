@@ -19,6 +19,10 @@ struct KeptResult
     QJsonObject result;
     QString headline;
     QString report; // rich text (HTML)
+    // The code of the language the result was taken in ("en", "de",
+    // "pt_BR"): the language of its headline and report as kept. Results
+    // kept before languages were recorded are English.
+    QString language = QStringLiteral("en");
 };
 
 // An unfinished test as kept after every answer: the test's own state.

@@ -38,6 +38,10 @@ public:
         // Shows how the result was worked out, again from its kept inputs;
         // while unset, the results window offers no explanation for the test.
         std::function<void(Shell&, const KeptResult&)> explain;
+        // The headline rebuilt from the kept result in today's language;
+        // empty where it cannot be, and while unset the list shows the
+        // headline as it was kept.
+        std::function<QString(const KeptResult&)> headline;
     };
 
     ResultKeeping(const QString& resultsFile, const QString& settingsFile);

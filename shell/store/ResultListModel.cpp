@@ -2,6 +2,8 @@
 
 #include "ResultStore.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QSqlQuery>
 
@@ -11,6 +13,12 @@ ResultListModel::ResultListModel(
     , m_store(store)
     , m_testName(std::move(testName))
 {
+    reload();
+}
+
+void ResultListModel::setHeadline(std::function<QString(const KeptResult&)> headline)
+{
+    m_headline = std::move(headline);
     reload();
 }
 
@@ -80,7 +88,8 @@ void ResultListModel::fetchMore(const QModelIndex& parent)
     QSqlQuery query(m_store.database());
     query.setForwardOnly(true);
     query.prepare(
-        QStringLiteral("SELECT id, test, finished, headline FROM results%1 ORDER BY %2 LIMIT ? OFFSET ?")
+        QStringLiteral("SELECT id, test, finished, headline, inputs, result, language FROM results%1 "
+                       "ORDER BY %2 LIMIT ? OFFSET ?")
             .arg(whereClause(), order));
     if (!m_filter.isEmpty())
         query.addBindValue(m_filter);
@@ -90,8 +99,21 @@ void ResultListModel::fetchMore(const QModelIndex& parent)
         return;
     QList<Row> page;
     while (query.next()) {
-        page.append({ query.value(0).toLongLong(), query.value(1).toString(),
-            ResultStore::readTime(query.value(2).toString()), query.value(3).toString() });
+        Row row { query.value(0).toLongLong(), query.value(1).toString(),
+            ResultStore::readTime(query.value(2).toString()), query.value(3).toString() };
+        if (m_headline) {
+            KeptResult kept;
+            kept.id = row.id;
+            kept.test = row.test;
+            kept.finished = row.finished;
+            kept.headline = row.headline;
+            kept.inputs = QJsonDocument::fromJson(query.value(4).toString().toUtf8()).object();
+            kept.result = QJsonDocument::fromJson(query.value(5).toString().toUtf8()).object();
+            kept.language = query.value(6).toString();
+            if (const QString rebuilt = m_headline(kept); !rebuilt.isEmpty())
+                row.headline = rebuilt;
+        }
+        page.append(row);
     }
     if (page.isEmpty()) {
         // Fewer rows than counted: another change came between.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KeptResult.h"
+
 #include <QAbstractTableModel>
 #include <QDateTime>
 #include <QList>
@@ -32,6 +34,11 @@ public:
     void fetchMore(const QModelIndex& parent) override;
     void sort(int column, Qt::SortOrder order) override;
 
+    // Rebuilds a row's headline from its kept result, so that it reads in
+    // today's language; an empty text keeps the headline as it was kept.
+    // The list is read again.
+    void setHeadline(std::function<QString(const KeptResult&)> headline);
+
     // Only the results of that test; an empty key shows all.
     void setTestFilter(const QString& test);
     QString testFilter() const { return m_filter; }
@@ -55,6 +62,7 @@ private:
 
     ResultStore& m_store;
     std::function<QString(const QString&)> m_testName;
+    std::function<QString(const KeptResult&)> m_headline;
     QList<Row> m_rows;
     int m_total = 0;
     QString m_filter;

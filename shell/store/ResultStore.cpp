@@ -38,7 +38,8 @@ bool isDamage(const QSqlError& error)
 constexpr QLatin1String CompanionSuffixes[] { QLatin1String("-journal"), QLatin1String("-wal"),
     QLatin1String("-shm") };
 
-constexpr const char* Columns = "id, test, started, finished, version, inputs, result, headline, report";
+constexpr const char* Columns
+    = "id, test, started, finished, version, inputs, result, headline, report, language";
 
 KeptResult readResult(const QSqlQuery& query)
 {
@@ -52,6 +53,7 @@ KeptResult readResult(const QSqlQuery& query)
     kept.result = QJsonDocument::fromJson(query.value(6).toString().toUtf8()).object();
     kept.headline = query.value(7).toString();
     kept.report = query.value(8).toString();
+    kept.language = query.value(9).toString();
     return kept;
 }
 
@@ -64,11 +66,14 @@ qint64 insertResult(QSqlDatabase& database, const KeptResult& kept, bool& insert
     QSqlQuery insert(database);
     // Only the same result already kept is passed over; any other refusal
     // (a missing value) is an error.
-    insert.prepare(
-        QStringLiteral("INSERT INTO results (test, started, finished, version, inputs, result, "
-                       "headline, report) VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING"));
-    for (const QString& value : { kept.test, ResultStore::timeText(kept.started), finished,
-             kept.programVersion, inputs, ResultStore::jsonText(kept.result), kept.headline, kept.report }) {
+    insert.prepare(QStringLiteral(
+        "INSERT INTO results (test, started, finished, version, inputs, result, "
+        "headline, report, language) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING"));
+    // A result made without a language was made in English.
+    const QString language = kept.language.isEmpty() ? QStringLiteral("en") : kept.language;
+    for (const QString& value :
+        { kept.test, ResultStore::timeText(kept.started), finished, kept.programVersion, inputs,
+            ResultStore::jsonText(kept.result), kept.headline, kept.report, language }) {
         // A null text would be bound as NULL; an empty one is what is meant.
         insert.addBindValue(value.isNull() ? QStringLiteral("") : value);
     }

@@ -1,5 +1,6 @@
 #include "ResultsExchange.h"
 
+#include "Languages.h"
 #include "ReportMarkup.h"
 #include "ResultStore.h"
 
@@ -125,6 +126,15 @@ QString readEntry(const QJsonValue& value, KeptResult& kept)
     // Report text from elsewhere is shown only as the flat markup of the
     // program's own reports: nothing in it can load, link or nest.
     kept.report = ReportMarkup::flatten(entry.value(QLatin1String("report")).toString());
+    // Files written before results carried their language hold English ones.
+    const QJsonValue language = entry.value(QLatin1String("language"));
+    if (language.isUndefined())
+        kept.language = QString::fromLatin1(Languages::English);
+    else if (!language.isString() || !Languages::find(language.toString()))
+        return QCoreApplication::translate(
+            "ResultsExchange", "\"language\" is not one of the program's languages");
+    else
+        kept.language = language.toString();
     return {};
 }
 
@@ -145,6 +155,7 @@ QByteArray write(const QList<KeptResult>& results, const QDateTime& exported)
             { QStringLiteral("result"), kept.result },
             { QStringLiteral("headline"), kept.headline },
             { QStringLiteral("report"), kept.report },
+            { QStringLiteral("language"), kept.language },
         });
     }
     const QJsonObject file {

@@ -9,9 +9,12 @@
 // copy. The file is an object:
 //   { "format": "vell-results", "version": 1, "exported": <UTC time>,
 //     "results": [ { "test", "started", "finished", "programVersion",
-//                    "inputs", "result", "headline", "report" }, ... ] }
+//                    "inputs", "result", "headline", "report", "language" },
+//                  ... ] }
 // Times are ISO 8601 in UTC with milliseconds; inputs and result are objects
-// as each test writes them; report is the rich text as it was shown.
+// as each test writes them; report is the rich text as it was shown, in the
+// language whose code is "language" ("en", "de", "pt_BR"; an entry without
+// one was written before results carried it, in English).
 namespace ResultsExchange {
 
 constexpr int FormatVersion = 1;

@@ -30,6 +30,8 @@ const QStringList& steps()
                        " saved TEXT NOT NULL,"
                        " state TEXT NOT NULL);"
                        "CREATE INDEX results_test ON results (test, finished)"),
+        // 2 -> 3: every result kept so far was taken in English.
+        QStringLiteral("ALTER TABLE results ADD COLUMN language TEXT NOT NULL DEFAULT 'en'"),
     };
     return list;
 }

@@ -11,9 +11,10 @@ class QSqlDatabase;
 //
 //   1  results: one row per finished test
 //   2  drafts: one unfinished test per test key
+//   3  results.language: the language a result was taken in ("en" before)
 namespace StoreSchema {
 
-constexpr int CurrentVersion = 2;
+constexpr int CurrentVersion = 3;
 // PRAGMA application_id of the program's files: "VELL".
 constexpr int ApplicationId = 0x56454C4C;
 

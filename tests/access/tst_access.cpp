@@ -8,6 +8,7 @@
 #include "PictureBox.h"
 #include "ReportView.h"
 #include "ResultPage.h"
+#include "ResultsWindow.h"
 #include "SuiteFixture.h"
 
 #include <QAccessible>
@@ -81,6 +82,8 @@ private slots:
     void focusReturnsToSaveAfterTheReport();
     void focusFrameIsPlainlySeen_data();
     void focusFrameIsPlainlySeen();
+    void focusIsSeenWhereTheProgramPutsIt_data();
+    void focusIsSeenWhereTheProgramPutsIt();
 
 private:
     std::unique_ptr<SuiteFixture> m_suite;
@@ -600,6 +603,12 @@ void TestAccess::answerKeys()
     const QString keyName = QKeySequence(key).toString(QKeySequence::NativeText);
     QVERIFY2(picked->toolTip().contains(keyName), qPrintable(picked->toolTip()));
     QCOMPARE(picked->text(), (QStringList { "Yes", "No", "May Be" }).at(option));
+    // A line under the answers tells every answer key, without a pointer.
+    auto* hint = m_suite->control<QLabel>(window, QStringLiteral("lblKeys"));
+    QVERIFY(hint && hint->isVisible());
+    QVERIFY2(hint->text().contains(keyName), qPrintable(hint->text()));
+    QVERIFY(hint->geometry().top() >= picked->geometry().bottom());
+    QVERIFY(hint->geometry().bottom() < m_suite->control(window, QStringLiteral("Frame2"))->geometry().top());
 }
 
 void TestAccess::wizardStepKeys_data()
@@ -630,6 +639,16 @@ void TestAccess::wizardStepKeys()
     QCOMPARE(m_suite->fake.messages.first().text, QStringLiteral("Please Select Option(s)"));
     QCOMPARE(wizard->currentStep(), 0);
 
+    // Each page's Next and Back tell their keys.
+    const auto keyName
+        = [](QKeyCombination key) { return QKeySequence(key).toString(QKeySequence::NativeText); };
+    for (const int page : { 0, 20 }) {
+        const QString next = wizard->page(page)->nextButton()->toolTip();
+        const QString back = wizard->page(page)->backButton()->toolTip();
+        QVERIFY2(next.contains(keyName(forward)), qPrintable(next));
+        QVERIFY2(back.contains(keyName(backward)), qPrintable(back));
+    }
+
     wizard->page(0)->option(2)->click();
     press(window, forward.key(), forward.keyboardModifiers());
     QCOMPARE(wizard->currentStep(), 1);
@@ -657,6 +676,14 @@ void TestAccess::colourFocusStaysOnThePanels()
     QCOMPARE(focusName(window), QStringLiteral("lblPicBox(0)"));
     press(window, Qt::Key_Left);
     QCOMPARE(focusName(window), QStringLiteral("lblPicBox(7)"));
+    // Each panel tells the keys that pick it and move on.
+    for (int i = 0; i < 8; ++i) {
+        for (const Qt::Key key : { Qt::Key_Enter, Qt::Key_Space, Qt::Key_Left, Qt::Key_Right }) {
+            const QString name = QKeySequence(key).toString(QKeySequence::NativeText);
+            QVERIFY2(panel(i)->toolTip().contains(name),
+                qPrintable(name + QLatin1Char(' ') + panel(i)->toolTip()));
+        }
+    }
 
     for (int ranking = 0; ranking < 2; ++ranking) {
         // Picked from the last one back: each pick leaves the focus on a
@@ -788,6 +815,53 @@ void TestAccess::focusReturnsToSaveAfterTheReport()
     QTRY_COMPARE(focusName(result), QStringLiteral("cmdSave"));
 }
 
+// Why the focused picture of a control shows no focus frame over the plain
+// one; empty when it does.
+static QString focusFrameMissing(const QImage& plain, const QImage& focused)
+{
+    // Somewhere on the control a run of at least two pixels, across the
+    // frame's line, changed to a colour that stands out 3:1 from what was
+    // there before.
+    int widest = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < focused.width(); ++x) {
+            const bool marked = contrastRatio(focused.pixelColor(x, y), plain.pixelColor(x, y)) >= 3.0;
+            run = marked ? run + 1 : 0;
+            widest = std::max(widest, run);
+        }
+    }
+    int tallest = 0;
+    for (int x = 0; x < focused.width(); ++x) {
+        int run = 0;
+        for (int y = 0; y < focused.height(); ++y) {
+            const bool marked = contrastRatio(focused.pixelColor(x, y), plain.pixelColor(x, y)) >= 3.0;
+            run = marked ? run + 1 : 0;
+            tallest = std::max(tallest, run);
+        }
+    }
+    // A frame: long lines both ways, and each line at least two pixels thick.
+    if (widest < focused.width() / 2 || tallest < focused.height() / 3)
+        return QStringLiteral("%1 by %2").arg(widest).arg(tallest);
+    // The first line met from the left across the middle, or from the top
+    // down the middle (where the text does not lie under it), is thick.
+    const auto firstRun = [&](QPoint from, QPoint step) {
+        int run = 0;
+        for (QPoint at = from; focused.rect().contains(at); at += step) {
+            if (contrastRatio(focused.pixelColor(at), plain.pixelColor(at)) >= 3.0)
+                ++run;
+            else if (run > 0)
+                break;
+        }
+        return run;
+    };
+    const int thick = std::max(firstRun(QPoint(0, focused.height() / 2), QPoint(1, 0)),
+        firstRun(QPoint(focused.width() / 2, 0), QPoint(0, 1)));
+    if (thick < FocusFrameStyle::FocusFrameWidth)
+        return QStringLiteral("%1 thick").arg(thick);
+    return {};
+}
+
 void TestAccess::focusFrameIsPlainlySeen_data()
 {
     QTest::addColumn<QString>("kind");
@@ -834,46 +908,83 @@ void TestAccess::focusFrameIsPlainlySeen()
     control->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(control->hasFocus());
     const QImage focused = control->grab().toImage();
+    const QString missing = focusFrameMissing(plain, focused);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+}
 
-    // Somewhere on the control a run of at least two pixels, across the
-    // frame's line, changed to a colour that stands out 3:1 from what was
-    // there before.
-    int widest = 0;
-    for (int y = 0; y < focused.height(); ++y) {
-        int run = 0;
-        for (int x = 0; x < focused.width(); ++x) {
-            const bool marked = contrastRatio(focused.pixelColor(x, y), plain.pixelColor(x, y)) >= 3.0;
-            run = marked ? run + 1 : 0;
-            widest = std::max(widest, run);
+void TestAccess::focusIsSeenWhereTheProgramPutsIt_data()
+{
+    QTest::addColumn<Step>("setUp");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("colour countdown") << Step([](SuiteFixture& s) {
+        s.main.launchTest(TestKind::Color);
+        for (int panel = 0; panel < 8; ++panel) {
+            if (!s.click<ColorTestWindow>(QStringLiteral("lblPicBox(%1)").arg(panel)))
+                return false;
         }
-    }
-    int tallest = 0;
-    for (int x = 0; x < focused.width(); ++x) {
-        int run = 0;
-        for (int y = 0; y < focused.height(); ++y) {
-            const bool marked = contrastRatio(focused.pixelColor(x, y), plain.pixelColor(x, y)) >= 3.0;
-            run = marked ? run + 1 : 0;
-            tallest = std::max(tallest, run);
+        return true;
+    }) << "fraTime";
+    QTest::newRow("colour, both rankings done") << Step([](SuiteFixture& s) {
+        s.main.launchTest(TestKind::Color);
+        auto* form = s.window<ColorTestWindow>();
+        for (int ranking = 0; ranking < 2; ++ranking) {
+            for (int panel = 0; panel < 8; ++panel) {
+                if (!s.click<ColorTestWindow>(QStringLiteral("lblPicBox(%1)").arg(panel)))
+                    return false;
+            }
+            auto* next = s.control<QAbstractButton>(form, QStringLiteral("cmdContinue"));
+            for (int tick = 0; ranking == 0 && tick < 60 && !next->isEnabled(); ++tick)
+                form->countdownStep();
+            if (ranking == 0)
+                next->click();
         }
-    }
-    // A frame: long lines both ways, and each line at least two pixels thick.
-    QVERIFY2(widest >= control->width() / 2 && tallest >= control->height() / 3,
-        qPrintable(QStringLiteral("%1 by %2").arg(widest).arg(tallest)));
-    // The first line met from the left across the middle, or from the top
-    // down the middle (where the text does not lie under it), is thick.
-    const auto firstRun = [&](QPoint from, QPoint step) {
-        int run = 0;
-        for (QPoint at = from; focused.rect().contains(at); at += step) {
-            if (contrastRatio(focused.pixelColor(at), plain.pixelColor(at)) >= 3.0)
-                ++run;
-            else if (run > 0)
-                break;
-        }
-        return run;
-    };
-    const int thick = std::max(firstRun(QPoint(0, focused.height() / 2), QPoint(1, 0)),
-        firstRun(QPoint(focused.width() / 2, 0), QPoint(0, 1)));
-    QVERIFY2(thick >= FocusFrameStyle::FocusFrameWidth, qPrintable(QString::number(thick)));
+        return true;
+    }) << "";
+    QTest::newRow("main window, the last window closed") << Step([](SuiteFixture& s) {
+        s.main.launchTest(TestKind::Enneagram);
+        if (!s.window<EnneagramIntroWindow>())
+            return false;
+        s.window<EnneagramIntroWindow>()->subWindow()->close();
+        return !s.window<EnneagramIntroWindow>();
+    }) << "";
+    QTest::newRow("main window, a report closed") << Step([](SuiteFixture& s) {
+        if (!s.reachEnneagramResult() || !s.click<EnneagramResultWindow>(QStringLiteral("cmdSave")))
+            return false;
+        s.main.closeTestWindows();
+        return !s.window<EnneagramResultWindow>();
+    }) << "";
+    QTest::newRow("main window, my results closed") << Step([](SuiteFixture& s) {
+        s.main.showResultsWindow();
+        auto* results = s.window<ResultsWindow>();
+        if (!results)
+            return false;
+        QTest::keyClick(results, Qt::Key_Escape);
+        return !s.window<ResultsWindow>();
+    }) << "";
+}
+
+// Wherever the program itself puts the focus, the control or page that has
+// it shows the suite's focus frame.
+void TestAccess::focusIsSeenWhereTheProgramPutsIt()
+{
+    QFETCH(Step, setUp);
+    QFETCH(QString, focus);
+    QVERIFY(setUp(*m_suite));
+    QTest::qWait(50);
+    QWidget* control = QApplication::focusWidget();
+    QVERIFY(control);
+    if (!focus.isEmpty())
+        QCOMPARE(control->objectName(), focus);
+    // The suite's style, as the program sets it at start, on the control.
+    static FocusFrameStyle style(QStringLiteral("Fusion"));
+    control->setStyle(&style);
+    const QImage focused = control->grab().toImage();
+    control->clearFocus();
+    QTRY_VERIFY(!control->hasFocus());
+    const QImage plain = control->grab().toImage();
+    control->setStyle(nullptr);
+    const QString missing = focusFrameMissing(plain, focused);
+    QVERIFY2(missing.isEmpty(), qPrintable(control->objectName() + QStringLiteral(": ") + missing));
 }
 
 QTEST_MAIN(TestAccess)

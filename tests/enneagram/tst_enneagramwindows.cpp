@@ -27,8 +27,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -108,6 +110,7 @@ private slots:
     void openReportFollowsANewResult();
     void reportSave_data();
     void reportSave();
+    void reportPdfDrawsTheChart();
     void reportPrint();
     void liveLinks();
     void liveLinksInBothWindows();
@@ -811,6 +814,40 @@ void TestEnneagramWindows::reportSave()
     QVERIFY(content.startsWith("{\\rtf"));
     QVERIFY(content.contains("Vudidorovov Type: "));
     QVERIFY(content.contains("Wind Description: "));
+}
+
+// The saved document shows the chart of the result window: each type's name
+// with its percentage, in type order, above the report.
+void TestEnneagramWindows::reportPdfDrawsTheChart()
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QVERIFY(reachResult([](int question) { return question < 12 ? 0 : question < 30 ? 2 : 1; }));
+    const EnneagramRun& run = window<EnneagramResultWindow>()->run();
+    QVERIFY(click<EnneagramResultWindow>("cmdSave"));
+    const QString path = m_fake->scratch.filePath(QStringLiteral("report.pdf"));
+    m_fake->saveAnswer = path;
+    m_fake->saveFormat = SaveFormat::Pdf;
+    QVERIFY(click<EnneagramReportWindow>("cmdSave"));
+    QVERIFY(m_fake->messages.isEmpty());
+
+    QProcess reader;
+    reader.start(pdftotext, { QStringLiteral("-l"), QStringLiteral("1"), path, QStringLiteral("-") });
+    QVERIFY(reader.waitForFinished(30000));
+    QCOMPARE(reader.exitCode(), 0);
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+    qsizetype at = 0;
+    QSet<int> values;
+    for (int type = 1; type <= 9; ++type) {
+        const int percent = run.result().percent[type - 1];
+        values.insert(percent);
+        at = text.indexOf(
+            run.tables().typeName(type) + QLatin1Char(' ') + QString::number(percent) + QLatin1Char('%'), at);
+        QVERIFY2(at >= 0, qPrintable(run.tables().typeName(type) + QLatin1Char('\n') + text));
+    }
+    QVERIFY(values.size() > 1);
+    QVERIFY(text.indexOf(QStringLiteral("Vudidorovov Type:"), at) > at);
 }
 
 void TestEnneagramWindows::reportPrint()

@@ -74,9 +74,9 @@ void BenchHistory::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     m_fake = std::make_unique<FakeServices>();
     ResultKeeping& keeping = *m_fake->services.keeping;
-    keeping.registerTest({ QStringLiteral("color"), QStringLiteral("Color Test"), {}, {}, {}, {} });
-    keeping.registerTest({ QStringLiteral("enneagram"), QStringLiteral("Enneagram"), {}, {}, {}, {} });
-    keeping.registerTest({ QStringLiteral("graphology"), QStringLiteral("Graphology"), {}, {}, {}, {} });
+    keeping.registerTest({ QStringLiteral("color"), QStringLiteral("Color Test"), {}, {}, {}, {}, {} });
+    keeping.registerTest({ QStringLiteral("enneagram"), QStringLiteral("Enneagram"), {}, {}, {}, {}, {} });
+    keeping.registerTest({ QStringLiteral("graphology"), QStringLiteral("Graphology"), {}, {}, {}, {}, {} });
     QList<KeptResult> results;
     for (int i = 0; i < 10000; ++i)
         results.append(generated(i));

@@ -96,13 +96,13 @@ void TestResultsWindow::init()
     // tests' rules are checked in tst_hostileimports.
     const auto takeAny = [](KeptResult&) { return QString(); };
     keeping.registerTest({ QStringLiteral("color"), QStringLiteral("Colours"),
-        [this](Shell&, const KeptResult& kept) { m_opened.append(kept); }, {}, takeAny, {} });
+        [this](Shell&, const KeptResult& kept) { m_opened.append(kept); }, {}, takeAny, {}, {} });
     keeping.registerTest({ QStringLiteral("enneagram"), QStringLiteral("Enneagram"),
         [this](Shell&, const KeptResult& kept) { m_opened.append(kept); },
         [this](Shell&, const KeptResult& a, const KeptResult& b) {
             m_compared.append({ a, b });
         },
-        takeAny, [this](Shell&, const KeptResult& kept) { m_explained.append(kept); } });
+        takeAny, [this](Shell&, const KeptResult& kept) { m_explained.append(kept); }, {} });
     m_main = std::make_unique<MainWindow>(m_fake->services);
     m_main->resize(1366, 768);
     m_main->show();

@@ -35,6 +35,10 @@ private slots:
     void headingNamesTestDateAndPerson();
     void everyPageIsNumbered();
     void colourAndBoldAsOnScreen();
+    void pagesBreakBetweenWhatBelongsTogether_data();
+    void pagesBreakBetweenWhatBelongsTogether();
+    void chartDrawsEachBarWithItsValue();
+    void repeatedLineSaidOnceAtTheEnd();
     void foreignContentIsLeftAsItIs();
     void realDialogChoosesTheFormat_data();
     void realDialogChoosesTheFormat();
@@ -67,7 +71,8 @@ private:
                 QStringLiteral("-") });
     }
     // Saves the box as PDF at the path through the seam, in the locale.
-    static bool savePdf(RichTextBox& box, FakeServices& fake, const QString& path, const QString& locale)
+    static bool savePdf(RichTextBox& box, FakeServices& fake, const QString& path, const QString& locale,
+        const QStringList& heading = {}, const DocumentExtras& extras = {})
     {
         QLocale::setDefault(QLocale(locale));
         fake.saveAnswer = path;
@@ -75,7 +80,21 @@ private:
         return saveReport(box,
             SaveDialogRequest { &box, QStringLiteral("Save"), QStringLiteral("Rich Text Format | *.rtf "),
                 QStringLiteral("txt") },
-            fake.services);
+            fake.services, heading, nullptr, extras);
+    }
+    // The text lines of each page, blank lines and the page number left out.
+    static QList<QStringList> pagesOf(const QString& path)
+    {
+        QList<QStringList> pages;
+        const int count = info(path, QStringLiteral("Pages")).toInt();
+        for (int page = 1; page <= count; ++page) {
+            QStringList lines = pageText(path, page).split(QLatin1Char('\n'));
+            lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+            if (!lines.isEmpty() && lines.last().trimmed() == QString::number(page))
+                lines.removeLast();
+            pages.append(lines);
+        }
+        return pages;
     }
 };
 
@@ -256,6 +275,149 @@ void TestSavePdf::colourAndBoldAsOnScreen()
         }
     }
     QVERIFY2(magenta > 20 && black > 20, qPrintable(QStringLiteral("%1 %2").arg(magenta).arg(black)));
+}
+
+void TestSavePdf::pagesBreakBetweenWhatBelongsTogether_data()
+{
+    QTest::addColumn<int>("answerWords"); // how long each answer is
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("linesBefore"); // move the questions down the pages
+    for (int before = 0; before < 2; ++before)
+        QTest::addRow("one-line answers, %d lines before", before) << 4 << 90 << before;
+    QTest::newRow("answers of two or three lines") << 40 << 50 << 0;
+    QTest::newRow("answers of five or six lines") << 95 << 30 << 0;
+    QTest::newRow("answers of mixed length") << -1 << 50 << 0;
+}
+
+// A bold question ends no page: its answer follows it on the same page. A
+// short answer is never split, so its first and last words share a page.
+void TestSavePdf::pagesBreakBetweenWhatBelongsTogether()
+{
+    QFETCH(int, answerWords);
+    QFETCH(int, questions);
+    QFETCH(int, linesBefore);
+    QTemporaryDir dir;
+    FakeServices fake;
+    RichTextBox box;
+    for (int line = 0; line < linesBefore; ++line)
+        box.insertRuns({ { false, 0x000000, QStringLiteral("Before the questions.\r\n") } });
+    box.insertRuns({ { true, 0x008080, QStringLiteral("Questions-Answers\r\n\r\n") } });
+    for (int q = 0; q < questions; ++q) {
+        const int words = answerWords > 0 ? answerWords : 4 + (q * 37) % 90;
+        QStringList answer { QStringLiteral("Start%1").arg(q) };
+        for (int w = 0; w < words; ++w)
+            answer += QStringLiteral("word");
+        answer += QStringLiteral("End%1.").arg(q);
+        box.insertRuns({ { true, 0x000000, QStringLiteral("Question %1 asks something?\r\n").arg(q) },
+            { false, 0x000000, answer.join(QLatin1Char(' ')) + QStringLiteral("\r\n\r\n") } });
+    }
+    const QString path = dir.filePath(QStringLiteral("questions.pdf"));
+    QVERIFY(savePdf(box, fake, path, QStringLiteral("de_DE"), { QStringLiteral("Vell Enneagram report") }));
+
+    const QList<QStringList> pages = pagesOf(path);
+    QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
+    static const QRegularExpression start(QStringLiteral("Start(\\d+)"));
+    static const QRegularExpression end(QStringLiteral("End(\\d+)\\."));
+    QList<int> startPage(questions, -1);
+    QList<int> endPage(questions, -1);
+    int seen = 0;
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        QVERIFY(!pages.at(page).isEmpty());
+        QVERIFY2(!pages.at(page).last().startsWith(QStringLiteral("Question ")),
+            qPrintable(QStringLiteral("page %1 ends with %2").arg(page + 1).arg(pages.at(page).last())));
+        for (const QString& line : pages.at(page)) {
+            if (const QRegularExpressionMatch m = start.match(line); m.hasMatch())
+                startPage[m.captured(1).toInt()] = int(page);
+            if (const QRegularExpressionMatch m = end.match(line); m.hasMatch())
+                endPage[m.captured(1).toInt()] = int(page);
+            seen += line.startsWith(QStringLiteral("Question "));
+        }
+    }
+    // Nothing lost on the way.
+    QCOMPARE(seen, questions);
+    for (int q = 0; q < questions; ++q) {
+        QVERIFY(startPage.at(q) >= 0);
+        QVERIFY2(startPage.at(q) == endPage.at(q), qPrintable(QStringLiteral("answer %1").arg(q)));
+    }
+}
+
+void TestSavePdf::chartDrawsEachBarWithItsValue()
+{
+    QTemporaryDir dir;
+    FakeServices fake;
+    RichTextBox box;
+    fillReport(box, 2);
+    DocumentExtras extras;
+    extras.chart = { { QStringLiteral("The Reformer"), QStringLiteral("100%"), 1.0, QColor(255, 0, 0) },
+        { QStringLiteral("The Helper"), QStringLiteral("50%"), 0.5, QColor(0, 160, 0) },
+        { QStringLiteral("The Achiever"), QStringLiteral("0%"), 0.0, QColor(0, 0, 255) } };
+    const QString path = dir.filePath(QStringLiteral("chart.pdf"));
+    QVERIFY(savePdf(
+        box, fake, path, QStringLiteral("de_DE"), { QStringLiteral("Vell Enneagram report") }, extras));
+
+    // Under the heading and above the report, each name with its value.
+    const QString text = pageText(path, 1).simplified();
+    qsizetype at = text.indexOf(QStringLiteral("Vell Enneagram report"));
+    QVERIFY2(at >= 0, qPrintable(text));
+    for (const ChartBar& bar : extras.chart) {
+        at = text.indexOf(bar.label, at);
+        QVERIFY2(at >= 0, qPrintable(bar.label + QLatin1Char('\n') + text));
+        at = text.indexOf(bar.value, at);
+        QVERIFY2(at >= 0, qPrintable(bar.value + QLatin1Char('\n') + text));
+    }
+    QVERIFY(text.indexOf(QStringLiteral("Heading 0"), at) > at);
+
+    // Each bar in its colour, as long as its share.
+    QVERIFY(QProcess::execute(QStringLiteral("pdftoppm"),
+                { QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                    QStringLiteral("-singlefile"), path, dir.filePath(QStringLiteral("page")) })
+        == 0);
+    const QImage page(dir.filePath(QStringLiteral("page.png")));
+    QVERIFY(!page.isNull());
+    std::array<int, 3> widest {};
+    for (int y = 0; y < page.height(); ++y) {
+        std::array<int, 3> row {};
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            row[0] += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+            row[1] += c.green() > 120 && c.red() < 60 && c.blue() < 60;
+            row[2] += c.blue() > 200 && c.red() < 60 && c.green() < 60;
+        }
+        for (int i = 0; i < 3; ++i)
+            widest[i] = std::max(widest[i], row[i]);
+    }
+    QVERIFY2(widest[0] > 100, qPrintable(QString::number(widest[0])));
+    QVERIFY2(qAbs(widest[1] * 2 - widest[0]) <= 4,
+        qPrintable(QStringLiteral("%1 %2").arg(widest[0]).arg(widest[1])));
+    QCOMPARE(widest[2], 0);
+}
+
+void TestSavePdf::repeatedLineSaidOnceAtTheEnd()
+{
+    QTemporaryDir dir;
+    FakeServices fake;
+    RichTextBox box;
+    const QString footer = QStringLiteral("Report Generated By https://example.org");
+    for (int i = 0; i < 3; ++i) {
+        box.insertRuns({ { true, 0xFF00FF, QStringLiteral("Section %1\r\n").arg(i) },
+            { false, 0x000000, QStringLiteral("Reading %1\r\n").arg(i) },
+            { false, 0x000000, footer + (i < 2 ? QStringLiteral("\r\n\r\n") : QString()) } });
+    }
+    const QByteArray rtf = toRtf(box);
+    const QString path = dir.filePath(QStringLiteral("once.pdf"));
+    QVERIFY(savePdf(box, fake, path, QStringLiteral("de_DE"), {}, DocumentExtras { {}, footer }));
+
+    const QList<QStringList> pages = pagesOf(path);
+    QCOMPARE(pages.size(), 1);
+    QStringList lines = pages.first();
+    for (QString& line : lines)
+        line = line.trimmed();
+    QCOMPARE(lines,
+        (QStringList { QStringLiteral("Section 0"), QStringLiteral("Reading 0"), QStringLiteral("Section 1"),
+            QStringLiteral("Reading 1"), QStringLiteral("Section 2"), QStringLiteral("Reading 2"), footer }));
+    // The box and its rich text keep every one.
+    QCOMPARE(box.toPlainText().count(footer), 3);
+    QCOMPARE(toRtf(box), rtf);
 }
 
 void TestSavePdf::foreignContentIsLeftAsItIs()

@@ -12,6 +12,7 @@
 #include "ResultKeeping.h"
 #include "ResultsExchange.h"
 #include "Suite.h"
+#include "Translation.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -145,6 +146,35 @@ private slots:
         QCOMPARE(read.results.at(1).headline, enneagramResult().headline);
     }
 
+    // Results taken in another language than the one read in: their type
+    // and wing are named in the language they were taken in.
+    void takesResultsOfEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* code : { "de", "ru", "zh_CN", "ar" })
+            QTest::addRow("%s", code) << QString::fromLatin1(code);
+    }
+
+    void takesResultsOfEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QVERIFY(Translation::use(language));
+        QList<KeptResult> kept { colorResult(), enneagramResult(), graphologyResult() };
+        kept[2].language = language;
+        QVERIFY(Translation::use(QStringLiteral("en")));
+        const QJsonObject wing = kept.at(1).result;
+        QVERIFY(wing.value(QLatin1String("typeName"))
+            != enneagramResult().result.value(QLatin1String("typeName")));
+
+        auto read = ResultsExchange::read(ResultsExchange::write(kept, Finished));
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+        const QString problem = m_keeping.checkResults(read.results);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        for (const KeptResult& result : std::as_const(read.results))
+            QCOMPARE(result.language, language);
+        QCOMPARE(read.results.at(1).result, kept.at(1).result);
+    }
+
     void refusesResultsAgainstTheirTestsRules_data()
     {
         QTest::addColumn<int>("entry");
@@ -233,6 +263,10 @@ private slots:
             << 2 << "report" << QJsonValue(QString(10'000'000, QLatin1Char('r'))) << "report";
         QTest::newRow("a test of no other program")
             << 2 << "test" << QJsonValue(QStringLiteral("tarot")) << "tarot";
+        QTest::newRow("a language of no other program")
+            << 1 << "language" << QJsonValue(QStringLiteral("tlh")) << "language";
+        QTest::newRow("a language as a list")
+            << 2 << "language" << QJsonValue(QJsonArray { QStringLiteral("de") }) << "language";
         QTest::newRow("inputs nested deep") << 0 << "inputs.extra.0.0.0.0.0" << QJsonValue(1) << "nested";
     }
 

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -263,6 +265,7 @@ private slots:
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<int>("results");
         QTest::newRow("version 1") << QStringLiteral(FIXTURES "/results-v1.sql") << 2;
+        QTest::newRow("version 2") << QStringLiteral(FIXTURES "/results-v2.sql") << 3;
     }
     void migratesEveryEarlierVersion()
     {
@@ -285,7 +288,14 @@ private slots:
         QCOMPARE(version.value(0).toInt(), StoreSchema::CurrentVersion);
         QCOMPARE(store.count(), results);
         QVERIFY(store.result(1)->report.startsWith(QLatin1String("<p>")));
-        QVERIFY(store.add(sample(QStringLiteral("graphology"), 3)));
+        // Before results carried their language, every one was taken in English.
+        for (const KeptResult& kept : store.allResults())
+            QCOMPARE(kept.language, QStringLiteral("en"));
+        KeptResult german = sample(QStringLiteral("graphology"), 3);
+        german.language = QStringLiteral("de");
+        const auto id = store.add(german);
+        QVERIFY(id);
+        QCOMPARE(store.result(*id)->language, QStringLiteral("de"));
         QVERIFY(store.saveDraft({ QStringLiteral("enneagram"), QDateTime::currentDateTimeUtc(), {} }));
     }
 
@@ -625,6 +635,57 @@ private slots:
         QCOMPARE(store.count(), 3);
     }
 
+    void keepsAndCarriesTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QStringLiteral("en");
+        QTest::newRow("German") << QStringLiteral("de");
+        QTest::newRow("Brazilian Portuguese") << QStringLiteral("pt_BR");
+        QTest::newRow("Simplified Chinese") << QStringLiteral("zh_CN");
+        QTest::newRow("Arabic") << QStringLiteral("ar");
+    }
+    void keepsAndCarriesTheLanguage()
+    {
+        QFETCH(QString, language);
+        QTemporaryDir dir;
+        KeptResult kept = sample(QStringLiteral("enneagram"), 4);
+        kept.language = language;
+        {
+            ResultStore store(dir.filePath(QStringLiteral("results.sqlite")));
+            QVERIFY(store.add(kept));
+        }
+        // Read back from the file by a store of its own, then exported and
+        // imported into another.
+        ResultStore reopened(dir.filePath(QStringLiteral("results.sqlite")));
+        const QList<KeptResult> all = reopened.allResults();
+        QCOMPARE(all.size(), 1);
+        QCOMPARE(all.first().language, language);
+        const auto read = ResultsExchange::read(ResultsExchange::write(all, QDateTime::currentDateTimeUtc()));
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+        QCOMPARE(read.results.size(), 1);
+        QCOMPARE(read.results.first().language, language);
+        ResultStore other(dir.filePath(QStringLiteral("other.sqlite")));
+        QCOMPARE(other.addAll(read.results), 1);
+        QCOMPARE(other.allResults().first().language, language);
+    }
+
+    void importsWithoutALanguageAsEnglish()
+    {
+        KeptResult german = sample(QStringLiteral("color"), 1);
+        german.language = QStringLiteral("de");
+        // A file written before results carried their language.
+        QJsonObject file = QJsonDocument::fromJson(ResultsExchange::write({ german }, {})).object();
+        QJsonArray entries = file.value(QLatin1String("results")).toArray();
+        QJsonObject entry = entries.at(0).toObject();
+        QCOMPARE(entry.take(QLatin1String("language")).toString(), QStringLiteral("de"));
+        entries[0] = entry;
+        file[QStringLiteral("results")] = entries;
+        const auto read = ResultsExchange::read(QJsonDocument(file).toJson());
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+        QCOMPARE(read.results.size(), 1);
+        QCOMPARE(read.results.first().language, QStringLiteral("en"));
+    }
+
     void refusesWrongFiles_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -645,6 +706,14 @@ private slots:
         QTest::newRow("no list") << QByteArray(R"({"format":"vell-results","version":1})") << "no list";
         QTest::newRow("bad time in an entry") << brokenEntry << "Result 1 of 1";
         QTest::newRow("missing field") << missingReport << "\"report\"";
+        for (const char* code : { "xx", "EN", "pt-BR", "de_DE", "" }) {
+            QByteArray unknownLanguage = good;
+            unknownLanguage.replace("\"language\": \"en\"", QByteArray("\"language\": \"") + code + '"');
+            QTest::addRow("language \"%s\"", code) << unknownLanguage << "\"language\"";
+        }
+        QByteArray languageNumber = good;
+        languageNumber.replace("\"language\": \"en\"", "\"language\": 7");
+        QTest::newRow("language a number") << languageNumber << "\"language\"";
     }
     void refusesWrongFiles()
     {
