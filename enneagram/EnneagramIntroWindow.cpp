@@ -31,7 +31,8 @@ EnneagramIntroWindow::EnneagramIntroWindow(Shell& shell, const EnneagramModule& 
     buildCommands();
 
     MenuBarLayout menus;
-    menus.file = { { tr("&Exit"), QStringLiteral("mnuExit") } };
+    menus.context = staticMetaObject.className();
+    menus.file = { { QT_TR_NOOP("&Exit"), QStringLiteral("mnuExit") } };
     setMenuBarActions(buildMenuBar(this, shell, menus));
     connect(findChild<QAction*>(QStringLiteral("mnuExit")), &QAction::triggered, this, &TestWindow::unload);
 }

@@ -21,5 +21,8 @@ inline const QColor LinkColour = ForumLink.color;
 // The blue "Full-Brand Options" frame with its advertising link label.
 QGroupBox* brandFrame(
     QWidget* parent, const QString& objectName, const QString& labelName, const Services& services);
+// Sets the frame's caption and its link's text in the language in use; the
+// frame's maker runs it, and so do windows when the language changes.
+void retranslateBrandFrame(QGroupBox* frame, const QString& labelName);
 
 } // namespace EnneagramLook

@@ -26,6 +26,14 @@
 
 using namespace EnneagramLook;
 
+namespace {
+
+// The keys that pick each answer: its first letter, its number on screen.
+constexpr Qt::Key AnswerLetters[] = { Qt::Key_Y, Qt::Key_N, Qt::Key_M };
+constexpr Qt::Key AnswerDigits[] = { Qt::Key_1, Qt::Key_2, Qt::Key_3 };
+
+} // namespace
+
 QuestionsWindow::QuestionsWindow(Shell& shell, std::shared_ptr<EnneagramRun> run)
     : TestWindow(shell, FormName, tr("Vell Enneagram Software"), QSize(6195, 4110))
     , m_run(std::move(run))
@@ -36,7 +44,9 @@ QuestionsWindow::QuestionsWindow(Shell& shell, std::shared_ptr<EnneagramRun> run
     buildCommands();
 
     MenuBarLayout menus;
-    menus.file = { { tr("&Next"), QStringLiteral("mnuNext") }, { tr("&Back"), QStringLiteral("mnuBack") } };
+    menus.context = staticMetaObject.className();
+    menus.file = { { QT_TR_NOOP("&Next"), QStringLiteral("mnuNext") },
+        { QT_TR_NOOP("&Back"), QStringLiteral("mnuBack") } };
     menus.help = HelpMenuStyle::Questions;
     setMenuBarActions(buildMenuBar(this, shell, menus));
     connect(
@@ -44,22 +54,56 @@ QuestionsWindow::QuestionsWindow(Shell& shell, std::shared_ptr<EnneagramRun> run
     connect(
         findChild<QAction*>(QStringLiteral("mnuBack")), &QAction::triggered, this, &QuestionsWindow::back);
 
+    retranslate();
+}
+
+void QuestionsWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    TestWindow::changeEvent(event);
+}
+
+void QuestionsWindow::retranslate()
+{
+    setWindowTitle(tr("Vell Enneagram Software"));
+    m_forumLink->setText(WebPages::forumInvitation());
+    m_reminder->setText(tr("Remember to answer each question as truthfully as you can."));
+    const QString captions[] = { tr("Yes"), tr("No"), tr("May Be") };
+    for (int i = 0; i < 3; ++i) {
+        QAbstractButton* option = m_answerGroup->button(i);
+        option->setText(captions[i]);
+        option->setToolTip(tr("Key %1 or %2")
+                               .arg(QKeySequence(AnswerLetters[i]).toString(QKeySequence::NativeText),
+                                   QKeySequence(AnswerDigits[i]).toString(QKeySequence::NativeText)));
+    }
+    const auto keyName = [](Qt::Key key) { return QKeySequence(key).toString(QKeySequence::NativeText); };
+    m_keysHint->setText(
+        tr("Answer with %1, %2, %3 or %4, %5, %6")
+            .arg(keyName(AnswerLetters[0]), keyName(AnswerLetters[1]), keyName(AnswerLetters[2]),
+                keyName(AnswerDigits[0]), keyName(AnswerDigits[1]), keyName(AnswerDigits[2])));
+    m_backButton->setText(tr("<< &Back"));
+    m_backButton->setToolTip(tr("Alt+B"));
+    m_nextButton->setText(tr("&Next >>"));
+    m_nextButton->setToolTip(tr("Enter or Alt+N"));
+    retranslateBrandFrame(m_brandFrame, QStringLiteral("Label7"));
     render();
+    if (m_run->isFinished())
+        showAllAnswered();
 }
 
 void QuestionsWindow::buildQuestionArea()
 {
-    Twips::place(makeStyledLink(this, QStringLiteral("Label61"), WebPages::forumInvitation(),
-                     WebPage::HomePage, services(), ForumLink),
-        60, 30, 6075, 480);
+    m_forumLink = makeStyledLink(
+        this, QStringLiteral("Label61"), QString(), WebPage::HomePage, services(), ForumLink);
+    Twips::place(m_forumLink, 60, 30, 6075, 480);
 
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
     Twips::place(frame, 60, 540, 6075, 720);
-    Twips::place(makeLabel(frame, QStringLiteral("Label1"),
-                     tr("Remember to answer each question as truthfully as you can."), verdana(8.25, true),
-                     Qt::white, Qt::AlignCenter),
-        60, 120, 5955, 270);
+    m_reminder = makeLabel(
+        frame, QStringLiteral("Label1"), QString(), verdana(8.25, true), Qt::white, Qt::AlignCenter);
+    Twips::place(m_reminder, 60, 120, 5955, 270);
     m_counterLabel = makeLabel(
         frame, QStringLiteral("lblQNo"), QString(), verdana(8.25, true), Qt::white, Qt::AlignCenter);
     Twips::place(m_counterLabel, 60, 405, 5955, 255);
@@ -76,10 +120,9 @@ void QuestionsWindow::buildQuestionArea()
 void QuestionsWindow::buildAnswers()
 {
     m_answerGroup = new QButtonGroup(this);
-    const QString captions[] = { tr("Yes"), tr("No"), tr("May Be") };
     const int lefts[] = { 480, 2040, 3600 };
     for (int i = 0; i < 3; ++i) {
-        auto* option = new QRadioButton(captions[i], this);
+        auto* option = new QRadioButton(this);
         option->setObjectName(QStringLiteral("optAnswer(%1)").arg(i));
         option->setFont(verdana(8.25, true));
         setTextColor(option, Qt::white);
@@ -93,50 +136,39 @@ void QuestionsWindow::buildAnswers()
 
     // Picking an answer by its first letter, or by its number in the order
     // on screen, keeps the focus where it is. Each answer's tooltip tells
-    // its keys, so the captions stay as they are.
-    const Qt::Key letters[] = { Qt::Key_Y, Qt::Key_N, Qt::Key_M };
-    const Qt::Key digits[] = { Qt::Key_1, Qt::Key_2, Qt::Key_3 };
+    // its keys (set with the other texts), so the captions stay as they are.
     for (int i = 0; i < 3; ++i) {
-        const QKeySequence keys[] = { QKeySequence(letters[i]), QKeySequence(digits[i]) };
+        const QKeySequence keys[] = { QKeySequence(AnswerLetters[i]), QKeySequence(AnswerDigits[i]) };
         for (int k = 0; k < 2; ++k) {
             auto* shortcut = new QShortcut(keys[k], this);
             shortcut->setObjectName(QStringLiteral("keyAnswer(%1)").arg(i + 3 * k));
             connect(shortcut, &QShortcut::activated, this, [this, i] { select(i); });
         }
-        m_answerGroup->button(i)->setToolTip(
-            tr("Key %1 or %2")
-                .arg(keys[0].toString(QKeySequence::NativeText), keys[1].toString(QKeySequence::NativeText)));
     }
     // The keys said once under the answers, beside Back and Next.
-    QLabel* hint = makeLabel(this, QStringLiteral("lblKeys"),
-        tr("Answer with %1, %2, %3 or %4, %5, %6")
-            .arg(QKeySequence(letters[0]).toString(QKeySequence::NativeText),
-                QKeySequence(letters[1]).toString(QKeySequence::NativeText),
-                QKeySequence(letters[2]).toString(QKeySequence::NativeText),
-                QKeySequence(digits[0]).toString(QKeySequence::NativeText),
-                QKeySequence(digits[1]).toString(QKeySequence::NativeText),
-                QKeySequence(digits[2]).toString(QKeySequence::NativeText)),
-        verdana(8.25), Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
+    QLabel* hint = makeLabel(this, QStringLiteral("lblKeys"), QString(), verdana(8.25), Qt::white,
+        Qt::AlignLeft | Qt::AlignVCenter);
+    m_keysHint = hint;
     hint->setWordWrap(true);
     Twips::place(hint, 480, 2595, 2640, 390);
 }
 
 void QuestionsWindow::buildCommands()
 {
-    auto* back = new QPushButton(tr("<< &Back"), this);
+    auto* back = new QPushButton(this);
+    m_backButton = back;
     back->setObjectName(QStringLiteral("cmdBack"));
     Twips::place(back, 3210, 2595, 1425, 390);
     connect(back, &QPushButton::clicked, this, &QuestionsWindow::back);
 
-    m_nextButton = new QPushButton(tr("&Next >>"), this);
+    m_nextButton = new QPushButton(this);
     m_nextButton->setObjectName(QStringLiteral("cmdNext"));
     Twips::place(m_nextButton, 4710, 2595, 1425, 390);
     connect(m_nextButton, &QPushButton::clicked, this, &QuestionsWindow::next);
-    back->setToolTip(tr("Alt+B"));
-    m_nextButton->setToolTip(tr("Enter or Alt+N"));
     setDefaultButtons({ m_nextButton });
 
     QGroupBox* brand = brandFrame(this, QStringLiteral("Frame2"), QStringLiteral("Label7"), services());
+    m_brandFrame = brand;
     Twips::place(brand, 60, 3060, 6075, 990);
     Twips::place(brand->findChild<QWidget*>(QStringLiteral("Label7")), 120, 225, 5835, 705);
 }

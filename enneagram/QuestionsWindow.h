@@ -6,6 +6,7 @@
 
 class EnneagramRun;
 class QButtonGroup;
+class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -38,12 +39,16 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildQuestionArea();
     void buildAnswers();
     void buildCommands();
     void showAllAnswered();
+    // Sets every text of the window in the language in use, then shows the
+    // run anew; the run's order, answers and place stay as they are.
+    void retranslate();
     QFont questionFont(const QString& question) const;
     void select(int option);
     void keepFinished();
@@ -55,6 +60,11 @@ private:
     QPlainTextEdit* m_questionBox = nullptr;
     QButtonGroup* m_answerGroup = nullptr;
     QPushButton* m_nextButton = nullptr;
+    QPushButton* m_backButton = nullptr;
+    QLabel* m_forumLink = nullptr;
+    QLabel* m_reminder = nullptr;
+    QLabel* m_keysHint = nullptr;
+    QGroupBox* m_brandFrame = nullptr;
     // The run's result as kept when it finished; 0 when it was not.
     qint64 m_keptId = 0;
 };

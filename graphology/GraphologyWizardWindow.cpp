@@ -37,7 +37,10 @@ GraphologyWizardWindow::GraphologyWizardWindow(
     , m_context(context)
     , m_run(run)
 {
-    setMenuBarActions(buildMenuBar(this, shell, { { { tr("E&xit"), QStringLiteral("mnuExit") } } }));
+    MenuBarLayout menus;
+    menus.file = { { QT_TR_NOOP("E&xit"), QStringLiteral("mnuExit") } };
+    menus.context = staticMetaObject.className();
+    setMenuBarActions(buildMenuBar(this, shell, menus));
     connect(
         findChild<QAction*>(QStringLiteral("mnuExit")), &QAction::triggered, this, &TestWindow::closeAsking);
     buildLinks();

@@ -48,7 +48,10 @@ SubjectDetailsWindow::SubjectDetailsWindow(Shell& shell, const GraphologyContext
     : TestWindow(shell, FormName, tr("Vell Graphology"), QSize(4830, 4500))
     , m_context(context)
 {
-    setMenuBarActions(buildMenuBar(this, shell, { { { tr("E&xit"), QStringLiteral("mnuExit") } } }));
+    MenuBarLayout menus;
+    menus.file = { { QT_TR_NOOP("E&xit"), QStringLiteral("mnuExit") } };
+    menus.context = staticMetaObject.className();
+    setMenuBarActions(buildMenuBar(this, shell, menus));
     connect(findChild<QAction*>(QStringLiteral("mnuExit")), &QAction::triggered, this, &TestWindow::unload);
     buildLinks();
 

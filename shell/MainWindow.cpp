@@ -11,6 +11,7 @@
 #include "CaptionHover.h"
 #include "EnterKey.h"
 #include "KeyboardNavigation.h"
+#include "Languages.h"
 #include "LinkLabel.h"
 #include "Look.h"
 #include "MenuBars.h"
@@ -18,7 +19,9 @@
 #include "ResultKeeping.h"
 #include "ResultsWindow.h"
 #include "Services.h"
+#include "Startup.h"
 #include "TestWindow.h"
+#include "Translation.h"
 #include "Twips.h"
 #include "WebPages.h"
 
@@ -70,6 +73,36 @@ struct CaptionRow
     int top;
     qreal pointSize;
     QRgb color;
+};
+
+// The launcher buttons of the header bar, with their icons.
+struct Launcher
+{
+    const char* icon;
+    int iconLeft;
+    const char* caption;
+    int left;
+    int height;
+};
+
+constexpr Launcher Launchers[] = {
+    { ":/icons/colortest.svg", 0, QT_TRANSLATE_NOOP("MainWindow", "Color"), 510, 510 },
+    { ":/icons/enneagram.svg", 1710, QT_TRANSLATE_NOOP("MainWindow", "Enneagram"), 2190, 480 },
+    { ":/icons/graphology.svg", 3375, QT_TRANSLATE_NOOP("MainWindow", "Graphology"), 3855, 480 },
+};
+
+// The captions of the launcher panel; the one without a text is the
+// introduction.
+constexpr CaptionRow CaptionRows[] = {
+    { 0, QT_TRANSLATE_NOOP("MainWindow", "Welcome to Vell Vevivizared Ovor Ideve"), 600, 12, 0xFF0000 },
+    { 1, nullptr, 960, 9.75, 0x008000 },
+    { 2, QT_TRANSLATE_NOOP("MainWindow", "Vell Vevivizared Ovor Ideve comprises of the following softwares:"),
+        1800, 9.75, 0xD25E31 },
+    { 3, QT_TRANSLATE_NOOP("MainWindow", "Vell Color Test"), 2280, 9, 0x000080 },
+    { 4, QT_TRANSLATE_NOOP("MainWindow", "Vell Enneagram"), 2730, 9, 0x000080 },
+    { 5, QT_TRANSLATE_NOOP("MainWindow", "Vell Graphology"), 3195, 9, 0x000080 },
+    { 9, QT_TRANSLATE_NOOP("MainWindow", "Click on the program of your choice to take the test."), 5040, 8.25,
+        0x800000 },
 };
 
 QString introduction()
@@ -137,8 +170,8 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     keepingProblem->setWordWrap(true);
     keepingProblem->setTextFormat(Qt::PlainText);
     keepingProblem->setContentsMargins(6, 3, 6, 3);
-    keepingProblem->setAccessibleName(tr("Keeping results"));
     keepingProblem->hide();
+    m_keepingProblem = keepingProblem;
     layout->addWidget(keepingProblem);
     if (m_services.keeping) {
         connect(m_services.keeping.get(), &ResultKeeping::problemChanged, keepingProblem,
@@ -153,10 +186,11 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     buildHeaderBar(m_headerBar);
     buildLauncherPanel(m_launcherPanel);
     buildBottomBar(m_bottomBar);
-    centreControls();
+    retranslate();
 
     MenuBarLayout menus;
-    menus.file = { { tr("E&xit"), QStringLiteral("mnuExit") } };
+    menus.context = staticMetaObject.className();
+    menus.file = { { QT_TR_NOOP("E&xit"), QStringLiteral("mnuExit") } };
     menus.makeMoneyOnline = false;
     m_menuBarActions = buildMenuBar(this, *this, menus);
     connect(findChild<QAction*>(QStringLiteral("mnuExit")), &QAction::triggered, this, &QWidget::close);
@@ -179,50 +213,39 @@ void MainWindow::buildHeaderBar(QWidget* bar)
 {
     bar->setFont(verdana(8.25));
 
-    auto* heading = new QLabel(AppInfo::title(), bar);
+    auto* heading = new QLabel(bar);
     heading->setObjectName(QStringLiteral("lblHeading"));
     heading->setFont(verdana(18, true));
     heading->setAlignment(Qt::AlignCenter);
     setTextColor(heading, QColor(0x0000FF));
     Twips::place(heading, 750, 0, 5160, 435);
-    heading->adjustSize();
+    m_heading = heading;
 
-    LinkLabel* url = makeStyledLink(
-        bar, QStringLiteral("lblURL"), WebPages::forumInvitation(), WebPage::HomePage, m_services, ForumLink);
+    LinkLabel* url
+        = makeStyledLink(bar, QStringLiteral("lblURL"), QString(), WebPage::HomePage, m_services, ForumLink);
     Twips::place(url, 570, 450, 5520, 465);
+    m_forumLink = url;
 
     auto* container = new QWidget(bar);
     container->setObjectName(QStringLiteral("fraContainer"));
     Twips::place(container, 120, 840, 5100, 650);
 
-    struct Launcher
-    {
-        const char* icon;
-        int iconLeft;
-        const char* caption;
-        int left;
-        int height;
-    };
-    static constexpr Launcher launchers[] = {
-        { ":/icons/colortest.svg", 0, QT_TR_NOOP("Color"), 510, 510 },
-        { ":/icons/enneagram.svg", 1710, QT_TR_NOOP("Enneagram"), 2190, 480 },
-        { ":/icons/graphology.svg", 3375, QT_TR_NOOP("Graphology"), 3855, 480 },
-    };
     for (int i = 0; i < 3; ++i) {
-        const Launcher& launcher = launchers[i];
+        const Launcher& launcher = Launchers[i];
         auto* icon = new QLabel(container);
         icon->setObjectName(QStringLiteral("picIcon(%1)").arg(i));
         icon->setPixmap(QIcon(QString::fromLatin1(launcher.icon)).pixmap(32, 32));
         Twips::move(icon, launcher.iconLeft, 120);
         icon->resize(32, 32);
-        icon->setAccessibleName(tr("%1 icon").arg(tr(launcher.caption)));
+        m_launcherIcons.append(icon);
 
-        auto* button = new QPushButton(tr(launcher.caption), container);
+        auto* button = new QPushButton(container);
         button->setObjectName(QStringLiteral("cmdCallMainForm(%1)").arg(i));
         button->setFont(verdana(8.25));
         button->setCursor(Qt::PointingHandCursor);
         Twips::place(button, launcher.left, 120, 1150, launcher.height);
         connect(button, &QPushButton::clicked, this, [this, i] { launchTest(static_cast<TestKind>(i)); });
+        m_launcherButtons.append(button);
     }
 
     m_centred = { heading, url, container };
@@ -232,19 +255,9 @@ void MainWindow::buildLauncherPanel(QWidget* panel)
 {
     m_captionHover = new CaptionHover(panel, this);
 
-    const CaptionRow rows[] = {
-        { 0, QT_TR_NOOP("Welcome to Vell Vevivizared Ovor Ideve"), 600, 12, 0xFF0000 },
-        { 1, nullptr, 960, 9.75, 0x008000 },
-        { 2, QT_TR_NOOP("Vell Vevivizared Ovor Ideve comprises of the following softwares:"), 1800, 9.75,
-            0xD25E31 },
-        { 3, QT_TR_NOOP("Vell Color Test"), 2280, 9, 0x000080 },
-        { 4, QT_TR_NOOP("Vell Enneagram"), 2730, 9, 0x000080 },
-        { 5, QT_TR_NOOP("Vell Graphology"), 3195, 9, 0x000080 },
-        { 9, QT_TR_NOOP("Click on the program of your choice to take the test."), 5040, 8.25, 0x800000 },
-    };
-    for (const CaptionRow& row : rows) {
-        const QString text = row.text ? tr(row.text) : introduction();
-        auto* label = new LinkLabel(text, panel);
+    for (const CaptionRow& row : CaptionRows) {
+        auto* label = new LinkLabel(QString(), panel);
+        m_captions.append(label);
         label->setObjectName(QStringLiteral("lblCaptions(%1)").arg(row.index));
         label->setFont(verdana(row.pointSize, true));
         setTextColor(label, QColor(row.color));
@@ -258,12 +271,9 @@ void MainWindow::buildLauncherPanel(QWidget* panel)
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             label->setWordWrap(true);
             Twips::place(label, 0, row.top, 10215, 855);
-            // A face wider than the designed one must not cut the last line.
-            label->setFixedHeight(qMax(label->height(), label->heightForWidth(label->width())));
         } else {
             label->setAlignment(Qt::AlignCenter);
             Twips::move(label, 0, row.top);
-            label->adjustSize();
         }
         connect(label, &LinkLabel::clicked, this, [this, index = row.index] { onCaptionClicked(index); });
         m_centred.append(label);
@@ -272,19 +282,16 @@ void MainWindow::buildLauncherPanel(QWidget* panel)
 
 void MainWindow::buildBottomBar(QWidget* bar)
 {
-    m_exitButton = new QPushButton(tr("&Exit"), bar);
+    m_exitButton = new QPushButton(bar);
     m_exitButton->setObjectName(QStringLiteral("cmdExit"));
     m_exitButton->setFont(verdana(8.25));
     Twips::place(m_exitButton, 0, 90, 1200, 400);
     connect(m_exitButton, &QPushButton::clicked, this, &QWidget::close);
 
-    m_fullBrandLink = makeStyledLink(bar, QStringLiteral("lblFullBrand"), WebPages::fullBrandingLong(),
-        WebPage::FullBrandingPage, m_services, BlueLink);
-    m_coBrandLink = makeStyledLink(bar, QStringLiteral("lblCobrand"),
-        tr("Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
-           "your site's name &  link here. See \"Help\" for details.    Click Here for more info on "
-           "co-branding."),
-        WebPage::CoBrandingPage, m_services, BlueLink);
+    m_fullBrandLink = makeStyledLink(
+        bar, QStringLiteral("lblFullBrand"), QString(), WebPage::FullBrandingPage, m_services, BlueLink);
+    m_coBrandLink = makeStyledLink(
+        bar, QStringLiteral("lblCobrand"), QString(), WebPage::CoBrandingPage, m_services, BlueLink);
     for (LinkLabel* label : { m_fullBrandLink, m_coBrandLink }) {
         setBackgroundColor(label, Qt::white);
         Twips::place(label, 60, 0, 6945, 615);
@@ -292,6 +299,57 @@ void MainWindow::buildBottomBar(QWidget* bar)
     // One of the two shows at a time; until the draw, the one made last,
     // which would lie in front.
     m_fullBrandLink->hide();
+}
+
+void MainWindow::retranslate()
+{
+    setWindowTitle(AppInfo::versionedTitle());
+    m_heading->setText(AppInfo::title());
+    m_heading->adjustSize();
+    m_forumLink->setText(WebPages::forumInvitation());
+    for (int i = 0; i < m_launcherButtons.size(); ++i) {
+        const QString caption = tr(Launchers[i].caption);
+        m_launcherIcons.at(i)->setAccessibleName(tr("%1 icon").arg(caption));
+        m_launcherButtons.at(i)->setText(caption);
+    }
+    for (int i = 0; i < m_captions.size(); ++i) {
+        const CaptionRow& row = CaptionRows[i];
+        LinkLabel* label = m_captions.at(i);
+        label->setText(row.text ? tr(row.text) : introduction());
+        if (row.index == 1) {
+            // A face wider than the designed one must not cut the last line.
+            label->setFixedHeight(qMax(Twips::toPixels(855), label->heightForWidth(label->width())));
+        } else {
+            label->adjustSize();
+        }
+    }
+    m_exitButton->setText(tr("&Exit"));
+    m_fullBrandLink->setText(WebPages::fullBrandingLong());
+    m_coBrandLink->setText(
+        tr("Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
+           "your site's name &  link here. See \"Help\" for details.    Click Here for more info on "
+           "co-branding."));
+    m_keepingProblem->setAccessibleName(tr("Keeping results"));
+    centreControls();
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::switchLanguage(QWidget* over)
+{
+    if (!m_services.chooseLanguage)
+        return;
+    const QString code = m_services.chooseLanguage(over ? over : this, Translation::current());
+    if (code.isEmpty())
+        return;
+    Languages::keep(m_services.settingsFile, code);
+    if (code != Translation::current())
+        useLanguage(code);
 }
 
 void MainWindow::centreControls()

@@ -61,11 +61,13 @@ public:
     void showAboutBox(QWidget* over) override;
     void showAboutTests(QWidget* over) override;
     void showResultsWindow() override;
+    void switchLanguage(QWidget* over) override;
     void startTest(int test) override;
 
     QMdiArea* mdiArea() const { return m_mdiArea; }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -75,6 +77,9 @@ private:
     void buildHeaderBar(QWidget* bar);
     void buildLauncherPanel(QWidget* panel);
     void buildBottomBar(QWidget* bar);
+    // Sets every text of the window; run as it is built and again in each
+    // new language.
+    void retranslate();
     void centreControls();
     void onCaptionClicked(int index);
     void openFirstWindow(TestKind kind);
@@ -92,6 +97,12 @@ private:
     QScrollArea* m_panelArea = nullptr;
     QWidget* m_bottomBar = nullptr;
     QList<QWidget*> m_centred;
+    QLabel* m_heading = nullptr;
+    LinkLabel* m_forumLink = nullptr;
+    QList<QLabel*> m_launcherIcons;
+    QList<QPushButton*> m_launcherButtons;
+    QList<LinkLabel*> m_captions; // in the order of the caption rows
+    QLabel* m_keepingProblem = nullptr;
     CaptionHover* m_captionHover = nullptr;
     QPushButton* m_exitButton = nullptr;
     LinkLabel* m_fullBrandLink = nullptr;

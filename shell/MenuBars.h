@@ -19,6 +19,11 @@ struct MenuEntry
     QString objectName;
 };
 
+// Every caption of a bar is set in one place, when it is built and again
+// whenever the language changes; the File entries are translated in the
+// layout's context where it names one (their captions then are the
+// untranslated texts, marked with QT_TR_NOOP), else shown as given.
+
 enum class HelpMenuStyle {
     Standard, // "&Online Help", "&Visit Us Online", "Check for Software &Update", "&About Software"
     ColorTest, // the same without access keys but the first
@@ -35,6 +40,9 @@ struct MenuBarLayout
     // three tests (mnuStartTest(0) to (2)), as the launcher buttons start
     // them: the keyboard reaches every test from any window's menu bar.
     bool results = true;
+    // The translation context of the File entries' captions: the window's
+    // class name.
+    const char* context = nullptr;
 };
 
 // Returns the top-level actions of the bar; the menus are owned by owner.

@@ -162,9 +162,10 @@ ResultsWindow::ResultsWindow(Shell& shell)
     connect(&keeping, &ResultKeeping::resultsChanged, this, &ResultsWindow::reload);
 
     MenuBarLayout menus;
-    menus.file = { { tr("E&xport All..."), QStringLiteral("mnuExportAll") },
-        { tr("&Import..."), QStringLiteral("mnuImport") }, { QStringLiteral("-"), QString() },
-        { tr("&Close"), QStringLiteral("mnuClose") } };
+    menus.context = staticMetaObject.className();
+    menus.file = { { QT_TR_NOOP("E&xport All..."), QStringLiteral("mnuExportAll") },
+        { QT_TR_NOOP("&Import..."), QStringLiteral("mnuImport") }, { QStringLiteral("-"), QString() },
+        { QT_TR_NOOP("&Close"), QStringLiteral("mnuClose") } };
     menus.makeMoneyOnline = false;
     menus.results = false;
     setMenuBarActions(buildMenuBar(this, shell, menus));

@@ -1,6 +1,7 @@
 #include "Services.h"
 
 #include "AppInfo.h"
+#include "LanguageDialog.h"
 #include "OwnedDialog.h"
 #include "ResultKeeping.h"
 #include "SaveDialog.h"
@@ -154,6 +155,8 @@ Services makeRealServices()
     services.saveFileName = [](const SaveDialogRequest& request) { return runSaveDialog(request); };
     services.settingsFile = QDir(configFolder()).filePath(executableBaseName() + QStringLiteral(".conf"));
     services.openFileName = [](const SaveDialogRequest& request) { return runOpenDialog(request); };
+    services.chooseLanguage
+        = [](QWidget* parent, const QString& current) { return runLanguageDialog(parent, current); };
     services.keeping = std::make_shared<ResultKeeping>(
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
             .filePath(QStringLiteral("results.sqlite")),

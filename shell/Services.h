@@ -83,7 +83,11 @@ struct Services
     std::function<SaveChoice(const SaveDialogRequest&)> saveFileName;
     // An open-file dialog for the request: the chosen path, or empty.
     std::function<QString(const SaveDialogRequest&)> openFileName;
-    // The per-user settings file of the update reminder and the keeping choice.
+    // The language dialog over the parent, the language in use selected: the
+    // chosen language's code, or empty when the user cancelled.
+    std::function<QString(QWidget* parent, const QString& current)> chooseLanguage;
+    // The per-user settings file of the update reminder, the keeping choice
+    // and the language.
     QString settingsFile;
     // The choice to keep results and the store they are kept in.
     std::shared_ptr<ResultKeeping> keeping;

@@ -62,4 +62,7 @@ public:
     // Starts a test (0 colour, 1 enneagram, 2 handwriting) as its launcher
     // button does.
     virtual void startTest(int test) { Q_UNUSED(test); }
+    // Asks for the application's language over the window; a choice speaks
+    // at once in every window and is kept for the next start.
+    virtual void switchLanguage(QWidget* over) { (void)over; }
 };

@@ -7,6 +7,7 @@
 #include "Services.h"
 #include "SingleInstance.h"
 #include "Translation.h"
+#include "Twips.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -19,8 +20,15 @@ void useLanguage(const QString& code)
     const Language* language = Languages::find(code);
     // The direction first: the windows that rebuild their texts on the
     // language change then lay them out the right way round.
-    QGuiApplication::setLayoutDirection(
-        language && language->rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    const Qt::LayoutDirection direction
+        = language && language->rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+    if (direction != QGuiApplication::layoutDirection()) {
+        QGuiApplication::setLayoutDirection(direction);
+        // Widgets follow by themselves; places given in twips are mirrored
+        // in the one place that converts them.
+        for (QWidget* window : QApplication::topLevelWidgets())
+            Twips::followLayoutDirection(window);
+    }
     if (!Translation::use(code))
         qWarning("No interface texts for the language %s", qPrintable(code));
 }

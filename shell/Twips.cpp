@@ -2,11 +2,25 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 
 namespace {
 
 constexpr int TwipsPerInch = 1440;
+// The designed left edge in twips of a control placed through here.
+constexpr auto DesignedLeft = "twipsLeft";
+
+void applyLeft(QWidget* widget)
+{
+    const QVariant left = widget->property(DesignedLeft);
+    const QWidget* parent = widget->parentWidget();
+    if (!left.isValid() || !parent)
+        return;
+    widget->move(Twips::leftOnScreen(
+                     left.toInt(), widget->width(), parent->width(), QGuiApplication::layoutDirection()),
+        widget->y());
+}
 
 qreal logicalDpi()
 {
@@ -46,11 +60,30 @@ QRect rect(int left, int top, int width, int height)
 void place(QWidget* widget, int left, int top, int width, int height)
 {
     widget->setGeometry(rect(left, top, width, height));
+    widget->setProperty(DesignedLeft, left);
+    applyLeft(widget);
 }
 
 void move(QWidget* widget, int left, int top)
 {
     widget->move(point(left, top));
+    widget->setProperty(DesignedLeft, left);
+    applyLeft(widget);
+}
+
+int leftOnScreen(int left, int width, int parentWidth, Qt::LayoutDirection direction)
+{
+    const int x = toPixels(left);
+    return direction == Qt::RightToLeft ? parentWidth - x - width : x;
+}
+
+void followLayoutDirection(QWidget* root)
+{
+    // Parents come before their children, so that each is placed in a
+    // parent already where it belongs.
+    applyLeft(root);
+    for (QWidget* child : root->findChildren<QWidget*>())
+        applyLeft(child);
 }
 
 int screenWidth()

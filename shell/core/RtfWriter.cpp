@@ -36,9 +36,10 @@ void appendNumber(QByteArray& out, int number)
 
 } // namespace
 
-RtfWriter::RtfWriter(const QString& fontFamily, qreal pointSize)
+RtfWriter::RtfWriter(const QString& fontFamily, qreal pointSize, Direction direction)
     : m_fontFamily(fontFamily)
     , m_pointSize(pointSize)
+    , m_direction(direction)
 { }
 
 void RtfWriter::appendEscaped(QByteArray& out, QStringView text)
@@ -141,7 +142,14 @@ QByteArray RtfWriter::header() const
         appendNumber(out, static_cast<int>(color & 0xFF));
         out += ';';
     }
-    out += "}\r\n\\viewkind4\\pard\\plain\\f0\\fs";
+    out += "}\r\n\\viewkind4";
+    // The paragraph properties set here hold for every paragraph: a
+    // paragraph break keeps them.
+    if (m_direction == Direction::RightToLeft)
+        out += "\\rtldoc\\pard\\rtlpar\\qr";
+    else
+        out += "\\pard";
+    out += "\\plain\\f0\\fs";
     appendNumber(out, std::max(2, static_cast<int>(std::lround(m_pointSize * 2))));
     out += ' ';
     return out;

@@ -14,8 +14,12 @@
 class RtfWriter
 {
 public:
+    // A report in a right-to-left language is written as right-to-left
+    // paragraphs, aligned right.
+    enum class Direction { LeftToRight, RightToLeft };
+
     // The font's family and its size in points.
-    RtfWriter(const QString& fontFamily, qreal pointSize);
+    RtfWriter(const QString& fontFamily, qreal pointSize, Direction direction = Direction::LeftToRight);
 
     QByteArray write(const Runs& runs);
 
@@ -29,6 +33,7 @@ private:
 
     QString m_fontFamily;
     qreal m_pointSize;
+    Direction m_direction;
     QList<Rgb> m_colors;
     QByteArray m_body;
     bool m_bold = false;

@@ -14,7 +14,10 @@
 QByteArray toRtf(const QTextEdit& box)
 {
     const QFont font = box.document()->defaultFont();
-    return RtfWriter(font.family(), QFontInfo(font).pointSizeF()).write(RunFormat::runsOf(*box.document()));
+    const auto direction = box.layoutDirection() == Qt::RightToLeft ? RtfWriter::Direction::RightToLeft
+                                                                    : RtfWriter::Direction::LeftToRight;
+    return RtfWriter(font.family(), QFontInfo(font).pointSizeF(), direction)
+        .write(RunFormat::runsOf(*box.document()));
 }
 
 bool saveReport(const QTextEdit& box, const SaveDialogRequest& request, const Services& services,

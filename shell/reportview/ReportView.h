@@ -35,7 +35,11 @@ public:
     Runs runs() const;
 
 protected:
+    void changeEvent(QEvent* event) override;
     QVariant loadResource(int type, const QUrl& name) override;
+
+private:
+    void followLayoutDirection();
 };
 
 // The whole content of the box as an RTF document in the box's font (see

@@ -1,10 +1,12 @@
 #include "ReportView.h"
 #include "RunFormat.h"
 
+#include <QEvent>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 #include <QUrl>
 #include <QVariant>
 
@@ -16,6 +18,25 @@ RichTextBox::RichTextBox(QWidget* parent)
     // The caret shows where the keyboard reads and scrolls from, as in a
     // text box that can be written in; the text still cannot be changed.
     setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
+    followLayoutDirection();
+}
+
+void RichTextBox::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        followLayoutDirection();
+    QTextEdit::changeEvent(event);
+}
+
+void RichTextBox::followLayoutDirection()
+{
+    // A report in a right-to-left language reads from the right on screen
+    // and in the PDF made from this document, whatever script a paragraph
+    // starts with.
+    QTextOption option = document()->defaultTextOption();
+    option.setTextDirection(layoutDirection());
+    option.setAlignment(Qt::AlignLeading);
+    document()->setDefaultTextOption(option);
 }
 
 void RichTextBox::insertRuns(const Runs& runs)

@@ -266,7 +266,7 @@ void TestEnneagramWindows::introWindow()
         (QStringList { "My &Results...", "&Start a Test", "-", "&Exit" }));
     QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions().at(1)->menu()->actions()),
         (QStringList { "&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-",
-            "&About Software", "About These &Tests" }));
+            "&About Software", "About These &Tests", "-", "Switch Application &Language..." }));
 }
 
 void TestEnneagramWindows::introCloses_data()
@@ -409,7 +409,7 @@ void TestEnneagramWindows::testYourselfNow()
         (QStringList { "My &Results...", "&Start a Test", "-", "&Next", "&Back" }));
     QCOMPARE(TestSupport::captionsOf(m_window->menuBar()->actions().at(1)->menu()->actions()),
         (QStringList { "&Online Help", "&Visit us Online", "-", "&Check for Software Update", "-",
-            "&About Software", "About These &Tests" }));
+            "&About Software", "About These &Tests", "-", "Switch Application &Language..." }));
 }
 
 void TestEnneagramWindows::pressesDuringTheDraw()

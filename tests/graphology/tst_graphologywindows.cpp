@@ -276,7 +276,7 @@ void TestGraphologyWindows::closing()
         help.append(action->isSeparator() ? QStringLiteral("-") : action->text());
     QCOMPARE(help,
         (QStringList { "&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-",
-            "&About Software", "About These &Tests" }));
+            "&About Software", "About These &Tests", "-", "Switch Application &Language..." }));
     window->menuBarActions().at(2)->trigger();
     QCOMPARE(f.fake.openedUrls, QList<QUrl> { QUrl(WebPages::address(WebPage::FullBrandingPage)) });
     auto* exit = window->findChild<QAction*>(QStringLiteral("mnuExit"));

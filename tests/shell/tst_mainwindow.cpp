@@ -357,15 +357,15 @@ void TestMainWindow::testWindowMenuBars_data()
     QTest::newRow("as the main window")
         << HelpMenuStyle::Standard
         << QStringList { "&Online Help", "&Visit Us Online", "-", "Check for Software &Update", "-",
-               "&About Software", "About These &Tests" };
+               "&About Software", "About These &Tests", "-", "Switch Application &Language..." };
     QTest::newRow("colour test: one access key")
         << HelpMenuStyle::ColorTest
         << QStringList { "&Online Help", "Visit Us Online", "-", "Check for Software Update", "-",
-               "About Software", "About These &Tests" };
+               "About Software", "About These &Tests", "-", "Switch Application &Language..." };
     QTest::newRow("questionnaire: lower-case us")
         << HelpMenuStyle::Questions
         << QStringList { "&Online Help", "&Visit us Online", "-", "&Check for Software Update", "-",
-               "&About Software", "About These &Tests" };
+               "&About Software", "About These &Tests", "-", "Switch Application &Language..." };
 }
 
 void TestMainWindow::testWindowMenuBars()

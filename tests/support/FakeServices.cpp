@@ -31,6 +31,10 @@ FakeServices::FakeServices()
         saveRequests.append(request);
         return openAnswer;
     };
+    services.chooseLanguage = [this](QWidget*, const QString& current) {
+        languageRequests.append(current);
+        return languageAnswer;
+    };
     services.settingsFile = scratch.filePath(QStringLiteral("vell.conf"));
     services.keeping = std::make_shared<ResultKeeping>(
         scratch.filePath(QStringLiteral("results.sqlite")), services.settingsFile);

@@ -64,6 +64,10 @@ public:
     QList<QPointer<ManualTicker>> tickers;
     // The answer of open-file dialogs, which are recorded with saveRequests.
     QString openAnswer;
+    // The answer of the language dialog, and the language in use each time
+    // it was asked.
+    QString languageAnswer;
+    QStringList languageRequests;
 
     QTemporaryDir scratch;
 };
