@@ -44,6 +44,8 @@ private slots:
     void renderingAgainKeepsTheWork();
     void languageSwitchKeepsTheWork_data();
     void languageSwitchKeepsTheWork();
+    void subjectDetailsFollowTheLanguage_data();
+    void subjectDetailsFollowTheLanguage();
     void explanationBesideThePictures();
 
     void reportAndRestart();
@@ -606,6 +608,84 @@ void TestGraphologyWindows::languageSwitchKeepsTheWork()
         QCOMPARE(wizard->currentStep(), 3);
         QCOMPARE(wizard->run().draft().selections.at(2).at(2), true);
     }
+}
+
+void TestGraphologyWindows::subjectDetailsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("French") << "fr";
+    QTest::newRow("Arabic") << "ar";
+    QTest::newRow("Brazilian Portuguese") << "pt_BR";
+}
+
+void TestGraphologyWindows::subjectDetailsFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    useLanguage(QStringLiteral("en"));
+    GraphologyFixture f;
+    f.window.launchTest(TestKind::Graphology);
+    SubjectDetailsWindow* details = f.details();
+    QVERIFY(details);
+    QVERIFY(f.fillNames(QStringLiteral("Ann"), QStringLiteral("Smith")));
+    QVERIFY(f.click(f.control<QRadioButton>(details, QStringLiteral("Option2"))));
+
+    // Each text by its control and its English source.
+    const QList<std::pair<QString, const char*>> labels {
+        { "Label1(3)",
+            "Please fill the following details to get the analysis of your Hand Writing. * marks fields are "
+            "mandatory to fill up." },
+        { "Label1(0)", "* Enter First Name:" },
+        { "Label1(1)", "* Enter Last Name:" },
+        { "Label1(2)", "Enter Sex:" },
+    };
+    const QList<std::pair<QString, const char*>> buttons {
+        { "Option1", "Male" },
+        { "Option2", "Female" },
+        { "cmdGoToGraphology", "Analyze My Hand Writing" },
+    };
+    const auto shownIn = [&](const QString& code) {
+        const auto text = [&](const char* source) {
+            return code == QLatin1String("en") ? QString::fromUtf8(source)
+                                               : QCoreApplication::translate("SubjectDetailsWindow", source);
+        };
+        for (const auto& [name, source] : labels) {
+            auto* label = f.control<QLabel>(details, name);
+            QCOMPARE(label->text(), text(source));
+            // A field label is as wide as its text in every language.
+            if (name != QLatin1String("Label1(3)"))
+                QCOMPARE(label->width(), label->sizeHint().width());
+        }
+        for (const auto& [name, source] : buttons)
+            QCOMPARE(f.control<QAbstractButton>(details, name)->text(), text(source));
+        QCOMPARE(f.control<QLineEdit>(details, QStringLiteral("txtFirstName"))->accessibleName(),
+            text("First Name"));
+        QCOMPARE(f.control<QLabel>(details, QStringLiteral("Label14"))->text(), WebPages::forumSlogan());
+        QCOMPARE(f.control<QLabel>(details, QStringLiteral("Label2"))->text(), WebPages::fullBrandingLong());
+    };
+    const QString englishBranding = f.control<QLabel>(details, QStringLiteral("Label2"))->text();
+    shownIn(QStringLiteral("en"));
+    if (QTest::currentTestFailed())
+        return;
+
+    useLanguage(language);
+    QCoreApplication::sendPostedEvents();
+    shownIn(language);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(f.control<QAbstractButton>(details, QStringLiteral("cmdGoToGraphology"))->text()
+        != QLatin1String("Analyze My Hand Writing"));
+    QVERIFY(f.control<QLabel>(details, QStringLiteral("Label1(0)"))->text()
+        != QLatin1String("* Enter First Name:"));
+    // What was typed and picked stays.
+    QCOMPARE(f.control<QLineEdit>(details, QStringLiteral("txtFirstName"))->text(), QStringLiteral("Ann"));
+    QCOMPARE(f.control<QLineEdit>(details, QStringLiteral("txtLastName"))->text(), QStringLiteral("Smith"));
+    QVERIFY(f.control<QRadioButton>(details, QStringLiteral("Option2"))->isChecked());
+    QVERIFY(!f.control<QRadioButton>(details, QStringLiteral("Option1"))->isChecked());
+
+    useLanguage(QStringLiteral("en"));
+    QCoreApplication::sendPostedEvents();
+    shownIn(QStringLiteral("en"));
+    QCOMPARE(f.control<QLabel>(details, QStringLiteral("Label2"))->text(), englishBranding);
 }
 
 void TestGraphologyWindows::explanationBesideThePictures()
