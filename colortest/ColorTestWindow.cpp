@@ -19,6 +19,7 @@
 #include "WebPages.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFrame>
 #include <QJsonArray>
 #include <QKeySequence>
@@ -43,6 +44,19 @@ const char* const RepeatCaption1 = QT_TRANSLATE_NOOP("ColorTestWindow",
 const char* const ContinueText = QT_TRANSLATE_NOOP("ColorTestWindow", "Continue");
 const char* const DisplayResultCaption
     = QT_TRANSLATE_NOOP("ColorTestWindow", "Click on Display Results to see the results of your color test.");
+const char* const IntroCaption = QT_TRANSLATE_NOOP("ColorTestWindow",
+    "Vell Free Color Test Software helps one understand their personality and situations. There "
+    "are no right or wrong answers for this test. The test results will change as your "
+    "personality changes with time. ");
+const char* const ChooseCaption = QT_TRANSLATE_NOOP("ColorTestWindow",
+    "Select the below colors one by one. Choose the colors that you like best without relating "
+    "them to clothes, curtains, cars or other things. ");
+const char* const ClickCaption
+    = QT_TRANSLATE_NOOP("ColorTestWindow", "Select the chosen color by clicking on the color.");
+const char* const ContinueInCaption = QT_TRANSLATE_NOOP("ColorTestWindow", "Continue Color Quiz in");
+const char* const BackText = QT_TRANSLATE_NOOP("ColorTestWindow", "Back");
+const char* const ExitText = QT_TRANSLATE_NOOP("ColorTestWindow", "Exit");
+const char* const CalculateText = QT_TRANSLATE_NOOP("ColorTestWindow", "Calculate");
 
 constexpr QRgb Maroon = 0x800000;
 constexpr QRgb Purple = 0x800080;
@@ -67,19 +81,10 @@ ColorTestWindow::ColorTestWindow(Shell& shell, const ColorTestModule& module)
     paintWhite(this);
     const Services& services = shell.services();
 
-    Twips::place(
-        makeStyledLink(this, QStringLiteral("Label14"),
-            tr("%1. Click Here To Visit %2 Now").arg(WebPages::forumSlogan(), WebPages::forumAddress()),
-            WebPage::HomePage, services,
-            { .color = BlueLink.color, .alignment = Qt::AlignHCenter | Qt::AlignTop }),
-        120, 60, 8175, 375);
-    makeLabel(this, Context,
-        { "Label1",
-            QT_TRANSLATE_NOOP("ColorTestWindow",
-                "Vell Free Color Test Software helps one understand their personality and situations. There "
-                "are no right or wrong answers for this test. The test results will change as your "
-                "personality changes with time. "),
-            0x008080, false, 120, 480, 8175, 615 });
+    m_forumLink = makeStyledLink(this, QStringLiteral("Label14"), QString(), WebPage::HomePage, services,
+        { .color = BlueLink.color, .alignment = Qt::AlignHCenter | Qt::AlignTop });
+    Twips::place(m_forumLink, 120, 60, 8175, 375);
+    m_introLabel = makeLabel(this, Context, { "Label1", IntroCaption, 0x008080, false, 120, 480, 8175, 615 });
 
     for (const char* name : { "fraColorBoxes", "fraTime" }) {
         auto* page = new QFrame(this);
@@ -102,21 +107,17 @@ ColorTestWindow::ColorTestWindow(Shell& shell, const ColorTestModule& module)
 
     // The advertisement takes three lines; it starts a little above the
     // pages' lower edge, over their empty bottom margin.
-    LinkLabel* advert = makeStyledLink(this, QStringLiteral("Label5"), WebPages::fullBrandingLong(),
-        WebPage::FullBrandingPage, services, BlueLink);
-    Twips::place(advert, 120, 5340, 6000, 660);
-    advert->raise();
+    m_advert = makeStyledLink(
+        this, QStringLiteral("Label5"), QString(), WebPage::FullBrandingPage, services, BlueLink);
+    Twips::place(m_advert, 120, 5340, 6000, 660);
+    m_advert->raise();
 
-    m_backButton = makeButton(
-        this, Context, { "cmdBack", QT_TRANSLATE_NOOP("ColorTestWindow", "Back"), 6240, 5400, 975, 375 });
-    m_backButton->setAccessibleName(tr("Start the color test again"));
-    QPushButton* exitButton = makeButton(
-        this, Context, { "cmdExit", QT_TRANSLATE_NOOP("ColorTestWindow", "Exit"), 7335, 5400, 975, 375 });
+    m_backButton = makeButton(this, Context, { "cmdBack", BackText, 6240, 5400, 975, 375 });
+    m_exitButton = makeButton(this, Context, { "cmdExit", ExitText, 7335, 5400, 975, 375 });
     // Never shown, so it takes no room: the countdown's end runs Calculate,
     // not the user.
-    QPushButton* calculateButton = makeButton(
-        this, Context, { "Command1", QT_TRANSLATE_NOOP("ColorTestWindow", "Calculate"), 0, 0, 0, 0 });
-    calculateButton->hide();
+    m_calculateButton = makeButton(this, Context, { "Command1", CalculateText, 0, 0, 0, 0 });
+    m_calculateButton->hide();
 
     m_countdownTimer = services.makeTicker(this);
     m_countdownTimer->setObjectName(QStringLiteral("Timer1"));
@@ -132,10 +133,10 @@ ColorTestWindow::ColorTestWindow(Shell& shell, const ColorTestModule& module)
     connect(m_continueButton, &QPushButton::clicked, this, &ColorTestWindow::pressContinue);
     connect(m_backButton, &QPushButton::clicked, this, &ColorTestWindow::restart);
     connect(m_backAction, &QAction::triggered, this, &ColorTestWindow::restart);
-    connect(exitButton, &QPushButton::clicked, this, &ColorTestWindow::exitTest);
+    connect(m_exitButton, &QPushButton::clicked, this, &ColorTestWindow::exitTest);
     connect(findChild<QAction*>(QStringLiteral("mnuExit")), &QAction::triggered, this,
         &ColorTestWindow::exitTest);
-    connect(calculateButton, &QPushButton::clicked, this, &ColorTestWindow::calculate);
+    connect(m_calculateButton, &QPushButton::clicked, this, &ColorTestWindow::calculate);
     connect(m_countdownTimer, &Ticker::tick, this, &ColorTestWindow::countdownStep);
     connect(m_resultPage, &ResultPage::saveRequested, this, &ColorTestWindow::openReportWindow);
     connect(m_resultPage, &ResultPage::explainRequested, this, [this] {
@@ -158,29 +159,76 @@ ColorTestWindow::ColorTestWindow(Shell& shell, const ColorTestModule& module)
     setBackVisible(false);
     displayColor(ColorRankings::Ranking::First);
     setDefaultButtons(QList<QPushButton*> { m_continueButton } + m_resultPage->forwardButtons());
+    retranslate();
     giveFocus(m_panels.first());
+}
+
+void ColorTestWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    TestWindow::changeEvent(event);
+}
+
+void ColorTestWindow::retranslate()
+{
+    setWindowTitle(tr("Vell Color Test"));
+    m_forumLink->setText(
+        tr("%1. Click Here To Visit %2 Now").arg(WebPages::forumSlogan(), WebPages::forumAddress()));
+    m_advert->setText(WebPages::fullBrandingLong());
+    setLabelText(m_introLabel, tr(IntroCaption));
+    setLabelText(m_chooseLabel, tr(ChooseCaption));
+    setLabelText(m_clickLabel, tr(ClickCaption));
+    setLabelText(m_continueLabel, tr(ContinueInCaption));
+    m_secondsLabel->setAccessibleDescription(tr(ContinueInCaption));
+    if (!m_secondsLabel->accessibleName().isEmpty())
+        m_secondsLabel->setAccessibleName(secondsLeftName(m_announcedSeconds));
+    m_backButton->setText(tr(BackText));
+    m_backButton->setAccessibleName(tr("Start the color test again"));
+    m_exitButton->setText(tr(ExitText));
+    m_calculateButton->setText(tr(CalculateText));
+    const QString panelTip = tr("%1 or %2 picks this color; %3 and %4 move to the next")
+                                 .arg(QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText),
+                                     QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText),
+                                     QKeySequence(Qt::Key_Left).toString(QKeySequence::NativeText),
+                                     QKeySequence(Qt::Key_Right).toString(QKeySequence::NativeText));
+    for (ColorPanel* panel : std::as_const(m_panels)) {
+        panel->setAccessibleDescription(tr("Colour to rank"));
+        panel->setToolTip(panelTip);
+    }
+    // The result reads in the new language where the reader is.
+    if (m_run.place() == ColorRun::Place::Result)
+        m_resultPage->showResultAgain(m_run.resultTexts(m_module));
+    // The waiting page's texts tell which wait it is; before the first
+    // ranking ends, and after a restart, they are empty.
+    const ColorRun::Place place = m_run.place();
+    if (place == ColorRun::Place::Countdown || place == ColorRun::Place::BothRanked) {
+        const bool bothRanked = place == ColorRun::Place::BothRanked;
+        m_waitingPage->setAccessibleName(
+            bothRanked ? tr("Both rankings done") : tr("Waiting before the second ranking"));
+        m_continueButton->setText(bothRanked ? tr("Display Result") : tr(ContinueText));
+        setLabelText(m_waitReasonLabel, bothRanked ? tr(DisplayResultCaption) : tr(RepeatCaption));
+        setLabelText(m_repeatAdviceLabel, bothRanked ? QString() : tr(RepeatCaption1));
+        setLabelText(m_secondsLabel, secondsLeftName(std::max(m_run.rankings().secondsLeft(), 0)));
+    } else {
+        // The hidden waiting page keeps its texts, or their absence after
+        // a restart, until the countdown sets them.
+        m_continueButton->setText(tr(ContinueText));
+        if (!m_waitReasonLabel->text().isEmpty())
+            setLabelText(m_waitReasonLabel, tr(RepeatCaption));
+        if (!m_repeatAdviceLabel->text().isEmpty())
+            setLabelText(m_repeatAdviceLabel, tr(RepeatCaption1));
+    }
 }
 
 void ColorTestWindow::buildColorPage(QFrame* page)
 {
-    makeLabel(page, Context,
-        { "Label2",
-            QT_TRANSLATE_NOOP("ColorTestWindow",
-                "Select the below colors one by one. Choose the colors that you like best without relating "
-                "them to clothes, curtains, cars or other things. "),
-            0x804000, true, 360, 180, 7575, 375 });
-    makeLabel(page, Context,
-        { "Label3", QT_TRANSLATE_NOOP("ColorTestWindow", "Select the chosen color by clicking on the color."),
-            0x808000, true, 360, 720 });
+    m_chooseLabel
+        = makeLabel(page, Context, { "Label2", ChooseCaption, 0x804000, true, 360, 180, 7575, 375 });
+    m_clickLabel = makeLabel(page, Context, { "Label3", ClickCaption, 0x808000, true, 360, 720 });
     for (int i = 0; i < ColorRankings::PanelCount; ++i) {
         auto* panel = new ColorPanel(page);
         panel->setObjectName(QStringLiteral("lblPicBox(%1)").arg(i));
-        panel->setAccessibleDescription(tr("Colour to rank"));
-        panel->setToolTip(tr("%1 or %2 picks this color; %3 and %4 move to the next")
-                              .arg(QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText),
-                                  QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText),
-                                  QKeySequence(Qt::Key_Left).toString(QKeySequence::NativeText),
-                                  QKeySequence(Qt::Key_Right).toString(QKeySequence::NativeText)));
         Twips::place(panel, PanelLefts[i % 4], PanelTops[i / 4], 1575, 1335);
         connect(panel, &ColorPanel::clicked, this, [this, i] { pickPanel(i); });
         m_panels.append(panel);
@@ -193,16 +241,14 @@ void ColorTestWindow::buildWaitingPage(QFrame* page)
         = makeLabel(page, Context, { "lblCaption", RepeatCaption, Maroon, true, 120, 120, 7935, 855 });
     m_repeatAdviceLabel
         = makeLabel(page, Context, { "lblCaption1", RepeatCaption1, Purple, true, 120, 1080, 7935 });
-    m_continueLabel = makeLabel(page, Context,
-        { "lblContinue", QT_TRANSLATE_NOOP("ColorTestWindow", "Continue Color Quiz in"), Navy, false, 2610,
-            2160, 0, 0, Qt::AlignCenter });
+    m_continueLabel = makeLabel(
+        page, Context, { "lblContinue", ContinueInCaption, Navy, false, 2610, 2160, 0, 0, Qt::AlignCenter });
     // The label shows every second, but its accessible name changes only
     // at a few of them: each change is an event that a screen reader
     // announces wherever the focus is, and one a second would drown all else.
     m_secondsLabel = makeLabel(page, Context,
         { "lblRemainSec", QT_TRANSLATE_NOOP("ColorTestWindow", "sec"), Navy, false, 4680, 2160 },
         secondsLeftName(ColorRankings::CountdownSeconds));
-    m_secondsLabel->setAccessibleDescription(tr("Continue Color Quiz in"));
     m_continueButton = makeButton(page, Context, { "cmdContinue", ContinueText, 3173, 2640, 2055, 375 });
     m_continueButton->setEnabled(false);
 }
@@ -369,6 +415,7 @@ QString ColorTestWindow::secondsLeftName(int seconds)
 
 void ColorTestWindow::announceSecondsLeft(int seconds)
 {
+    m_announcedSeconds = seconds;
     const QString name = secondsLeftName(seconds);
     if (m_secondsLabel->accessibleName() != name)
         m_secondsLabel->setAccessibleName(name);

@@ -9,6 +9,7 @@
 class ColorPanel;
 class ColorTestModule;
 class KeepResultBox;
+class LinkLabel;
 class QAction;
 class QFrame;
 class QLabel;
@@ -48,10 +49,14 @@ public slots:
     void countdownStep();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void loadHandling() override;
     void unloadHandling() override;
 
 private:
+    // Every text of the window's own, in the language in use; the run and
+    // the page in front stay as they are.
+    void retranslate();
     void buildColorPage(QFrame* page);
     void buildWaitingPage(QFrame* page);
     void showPage(QFrame* page);
@@ -79,6 +84,15 @@ private:
     QFrame* m_waitingPage = nullptr;
     ResultPage* m_resultPage = nullptr;
     QList<ColorPanel*> m_panels;
+    LinkLabel* m_forumLink = nullptr;
+    LinkLabel* m_advert = nullptr;
+    QLabel* m_introLabel = nullptr;
+    QLabel* m_chooseLabel = nullptr;
+    QLabel* m_clickLabel = nullptr;
+    QPushButton* m_exitButton = nullptr;
+    QPushButton* m_calculateButton = nullptr;
+    // The seconds last told to a screen reader, told again in a new language.
+    int m_announcedSeconds = ColorRankings::CountdownSeconds;
     QLabel* m_waitReasonLabel = nullptr;
     QLabel* m_repeatAdviceLabel = nullptr;
     QLabel* m_continueLabel = nullptr;

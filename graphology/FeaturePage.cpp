@@ -9,6 +9,7 @@
 #include "WrappingOption.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -45,15 +46,12 @@ FeaturePage::FeaturePage(int feature, SamplePictures& pictures, QWidget* parent)
     const PageLayout layout = pageLayout(feature);
 
     setObjectName(QStringLiteral("fra") + page);
-    setTitle(literalCaption(Features::caption(feature)));
-    // A screen reader hears where the page stands in the wizard.
-    setAccessibleName(
-        tr("%1, step %2 of %3").arg(Features::caption(feature)).arg(feature + 1).arg(Features::Count));
     setFont(verdana(row.tBar ? 8.25 : 9, true));
     setControlTextColor(this, row.tBar ? GraphologyLook::SubPageCaption : GraphologyLook::PageCaption);
     place(this, layout.frame);
 
-    auto* significance = new QLabel(Features::significance(feature), this);
+    auto* significance = new QLabel(this);
+    m_significance = significance;
     significance->setObjectName(
         indexed(row.tBar ? QStringLiteral("lblInnerSig") : QStringLiteral("lblSignificance"), feature));
     significance->setFont(verdana(8.25, true));
@@ -61,13 +59,9 @@ FeaturePage::FeaturePage(int feature, SamplePictures& pictures, QWidget* parent)
     significance->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setControlTextColor(significance, GraphologyLook::Significance);
     place(significance, layout.significance);
-    // A line of blanks shows nothing, but a screen reader would still stop
-    // on it and read out an empty label: hidden, it keeps its caption and
-    // leaves the accessibility tree.
-    if (significance->text().trimmed().isEmpty())
-        significance->hide();
 
-    auto* instruction = new QLabel(Features::instruction(feature), this);
+    auto* instruction = new QLabel(this);
+    m_instruction = instruction;
     instruction->setObjectName(indexed(QStringLiteral("lblInstruction"), feature));
     instruction->setFont(verdana(8.25, true));
     setControlTextColor(instruction, GraphologyLook::Instruction);
@@ -83,11 +77,9 @@ FeaturePage::FeaturePage(int feature, SamplePictures& pictures, QWidget* parent)
         place(picture, layout.pictureSlot(i));
         m_pictures.append(picture);
 
-        picture->setAccessibleName(Features::option(feature, i));
-        const QString caption = literalCaption(Features::option(feature, i));
         QAbstractButton* option = oneChoice
-            ? static_cast<QAbstractButton*>(new WrappingRadioButton(caption, this))
-            : new WrappingCheckBox(caption, this);
+            ? static_cast<QAbstractButton*>(new WrappingRadioButton(QString(), this))
+            : new WrappingCheckBox(QString(), this);
         option->setObjectName(indexed(optionName, i));
         option->setFont(verdana(8.25));
         setControlTextColor(option, Qt::black);
@@ -100,11 +92,40 @@ FeaturePage::FeaturePage(int feature, SamplePictures& pictures, QWidget* parent)
 
     const QString back = QStringLiteral("cmd%1Back").arg(page);
     const QString next = QStringLiteral("cmd%1Next").arg(page);
-    const bool last = feature == Features::Count - 1;
-    m_backButton = addButton(this, back, tr("<< Back"), layout.back);
+    m_backButton = addButton(this, back, QString(), layout.back);
     connect(m_backButton, &QPushButton::clicked, this, &FeaturePage::backClicked);
-    m_nextButton = addButton(this, next, last ? tr("View Result") : tr("Next >>"), layout.next);
+    m_nextButton = addButton(this, next, QString(), layout.next);
     connect(m_nextButton, &QPushButton::clicked, this, &FeaturePage::nextClicked);
+    retranslate();
+}
+
+void FeaturePage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QGroupBox::changeEvent(event);
+}
+
+void FeaturePage::retranslate()
+{
+    setTitle(literalCaption(Features::caption(m_feature)));
+    // A screen reader hears where the page stands in the wizard.
+    setAccessibleName(
+        tr("%1, step %2 of %3").arg(Features::caption(m_feature)).arg(m_feature + 1).arg(Features::Count));
+    m_significance->setText(Features::significance(m_feature));
+    // A line of blanks shows nothing, but a screen reader would still stop
+    // on it and read out an empty label: hidden, it keeps its caption and
+    // leaves the accessibility tree.
+    m_significance->setHidden(m_significance->text().trimmed().isEmpty());
+    m_instruction->setText(Features::instruction(m_feature));
+    for (qsizetype i = 0; i < m_options.size(); ++i) {
+        const QString option = Features::option(m_feature, int(i));
+        m_pictures.at(i)->setAccessibleName(option);
+        m_options.at(i)->setText(literalCaption(option));
+    }
+    const bool last = m_feature == Features::Count - 1;
+    m_backButton->setText(tr("<< Back"));
+    m_nextButton->setText(last ? tr("View Result") : tr("Next >>"));
 }
 
 QList<bool> FeaturePage::selection() const

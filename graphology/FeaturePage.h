@@ -7,6 +7,7 @@ class PictureBox;
 class SamplePictures;
 class QAbstractButton;
 class QButtonGroup;
+class QLabel;
 class QPushButton;
 
 // The page of one handwriting feature, built from its row of the feature
@@ -30,14 +31,23 @@ public:
     QPushButton* nextButton() const { return m_nextButton; }
     QPushButton* backButton() const { return m_backButton; }
 
+    // Every text of the page in the language in use; the options keep
+    // their state.
+    void retranslate();
+
 signals:
     // An option was set or cleared, by the user or by setSelection.
     void selectionChanged();
     void backClicked();
     void nextClicked();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     int m_feature;
+    QLabel* m_significance = nullptr;
+    QLabel* m_instruction = nullptr;
     QButtonGroup* m_group = nullptr;
     QList<QAbstractButton*> m_options;
     QList<PictureBox*> m_pictures;

@@ -8,11 +8,12 @@
 #include "ReportView.h"
 #include "Twips.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
 GraphologyResultPage::GraphologyResultPage(Shell& shell, QWidget* parent)
-    : QGroupBox(tr("Vell Free Graphology Result"), parent)
+    : QGroupBox(parent)
     , m_reportBox(new RichTextBox(this))
 {
     setObjectName(QStringLiteral("fraResult"));
@@ -23,12 +24,12 @@ GraphologyResultPage::GraphologyResultPage(Shell& shell, QWidget* parent)
 
     // The report's runs set their own colours and weight on the box's font.
     m_reportBox->setFont(verdana(8.25));
-    m_reportBox->setAccessibleName(tr("Graphology result"));
     setControlTextColor(m_reportBox, Qt::black);
     // Below the report, the way to its explanation and the note on what the
     // tests are.
     Twips::place(m_reportBox, 225, 360, 9255, 4920);
-    auto* explain = new QPushButton(tr("How was this &worked out?"), this);
+    auto* explain = new QPushButton(this);
+    m_explainButton = explain;
     explain->setObjectName(QStringLiteral("cmdExplain"));
     explain->setFont(verdana(8.25));
     setControlTextColor(explain, Qt::black);
@@ -39,19 +40,37 @@ GraphologyResultPage::GraphologyResultPage(Shell& shell, QWidget* parent)
     setControlTextColor(note, Qt::black);
     Twips::place(note, 3345, 5340, 6135, 540);
 
-    m_saveButton = new QPushButton(tr("&Save"), this);
+    m_saveButton = new QPushButton(this);
     m_saveButton->setObjectName(QStringLiteral("cmdSave"));
     m_saveButton->setFont(verdana(8.25));
     setControlTextColor(m_saveButton, Qt::black);
     Twips::place(m_saveButton, 225, 6000, 1000, 400);
     connect(m_saveButton, &QPushButton::clicked, this, &GraphologyResultPage::saveClicked);
 
-    auto* restart = new QPushButton(tr("Analyze My Hand Writing Once Again"), this);
+    auto* restart = new QPushButton(this);
+    m_restartButton = restart;
     restart->setObjectName(QStringLiteral("cmdBackToMain"));
     restart->setFont(verdana(9, true));
     setControlTextColor(restart, Qt::black);
     Twips::place(restart, 4980, 6000, 4500, 400);
     connect(restart, &QPushButton::clicked, this, &GraphologyResultPage::restartClicked);
+    retranslate();
+}
+
+void GraphologyResultPage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QGroupBox::changeEvent(event);
+}
+
+void GraphologyResultPage::retranslate()
+{
+    setTitle(tr("Vell Free Graphology Result"));
+    m_reportBox->setAccessibleName(tr("Graphology result"));
+    m_explainButton->setText(tr("How was this &worked out?"));
+    m_saveButton->setText(tr("&Save"));
+    m_restartButton->setText(tr("Analyze My Hand Writing Once Again"));
 }
 
 void GraphologyResultPage::setKeepBox(KeepResultBox* box)

@@ -21,13 +21,22 @@ public:
     void setKeepBox(KeepResultBox* box);
     KeepResultBox* keepBox() const { return m_keep; }
 
+    // Every text of the page in the language in use; the report is the
+    // wizard's to write.
+    void retranslate();
+
 signals:
     void saveClicked();
     void explainClicked();
     void restartClicked();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     RichTextBox* m_reportBox;
+    QPushButton* m_explainButton = nullptr;
+    QPushButton* m_restartButton = nullptr;
     QPushButton* m_saveButton = nullptr;
     KeepResultBox* m_keep = nullptr;
 };

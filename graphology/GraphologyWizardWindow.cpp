@@ -10,6 +10,7 @@
 #include "GraphologyReport.h"
 #include "GraphologyResultPage.h"
 #include "KeepingChoice.h"
+#include "LanguageTexts.h"
 #include "LinkLabel.h"
 #include "Look.h"
 #include "MenuBars.h"
@@ -19,12 +20,14 @@
 #include "Services.h"
 #include "Shell.h"
 #include "SubjectDetailsWindow.h"
+#include "Translation.h"
 #include "Twips.h"
 #include "WebPages.h"
 #include "WizardSteps.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -46,12 +49,13 @@ GraphologyWizardWindow::GraphologyWizardWindow(
     buildLinks();
 
     const QRect frame = pageFrame();
-    m_tBarPage = new QGroupBox(literalCaption(Features::tBarCaption()), this);
+    m_tBarPage = new QGroupBox(this);
     m_tBarPage->setObjectName(QStringLiteral("fraTBarAnalysis"));
     m_tBarPage->setFont(verdana(9, true));
     setControlTextColor(m_tBarPage, GraphologyLook::PageCaption);
     Twips::place(m_tBarPage, frame.left(), frame.top(), frame.width(), frame.height());
-    auto* tBarSignificance = new QLabel(Features::tBarSignificance(), m_tBarPage);
+    auto* tBarSignificance = new QLabel(m_tBarPage);
+    m_tBarSignificance = tBarSignificance;
     tBarSignificance->setObjectName(QStringLiteral("lblSignificance(%1)").arg(Features::firstTBarFeature()));
     tBarSignificance->setFont(verdana(8.25, true));
     tBarSignificance->setWordWrap(true);
@@ -113,18 +117,44 @@ GraphologyWizardWindow::GraphologyWizardWindow(
             [this, forward = stepKey.forward] { pressStepButton(forward); });
         m_stepKeys.append(shortcut);
     }
-    // The step buttons tell their keys.
-    const auto keyPair = [&](int first) {
+
+    retranslate();
+    render();
+}
+
+void GraphologyWizardWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    TestWindow::changeEvent(event);
+}
+
+void GraphologyWizardWindow::retranslate()
+{
+    setWindowTitle(tr("Vell Graphology"));
+    // A text of another length fits its strip from the font's full size.
+    m_forumLink->setFont(verdana(8.25, ForumLink.bold, ForumLink.underline));
+    m_forumLink->setText(
+        tr("%1. Click Here To Visit %2 Now.").arg(WebPages::forumSlogan(), WebPages::forumAddress()));
+    shrinkToFit(m_forumLink);
+    m_advert->setFont(verdana(8.25, true, true));
+    m_advert->setText(WebPages::fullBrandingShort());
+    shrinkToFit(m_advert);
+    m_tBarPage->setTitle(literalCaption(Features::tBarCaption()));
+    m_tBarSignificance->setText(Features::tBarSignificance());
+    m_stepLabel->setText(tr("Step %1 of %2").arg(m_run.step() + 1).arg(Features::Count));
+    // The step buttons tell their keys: Alt+N or Page Down, Alt+B or Page Up.
+    const auto keyPair = [this](int first) {
         return tr("%1 or %2")
-            .arg(stepKeys[first].key.toString(QKeySequence::NativeText),
-                stepKeys[first + 1].key.toString(QKeySequence::NativeText));
+            .arg(m_stepKeys.at(first)->key().toString(QKeySequence::NativeText),
+                m_stepKeys.at(first + 1)->key().toString(QKeySequence::NativeText));
     };
     for (FeaturePage* page : std::as_const(m_pages)) {
         page->nextButton()->setToolTip(keyPair(0));
         page->backButton()->setToolTip(keyPair(2));
     }
-
-    render();
+    if (m_run.isFinished())
+        showReport();
 }
 
 void GraphologyWizardWindow::render()
@@ -143,21 +173,23 @@ void GraphologyWizardWindow::showReport()
 {
     // Written at the caret, which ends after it: the reader starts at the
     // report's top, as in the other report boxes.
+    // In the language the suite speaks now, from the run's own choices.
+    const QString language = Translation::current();
     m_result->report()->clear();
-    m_result->report()->insertRuns(m_run.report());
+    m_result->report()->insertRuns(
+        m_run.report(m_context.tables->catalogue(language), LanguageTexts(language)));
     m_result->report()->moveCursor(QTextCursor::Start);
 }
 
 void GraphologyWizardWindow::buildLinks()
 {
-    LinkLabel* forum = makeStyledLink(this, QStringLiteral("Label14"),
-        tr("%1. Click Here To Visit %2 Now.").arg(WebPages::forumSlogan(), WebPages::forumAddress()),
-        WebPage::HomePage, services(), unwrapped(ForumLink));
-    Twips::place(forum, 30, 0, 9725, 240);
-    shrinkToFit(forum);
+    m_forumLink = makeStyledLink(
+        this, QStringLiteral("Label14"), QString(), WebPage::HomePage, services(), unwrapped(ForumLink));
+    Twips::place(m_forumLink, 30, 0, 9725, 240);
 
-    GraphologyLook::advertisingFrame(this, QRect(30, 6900, 9725, 555), QStringLiteral("Label3"),
-        WebPages::fullBrandingShort(), QRect(60, 30, 9605, 495), services());
+    QFrame* advert = GraphologyLook::advertisingFrame(this, QRect(30, 6900, 9725, 555),
+        QStringLiteral("Label3"), QString(), QRect(60, 30, 9605, 495), services());
+    m_advert = advert->findChild<LinkLabel*>(QStringLiteral("Label3"));
 }
 
 void GraphologyWizardWindow::showStep(int step)

@@ -5,6 +5,7 @@
 
 class FeaturePage;
 class QGroupBox;
+class LinkLabel;
 class QLabel;
 class QShortcut;
 class GraphologyResultPage;
@@ -38,7 +39,13 @@ public:
     // Choices made past the first step, or a result nobody saved.
     bool wouldLoseWork() const override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The window's own texts in the language in use, and the report written
+    // anew in it; the run, the step and every choice stay.
+    void retranslate();
     void buildLinks();
     void showStep(int step);
     void next(int feature);
@@ -58,6 +65,9 @@ private:
     QGroupBox* m_tBarPage = nullptr;
     GraphologyResultPage* m_result = nullptr;
     QLabel* m_stepLabel = nullptr;
+    QLabel* m_tBarSignificance = nullptr;
+    LinkLabel* m_forumLink = nullptr;
+    LinkLabel* m_advert = nullptr;
     QList<QShortcut*> m_stepKeys;
     bool m_resultSaved = false;
 };

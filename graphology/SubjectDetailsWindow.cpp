@@ -17,9 +17,11 @@
 #include "WebPages.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPoint>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,6 +44,9 @@ QLabel* addLabel(QWidget* parent, int index, const QString& text, int left, int 
     return label;
 }
 
+// Where the field labels stand, in twips; each is as wide as its text.
+constexpr QPoint FieldLabelPlaces[] = { { 240, 1725 }, { 240, 2205 }, { 400, 2670 } };
+
 } // namespace
 
 SubjectDetailsWindow::SubjectDetailsWindow(Shell& shell, const GraphologyContext& context)
@@ -55,10 +60,8 @@ SubjectDetailsWindow::SubjectDetailsWindow(Shell& shell, const GraphologyContext
     connect(findChild<QAction*>(QStringLiteral("mnuExit")), &QAction::triggered, this, &TestWindow::unload);
     buildLinks();
 
-    auto* notice
-        = new QLabel(tr("Please fill the following details to get the analysis of your Hand Writing. "
-                        "* marks fields are mandatory to fill up."),
-            this);
+    auto* notice = new QLabel(this);
+    m_notice = notice;
     notice->setObjectName(QStringLiteral("Label1(3)"));
     notice->setFont(verdana(9, true));
     notice->setWordWrap(true);
@@ -66,16 +69,14 @@ SubjectDetailsWindow::SubjectDetailsWindow(Shell& shell, const GraphologyContext
     setControlTextColor(notice, Qt::red);
     Twips::place(notice, 165, 720, 4515, 735);
 
-    addLabel(this, 0, tr("* Enter First Name:"), 240, 1725);
+    m_fieldLabels.append(addLabel(this, 0, QString(), FieldLabelPlaces[0].x(), FieldLabelPlaces[0].y()));
     m_firstNameBox = new QLineEdit(this);
     m_firstNameBox->setObjectName(QStringLiteral("txtFirstName"));
-    m_firstNameBox->setAccessibleName(tr("First Name"));
     Twips::place(m_firstNameBox, 2160, 1680, 2500, 285);
 
-    addLabel(this, 1, tr("* Enter Last Name:"), 240, 2205);
+    m_fieldLabels.append(addLabel(this, 1, QString(), FieldLabelPlaces[1].x(), FieldLabelPlaces[1].y()));
     m_lastNameBox = new QLineEdit(this);
     m_lastNameBox->setObjectName(QStringLiteral("txtLastName"));
-    m_lastNameBox->setAccessibleName(tr("Last Name"));
     Twips::place(m_lastNameBox, 2160, 2160, 2500, 285);
 
     // A name may be as long as the user cares to type: without this the
@@ -86,15 +87,18 @@ SubjectDetailsWindow::SubjectDetailsWindow(Shell& shell, const GraphologyContext
 
     // The two sex buttons are one group by sharing this parent; neither is
     // selected at first, and neither is ever required.
-    addLabel(this, 2, tr("Enter Sex:"), 400, 2670);
-    auto* male = new QRadioButton(tr("Male"), this);
+    m_fieldLabels.append(addLabel(this, 2, QString(), FieldLabelPlaces[2].x(), FieldLabelPlaces[2].y()));
+    auto* male = new QRadioButton(this);
+    m_male = male;
     male->setObjectName(QStringLiteral("Option1"));
     Twips::place(male, 2160, 2640, 735, 255);
-    auto* female = new QRadioButton(tr("Female"), this);
+    auto* female = new QRadioButton(this);
+    m_female = female;
     female->setObjectName(QStringLiteral("Option2"));
     Twips::place(female, 3120, 2640, 975, 255);
 
-    auto* go = new QPushButton(tr("Analyze My Hand Writing"), this);
+    auto* go = new QPushButton(this);
+    m_goButton = go;
     go->setObjectName(QStringLiteral("cmdGoToGraphology"));
     go->setFont(verdana(8.25, true));
     Twips::place(go, 60, 3000, 4725, 375);
@@ -105,6 +109,7 @@ SubjectDetailsWindow::SubjectDetailsWindow(Shell& shell, const GraphologyContext
     setTabOrder(m_lastNameBox, male);
     setTabOrder(male, female);
     setTabOrder(female, go);
+    retranslate();
     m_firstNameBox->setFocus();
 
     // While the names are typed, the wizard's first pictures are drawn.
@@ -114,19 +119,54 @@ SubjectDetailsWindow::SubjectDetailsWindow(Shell& shell, const GraphologyContext
 
 void SubjectDetailsWindow::buildLinks()
 {
-    LinkLabel* slogan = makeStyledLink(this, QStringLiteral("Label14"), WebPages::forumSlogan(),
-        WebPage::HomePage, services(), withoutUnderline(ForumLink));
-    Twips::place(slogan, 60, 30, 4710, 420);
-    shrinkToFit(slogan);
+    m_slogan = makeStyledLink(this, QStringLiteral("Label14"), QString(), WebPage::HomePage, services(),
+        withoutUnderline(ForumLink));
+    Twips::place(m_slogan, 60, 30, 4710, 420);
 
-    LinkLabel* visit = makeStyledLink(this, QStringLiteral("Label3"), WebPages::forumVisitLink(),
-        WebPage::HomePage, services(),
+    m_visit = makeStyledLink(this, QStringLiteral("Label3"), QString(), WebPage::HomePage, services(),
         { .color = QColor(0x00, 0x00, 0xFF), .alignment = Qt::AlignCenter, .wordWrap = false });
-    Twips::place(visit, 60, 450, 4710, 255);
-    shrinkToFit(visit);
+    Twips::place(m_visit, 60, 450, 4710, 255);
 
-    GraphologyLook::advertisingFrame(this, QRect(60, 3480, 4710, 960), QStringLiteral("Label2"),
-        WebPages::fullBrandingLong(), QRect(45, 30, 4620, 900), services());
+    QFrame* advert = GraphologyLook::advertisingFrame(this, QRect(60, 3480, 4710, 960),
+        QStringLiteral("Label2"), QString(), QRect(45, 30, 4620, 900), services());
+    m_advert = advert->findChild<LinkLabel*>(QStringLiteral("Label2"));
+}
+
+void SubjectDetailsWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    TestWindow::changeEvent(event);
+}
+
+void SubjectDetailsWindow::retranslate()
+{
+    setWindowTitle(tr("Vell Graphology"));
+    // Each link fits its strip from the font's full size, whatever the
+    // length of its text in this language.
+    const auto setLink = [](LinkLabel* link, const QString& text, bool underline) {
+        link->setFont(verdana(8.25, true, underline));
+        link->setText(text);
+        shrinkToFit(link);
+    };
+    setLink(m_slogan, WebPages::forumSlogan(), false);
+    setLink(m_visit, WebPages::forumVisitLink(), true);
+    setLink(m_advert, WebPages::fullBrandingLong(), true);
+    m_notice->setText(tr("Please fill the following details to get the analysis of your Hand Writing. "
+                         "* marks fields are mandatory to fill up."));
+    const QString fields[] = { tr("* Enter First Name:"), tr("* Enter Last Name:"), tr("Enter Sex:") };
+    for (qsizetype i = 0; i < m_fieldLabels.size(); ++i) {
+        m_fieldLabels.at(i)->setText(fields[i]);
+        m_fieldLabels.at(i)->adjustSize();
+        // Placed again at its new width, which a right-to-left window
+        // measures from its right edge.
+        Twips::move(m_fieldLabels.at(i), FieldLabelPlaces[i].x(), FieldLabelPlaces[i].y());
+    }
+    m_firstNameBox->setAccessibleName(tr("First Name"));
+    m_lastNameBox->setAccessibleName(tr("Last Name"));
+    m_male->setText(tr("Male"));
+    m_female->setText(tr("Female"));
+    m_goButton->setText(tr("Analyze My Hand Writing"));
 }
 
 bool SubjectDetailsWindow::validateSubjectDetails()

@@ -3,7 +3,11 @@
 #include "GraphologyContext.h"
 #include "TestWindow.h"
 
+class LinkLabel;
+class QLabel;
 class QLineEdit;
+class QPushButton;
+class QRadioButton;
 
 // The subject-details window "frmMainGraphology", the graphology test's
 // first window: first name, last name and sex, which only gate the way into
@@ -22,9 +26,13 @@ public:
     bool validateSubjectDetails();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void loadHandling() override;
 
 private:
+    // Every text of the window in the language in use; what was typed and
+    // picked stays.
+    void retranslate();
     void buildLinks();
     void goToGraphology();
     bool interpretationsLoaded();
@@ -32,4 +40,12 @@ private:
     GraphologyContext m_context;
     QLineEdit* m_firstNameBox = nullptr;
     QLineEdit* m_lastNameBox = nullptr;
+    QLabel* m_notice = nullptr;
+    QList<QLabel*> m_fieldLabels;
+    QRadioButton* m_male = nullptr;
+    QRadioButton* m_female = nullptr;
+    QPushButton* m_goButton = nullptr;
+    LinkLabel* m_slogan = nullptr;
+    LinkLabel* m_visit = nullptr;
+    LinkLabel* m_advert = nullptr;
 };

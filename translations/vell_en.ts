@@ -26,6 +26,37 @@
     </message>
 </context>
 <context>
+    <name>ColorTestWindow</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>The seconds left before the second ranking, shown after &quot;Continue Color Quiz in&quot;</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EnneagramExplanation</name>
+    <message numerus="yes">
+        <source>It shares the highest score, %1 of 6, with %n other type(s) (%2). When scores tie, the type with the higher number is shown, so it was chosen over %3, which would otherwise have come next.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>GraphologyExplanation</name>
+    <message numerus="yes">
+        <source>%n step(s) were answered with their first picture alone; they are marked Ǐirst option” below. If you picked it only to move on, its reading says little about your handwriting.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ResultsWindow</name>
     <message numerus="yes">
         <source>%n result(s) kept</source>

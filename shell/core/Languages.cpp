@@ -1,15 +1,6 @@
 #include "Languages.h"
 
-#include "RegularFile.h"
-
-#include <QSettings>
-
-namespace {
-
-// Section [General] of an INI file is QSettings' top level.
-const QString LanguageKey = QStringLiteral("Language");
-
-} // namespace
+#include "Settings.h"
 
 const QList<Language>& Languages::all()
 {
@@ -55,21 +46,13 @@ QString Languages::fromSystem(const QStringList& uiLanguages)
 
 QString Languages::kept(const QString& settingsFile)
 {
-    if (settingsFile.isEmpty() || !isUsableRegularFile(settingsFile))
-        return {};
-    const QSettings settings(settingsFile, QSettings::IniFormat);
-    const QString code = settings.value(LanguageKey).toString();
+    const QString code = Settings(settingsFile).language();
     return find(code) ? code : QString();
 }
 
 bool Languages::keep(const QString& settingsFile, const QString& code)
 {
-    if (!find(code) || settingsFile.isEmpty() || !isUsableRegularFile(settingsFile))
-        return false;
-    QSettings settings(settingsFile, QSettings::IniFormat);
-    settings.setValue(LanguageKey, code);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return find(code) && Settings(settingsFile).setLanguage(code);
 }
 
 QString Languages::chosen(const QString& settingsFile, const QStringList& uiLanguages)

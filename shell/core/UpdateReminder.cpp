@@ -1,10 +1,7 @@
 #include "UpdateReminder.h"
 
-#include "RegularFile.h"
-
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSettings>
 #include <algorithm>
 
 namespace {
@@ -141,23 +138,17 @@ QString writeShortDate(const QDate& date, const QLocale& locale)
 
 ReminderSettings::ReminderSettings(const QString& settingsFile, const QDate& today)
     : m_today(today)
-{
-    if (!isUsableRegularFile(settingsFile))
-        return;
-    m_settings = std::make_unique<QSettings>(settingsFile, QSettings::IniFormat);
-    m_settings->beginGroup(QStringLiteral("Settings"));
-}
-
-ReminderSettings::~ReminderSettings() = default;
+    , m_settings(settingsFile)
+{ }
 
 bool ReminderSettings::questionDue()
 {
-    if (!m_settings)
+    if (!m_settings.usable())
         return false;
     const QLocale locale;
-    const QString stored = unscrambleSetting(m_settings->value(storedDateName()).toString());
+    const QString stored = unscrambleSetting(m_settings.reminderValue(storedDateName()));
     if (stored.isEmpty()) {
-        m_settings->setValue(storedDateName(), scrambleSetting(writeShortDate(m_today, locale)));
+        m_settings.setReminderValue(storedDateName(), scrambleSetting(writeShortDate(m_today, locale)));
         return false;
     }
 
@@ -170,8 +161,5 @@ bool ReminderSettings::questionDue()
 
 void ReminderSettings::recordQuestion()
 {
-    if (!m_settings)
-        return;
-    m_settings->setValue(storedDateName(), scrambleSetting(writeShortDate(m_today, QLocale())));
-    m_settings->sync();
+    m_settings.setReminderValue(storedDateName(), scrambleSetting(writeShortDate(m_today, QLocale())));
 }

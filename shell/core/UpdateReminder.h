@@ -1,16 +1,16 @@
 #pragma once
 
+#include "Settings.h"
+
 #include <QDate>
 #include <QString>
-#include <memory>
 
 class QLocale;
-class QSettings;
 
 // The update reminder asks, at most every fifteen days, whether to look for a
-// newer version. The date of its last question is the only value the suite
-// keeps between runs: one entry in section "Settings" of the per-user
-// settings, whose name and content pass through the scrambler below.
+// newer version. It keeps the date of its last question between runs: one
+// entry in section "Settings" of the per-user settings, whose name and
+// content pass through the scrambler below.
 
 // Reverses the text and raises each character code by a fixed offset.
 // Characters whose code falls outside 0 to 255 are dropped.
@@ -36,7 +36,6 @@ class ReminderSettings
 {
 public:
     ReminderSettings(const QString& settingsFile, const QDate& today);
-    ~ReminderSettings();
 
     // Whether the question is to be asked today: the last one was asked more
     // than fourteen days before or after today. Where no date is kept yet,
@@ -49,5 +48,5 @@ public:
 
 private:
     QDate m_today;
-    std::unique_ptr<QSettings> m_settings;
+    Settings m_settings;
 };

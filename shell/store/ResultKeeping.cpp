@@ -1,18 +1,10 @@
 #include "ResultKeeping.h"
 
-#include "RegularFile.h"
 #include "ResultsExchange.h"
+#include "Settings.h"
 
 #include <QCoreApplication>
-#include <QSettings>
 #include <algorithm>
-
-namespace {
-
-const QString Group = QStringLiteral("Results");
-const QString KeepKey = QStringLiteral("Keep");
-
-} // namespace
 
 namespace {
 
@@ -77,11 +69,7 @@ void ResultKeeping::retryWaiting()
 bool ResultKeeping::isOn() const
 {
     if (m_on < 0) {
-        m_on = 0;
-        if (!m_settingsFile.isEmpty() && isUsableRegularFile(m_settingsFile)) {
-            QSettings settings(m_settingsFile, QSettings::IniFormat);
-            m_on = settings.value(Group + QLatin1Char('/') + KeepKey, false).toBool() ? 1 : 0;
-        }
+        m_on = Settings(m_settingsFile).keepsResults() ? 1 : 0;
     }
     return m_on == 1;
 }
@@ -95,14 +83,7 @@ void ResultKeeping::setOn(bool on)
         m_waiting.clear();
     // A settings file that is no regular file is left alone: the choice then
     // lasts until the program ends.
-    if (!m_settingsFile.isEmpty() && isUsableRegularFile(m_settingsFile)) {
-        QSettings settings(m_settingsFile, QSettings::IniFormat);
-        if (on)
-            settings.setValue(Group + QLatin1Char('/') + KeepKey, true);
-        else
-            settings.remove(Group);
-        settings.sync();
-    }
+    Settings(m_settingsFile).setKeepsResults(on);
     emit keepingChanged(on);
 }
 

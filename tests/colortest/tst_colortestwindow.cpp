@@ -8,6 +8,7 @@
 #include "ResultPage.h"
 #include "ResultSections.h"
 #include "Services.h"
+#include "Startup.h"
 #include "Ticker.h"
 #include "Twips.h"
 #include "WebPages.h"
@@ -15,6 +16,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -101,6 +103,10 @@ private slots:
     void explanationOpensOverTheResult();
     void menuBarAndLinks();
     void panelsAreNamedAndWorkByKeyboard();
+    void languageSwitchKeepsTheRun_data();
+    void languageSwitchKeepsTheRun();
+    void resultFollowsTheLanguage_data();
+    void resultFollowsTheLanguage();
 };
 
 void TestColorTestWindow::controls_data()
@@ -802,6 +808,205 @@ void TestColorTestWindow::renderingAgainKeepsTheWork()
         QVERIFY(driver.isShown(QStringLiteral("cmdBack")));
         break;
     }
+}
+
+void TestColorTestWindow::languageSwitchKeepsTheRun_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("stage");
+    // Stages: 0 three panels of the first ranking picked, 1 the countdown
+    // under way, 2 both rankings done, Display Result not yet pressed.
+    QTest::newRow("German, first ranking") << "de" << 0;
+    QTest::newRow("Arabic, first ranking") << "ar" << 0;
+    QTest::newRow("Russian, countdown") << "ru" << 1;
+    QTest::newRow("Chinese, countdown") << "zh_CN" << 1;
+    QTest::newRow("French, both ranked") << "fr" << 2;
+    QTest::newRow("Brazilian Portuguese, both ranked") << "pt_BR" << 2;
+}
+
+void TestColorTestWindow::languageSwitchKeepsTheRun()
+{
+    QFETCH(QString, language);
+    QFETCH(int, stage);
+    useLanguage(QStringLiteral("en"));
+    ColorTestDriver driver;
+    driver.launch();
+    ColorTestWindow* form = driver.form();
+    if (stage == 0) {
+        QVERIFY(driver.pickPanels({ 0, 2, 5 }));
+    } else {
+        QVERIFY(driver.pickPanels({ 0, 1, 2, 3, 4, 5, 6, 7 }));
+        for (int i = 0; i < 5; ++i)
+            QMetaObject::invokeMethod(form, "countdownStep");
+    }
+    if (stage == 2) {
+        driver.runCountdown();
+        QVERIFY(driver.click(QStringLiteral("cmdContinue")));
+        QVERIFY(driver.pickPanels({ 7, 6, 5, 4, 3, 2, 1, 0 }));
+    }
+
+    const ColorRankings before = form->rankings();
+    const ColorRun::Place place = form->run().place();
+    QList<bool> panelsShown;
+    for (int i = 0; i < 8; ++i)
+        panelsShown.append(driver.isShown(QStringLiteral("lblPicBox(%1)").arg(i)));
+    const QStringList labels { "Label1", "Label2", "Label3", "lblCaption", "lblCaption1", "lblContinue",
+        "lblRemainSec" };
+    const QStringList buttons { "cmdExit", "cmdBack", "cmdContinue" };
+    const auto texts = [&] {
+        QStringList shown;
+        for (const QString& name : labels)
+            shown.append(driver.label(name)->text());
+        for (const QString& name : buttons)
+            shown.append(driver.button(name)->text());
+        shown.append(form->windowTitle());
+        shown.append(driver.control(QStringLiteral("lblPicBox(0)"))->toolTip());
+        return shown;
+    };
+    const QStringList english = texts();
+    const bool continueEnabled = driver.button(QStringLiteral("cmdContinue"))->isEnabled();
+
+    useLanguage(language);
+    QCoreApplication::sendPostedEvents();
+
+    // The work stays where it was.
+    QCOMPARE(form->run().place(), place);
+    QCOMPARE(form->rankings().clickCount(), before.clickCount());
+    QCOMPARE(form->rankings().rankingsDone(), before.rankingsDone());
+    QCOMPARE(form->rankings().secondsLeft(), before.secondsLeft());
+    for (int position = 1; position <= ChosenColors::Positions; ++position)
+        QCOMPARE(form->rankings().chosenColors().at(position), before.chosenColors().at(position));
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(driver.isShown(QStringLiteral("lblPicBox(%1)").arg(i)), panelsShown.at(i));
+    QCOMPARE(driver.button(QStringLiteral("cmdContinue"))->isEnabled(), continueEnabled);
+
+    // Every text is the translation of the one shown in English; those of
+    // the page in front read differently.
+    const QStringList translated = texts();
+    const auto tr = [](const QString& text) {
+        return QCoreApplication::translate("ColorTestWindow", text.toUtf8().constData());
+    };
+    for (int i = 0; i < labels.size() + buttons.size(); ++i) {
+        const QString& shown = english.at(i);
+        // The seconds are counted in the language's own plural forms.
+        if (i == labels.indexOf(QStringLiteral("lblRemainSec")))
+            continue;
+        QCOMPARE(translated.at(i), tr(shown));
+    }
+    if (stage == 1) {
+        QCOMPARE(driver.label(QStringLiteral("lblRemainSec"))->text(),
+            QCoreApplication::translate("ColorTestWindow", "%n seconds", nullptr, before.secondsLeft()));
+    }
+    QCOMPARE(translated.last(),
+        tr(QStringLiteral("%1 or %2 picks this color; %3 and %4 move to the next"))
+            .arg(QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText),
+                QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText),
+                QKeySequence(Qt::Key_Left).toString(QKeySequence::NativeText),
+                QKeySequence(Qt::Key_Right).toString(QKeySequence::NativeText)));
+    QStringList unchanged { "Label1", "Label2", "cmdExit" };
+    if (stage > 0)
+        unchanged += { "lblCaption", "cmdContinue" };
+    if (stage == 1)
+        unchanged += { "lblCaption1", "lblContinue" };
+    for (const QString& name : std::as_const(unchanged)) {
+        const qsizetype at
+            = labels.contains(name) ? labels.indexOf(name) : labels.size() + buttons.indexOf(name);
+        QVERIFY2(translated.at(at) != english.at(at), qPrintable(name));
+    }
+
+    // Back in English, the window reads as it did.
+    useLanguage(QStringLiteral("en"));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(texts(), english);
+
+    // And the test goes on from where it was.
+    if (stage == 0) {
+        QVERIFY(driver.pickPanels({ 1, 3, 4, 6, 7 }));
+        QCOMPARE(form->run().place(), ColorRun::Place::Countdown);
+        QCOMPARE(form->run().firstRanking().size(), 8);
+    } else if (stage == 1) {
+        // The countdown still runs, to its end.
+        QVERIFY(driver.runCountdown() > 0);
+        QVERIFY(driver.click(QStringLiteral("cmdContinue")));
+        QCOMPARE(form->run().place(), ColorRun::Place::SecondRanking);
+    } else {
+        QVERIFY(driver.click(QStringLiteral("cmdContinue")));
+        QCOMPARE(form->run().place(), ColorRun::Place::Result);
+    }
+}
+
+void TestColorTestWindow::resultFollowsTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    // Next presses, then Back presses, then whether the report is asked for.
+    QTest::addColumn<int>("nexts");
+    QTest::addColumn<int>("backs");
+    QTest::addColumn<bool>("report");
+    QTest::newRow("German, first section") << "de" << 0 << 0 << false;
+    QTest::newRow("Russian, third section") << "ru" << 2 << 0 << false;
+    QTest::newRow("Arabic, back at the second section") << "ar" << 2 << 1 << false;
+    QTest::newRow("Chinese, comprehensive report") << "zh_CN" << 1 << 0 << true;
+}
+
+void TestColorTestWindow::resultFollowsTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, nexts);
+    QFETCH(int, backs);
+    QFETCH(bool, report);
+    useLanguage(QStringLiteral("en"));
+    ColorTestDriver driver;
+    driver.launch();
+    QVERIFY(driver.reachResult(workedExample(), workedExample()));
+    for (int i = 0; i < nexts; ++i)
+        QVERIFY(driver.click(QStringLiteral("cmdNextFrame")));
+    for (int i = 0; i < backs; ++i)
+        QVERIFY(driver.click(QStringLiteral("cmdBackFrame")));
+    if (report)
+        QVERIFY(driver.click(QStringLiteral("cmdReport")));
+    ResultPage* page = driver.form()->resultPage();
+    const int section = page->sectionPage();
+    const QStringList englishTexts = page->resultTexts();
+    const QString englishCaption = frameCaption(driver);
+    const QString englishText = shownText(driver);
+    const bool backEnabled = driver.button(QStringLiteral("cmdBackFrame"))->isEnabled();
+    const bool nextEnabled = driver.button(QStringLiteral("cmdNextFrame"))->isEnabled();
+    const QString englishSave = driver.button(QStringLiteral("cmdSave"))->text();
+
+    useLanguage(language);
+    QCoreApplication::sendPostedEvents();
+
+    // Where the reader is stays; what is shown is the same result in the
+    // language's own texts.
+    QCOMPARE(page->sectionPage(), section);
+    QCOMPARE(driver.button(QStringLiteral("cmdBackFrame"))->isEnabled(), backEnabled);
+    QCOMPARE(driver.button(QStringLiteral("cmdNextFrame"))->isEnabled(), nextEnabled);
+    QCOMPARE(driver.form()->run().place(), ColorRun::Place::Result);
+    const QStringList texts = driver.form()->run().resultTexts(driver.module());
+    QCOMPARE(page->resultTexts(), texts);
+    QVERIFY(texts != englishTexts);
+    RichTextBox expected;
+    if (report) {
+        QCOMPARE(frameCaption(driver), QCoreApplication::translate("ResultPage", "Comprehensive Report: "));
+        expected.insertRuns(ResultSections::reportRuns(texts, ResultSections::Green));
+    } else {
+        QCOMPARE(frameCaption(driver), ResultSections::caption(section));
+        expected.insertRuns(ResultSections::sectionRuns(texts, section,
+            backs > 0 ? ResultSections::Reached::ByBack : ResultSections::Reached::ByCalculateOrNext));
+    }
+    QVERIFY(frameCaption(driver) != englishCaption);
+    QCOMPARE(shownText(driver), expected.toPlainText());
+    QVERIFY(shownText(driver) != englishText);
+    QCOMPARE(
+        driver.button(QStringLiteral("cmdSave"))->text(), QCoreApplication::translate("ResultPage", "&Save"));
+    QVERIFY(driver.button(QStringLiteral("cmdSave"))->text() != englishSave);
+
+    // Back in English, the page reads as it did.
+    useLanguage(QStringLiteral("en"));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(frameCaption(driver), englishCaption);
+    QCOMPARE(shownText(driver), englishText);
+    QCOMPARE(page->resultTexts(), englishTexts);
 }
 
 QTEST_MAIN(TestColorTestWindow)

@@ -38,9 +38,8 @@ private slots:
         const int step = f.wizard()->currentStep();
         f.wizard()->unload();
 
-        // What was recorded is gone with the run; the kept draft brings it back.
-        f.tables = GraphologyModule();
-        QVERIFY(f.tables.loadInterpretations());
+        // What was recorded is gone with the run (the module holds only the
+        // readings); the kept draft brings it back.
         f.fake.answers = { QMessageBox::Yes };
         f.window.launchTest(TestKind::Graphology);
         QCOMPARE(f.fake.messages.size(), 1);

@@ -1,6 +1,10 @@
 #include "ExplainWindow.h"
 #include "GraphologyFixture.h"
+#include "LanguageTexts.h"
+#include "Look.h"
 #include "ReportView.h"
+#include "Startup.h"
+#include "Translation.h"
 #include "Twips.h"
 #include "WebPages.h"
 #include "WizardSteps.h"
@@ -38,6 +42,10 @@ private slots:
     void nothingChosen();
     void reRecording();
     void renderingAgainKeepsTheWork();
+    void languageSwitchKeepsTheWork_data();
+    void languageSwitchKeepsTheWork();
+    void subjectDetailsFollowTheLanguage_data();
+    void subjectDetailsFollowTheLanguage();
     void explanationBesideThePictures();
 
     void reportAndRestart();
@@ -507,6 +515,177 @@ void TestGraphologyWindows::renderingAgainKeepsTheWork()
     QVERIFY(showsStep(wizard, Features::Count));
     QCOMPARE(box->runs(), shown);
     QCOMPARE(box->runs(), mergedRuns(wizard->run().report()));
+}
+
+void TestGraphologyWindows::languageSwitchKeepsTheWork_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("finished");
+    QTest::newRow("German, third step") << "de" << false;
+    QTest::newRow("Arabic, third step") << "ar" << false;
+    QTest::newRow("Russian, report") << "ru" << true;
+    QTest::newRow("Chinese, report") << "zh_CN" << true;
+}
+
+void TestGraphologyWindows::languageSwitchKeepsTheWork()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, finished);
+    useLanguage(QStringLiteral("en"));
+    GraphologyFixture f;
+    QVERIFY(f.openWizard());
+    QVERIFY(f.choose({ 1 }));
+    QVERIFY(f.choose({ 0 }));
+    // A choice on the page on show, not yet confirmed.
+    QVERIFY(f.click(f.option(2, 2)));
+    if (finished) {
+        while (f.wizard()->currentStep() != WizardSteps::result())
+            QVERIFY(f.choose({ 0 }));
+    }
+    GraphologyWizardWindow* wizard = f.wizard();
+    const GraphologyDraft::State before = wizard->run().draft();
+    const int step = wizard->currentStep();
+    auto* box = f.control<RichTextBox>(wizard, QStringLiteral("RTB"));
+    QVERIFY(box);
+    const auto texts = [&] {
+        QStringList shown { wizard->windowTitle(),
+            f.control<QLabel>(wizard, QStringLiteral("lblStep"))->text(), wizard->page(2)->title(),
+            f.option(2, 0)->text(), f.next(2)->text(), f.back(2)->text(), f.next(2)->toolTip(),
+            f.control<QAbstractButton>(wizard, QStringLiteral("cmdSave"))->text(),
+            f.control<QGroupBox>(wizard, QStringLiteral("fraResult"))->title(),
+            f.control<QGroupBox>(wizard, QStringLiteral("fraTBarAnalysis"))->title(),
+            f.control<QLabel>(wizard, QStringLiteral("Label14"))->text(), box->toPlainText() };
+        return shown;
+    };
+    const QStringList english = texts();
+
+    useLanguage(language);
+    QCoreApplication::sendPostedEvents();
+
+    // The work stays where it was.
+    const GraphologyDraft::State after = wizard->run().draft();
+    QCOMPARE(after.selections, before.selections);
+    QCOMPARE(after.recorded, before.recorded);
+    QCOMPARE(after.step, before.step);
+    QVERIFY(showsStep(wizard, step));
+    for (int feature = 0; feature < Features::Count; ++feature)
+        QCOMPARE(wizard->page(feature)->selection(), before.selections.at(feature));
+
+    // Each text reads in the new language: the page's from the feature
+    // table, the window's and the buttons' from their translations.
+    const QStringList translated = texts();
+    QCOMPARE(translated.at(0), QCoreApplication::translate("GraphologyWizardWindow", "Vell Graphology"));
+    QCOMPARE(translated.at(2), literalCaption(Features::caption(2)));
+    QCOMPARE(translated.at(3), literalCaption(Features::option(2, 0)));
+    QCOMPARE(translated.at(4), QCoreApplication::translate("FeaturePage", "Next >>"));
+    QCOMPARE(translated.at(5), QCoreApplication::translate("FeaturePage", "<< Back"));
+    QCOMPARE(translated.at(7), QCoreApplication::translate("GraphologyResultPage", "&Save"));
+    QCOMPARE(
+        translated.at(8), QCoreApplication::translate("GraphologyResultPage", "Vell Free Graphology Result"));
+    QCOMPARE(translated.at(9), literalCaption(Features::tBarCaption()));
+    for (int i : { 1, 2, 3, 4, 5, 7, 9, 10 })
+        QVERIFY2(translated.at(i) != english.at(i), qPrintable(english.at(i)));
+    if (finished) {
+        // The report is written anew from the same choices, in the language.
+        const Runs report = wizard->run().report(f.tables.catalogue(language), LanguageTexts(language));
+        QCOMPARE(box->runs(), mergedRuns(report));
+        QVERIFY(box->toPlainText() != english.last());
+    } else {
+        QCOMPARE(translated.at(1),
+            QCoreApplication::translate("GraphologyWizardWindow", "Step %1 of %2")
+                .arg(3)
+                .arg(Features::Count));
+    }
+
+    // Back in English, the window reads as it did.
+    useLanguage(QStringLiteral("en"));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(texts(), english);
+
+    if (!finished) {
+        // Going on confirms the choice made before the switch.
+        QVERIFY(f.click(f.next(2)));
+        QCOMPARE(wizard->currentStep(), 3);
+        QCOMPARE(wizard->run().draft().selections.at(2).at(2), true);
+    }
+}
+
+void TestGraphologyWindows::subjectDetailsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("French") << "fr";
+    QTest::newRow("Arabic") << "ar";
+    QTest::newRow("Brazilian Portuguese") << "pt_BR";
+}
+
+void TestGraphologyWindows::subjectDetailsFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    useLanguage(QStringLiteral("en"));
+    GraphologyFixture f;
+    f.window.launchTest(TestKind::Graphology);
+    SubjectDetailsWindow* details = f.details();
+    QVERIFY(details);
+    QVERIFY(f.fillNames(QStringLiteral("Ann"), QStringLiteral("Smith")));
+    QVERIFY(f.click(f.control<QRadioButton>(details, QStringLiteral("Option2"))));
+
+    // Each text by its control and its English source.
+    const QList<std::pair<QString, const char*>> labels {
+        { "Label1(3)",
+            "Please fill the following details to get the analysis of your Hand Writing. * marks fields are "
+            "mandatory to fill up." },
+        { "Label1(0)", "* Enter First Name:" },
+        { "Label1(1)", "* Enter Last Name:" },
+        { "Label1(2)", "Enter Sex:" },
+    };
+    const QList<std::pair<QString, const char*>> buttons {
+        { "Option1", "Male" },
+        { "Option2", "Female" },
+        { "cmdGoToGraphology", "Analyze My Hand Writing" },
+    };
+    const auto shownIn = [&](const QString& code) {
+        const auto text = [&](const char* source) {
+            return code == QLatin1String("en") ? QString::fromUtf8(source)
+                                               : QCoreApplication::translate("SubjectDetailsWindow", source);
+        };
+        for (const auto& [name, source] : labels) {
+            auto* label = f.control<QLabel>(details, name);
+            QCOMPARE(label->text(), text(source));
+            // A field label is as wide as its text in every language.
+            if (name != QLatin1String("Label1(3)"))
+                QCOMPARE(label->width(), label->sizeHint().width());
+        }
+        for (const auto& [name, source] : buttons)
+            QCOMPARE(f.control<QAbstractButton>(details, name)->text(), text(source));
+        QCOMPARE(f.control<QLineEdit>(details, QStringLiteral("txtFirstName"))->accessibleName(),
+            text("First Name"));
+        QCOMPARE(f.control<QLabel>(details, QStringLiteral("Label14"))->text(), WebPages::forumSlogan());
+        QCOMPARE(f.control<QLabel>(details, QStringLiteral("Label2"))->text(), WebPages::fullBrandingLong());
+    };
+    const QString englishBranding = f.control<QLabel>(details, QStringLiteral("Label2"))->text();
+    shownIn(QStringLiteral("en"));
+    if (QTest::currentTestFailed())
+        return;
+
+    useLanguage(language);
+    QCoreApplication::sendPostedEvents();
+    shownIn(language);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(f.control<QAbstractButton>(details, QStringLiteral("cmdGoToGraphology"))->text()
+        != QLatin1String("Analyze My Hand Writing"));
+    QVERIFY(f.control<QLabel>(details, QStringLiteral("Label1(0)"))->text()
+        != QLatin1String("* Enter First Name:"));
+    // What was typed and picked stays.
+    QCOMPARE(f.control<QLineEdit>(details, QStringLiteral("txtFirstName"))->text(), QStringLiteral("Ann"));
+    QCOMPARE(f.control<QLineEdit>(details, QStringLiteral("txtLastName"))->text(), QStringLiteral("Smith"));
+    QVERIFY(f.control<QRadioButton>(details, QStringLiteral("Option2"))->isChecked());
+    QVERIFY(!f.control<QRadioButton>(details, QStringLiteral("Option1"))->isChecked());
+
+    useLanguage(QStringLiteral("en"));
+    QCoreApplication::sendPostedEvents();
+    shownIn(QStringLiteral("en"));
+    QCOMPARE(f.control<QLabel>(details, QStringLiteral("Label2"))->text(), englishBranding);
 }
 
 void TestGraphologyWindows::explanationBesideThePictures()
