@@ -249,10 +249,6 @@ void MainWindow::buildHeaderBar(QWidget* bar)
         m_launcherButtons.append(button);
     }
 
-    // Longer captions than the designed ones: the launcher buttons widen,
-    // and the invitation takes a smaller font within its strip.
-    TextFit::fitForm(container);
-    shrinkToFit(url);
     m_centred = { heading, url, container };
 }
 
@@ -300,7 +296,6 @@ void MainWindow::buildBottomBar(QWidget* bar)
     for (LinkLabel* label : { m_fullBrandLink, m_coBrandLink }) {
         setBackgroundColor(label, Qt::white);
         Twips::place(label, 60, 0, 6945, 615);
-        shrinkToFit(label);
     }
     // One of the two shows at a time; until the draw, the one made last,
     // which would lie in front.
@@ -318,13 +313,18 @@ void MainWindow::retranslate()
         m_launcherIcons.at(i)->setAccessibleName(tr("%1 icon").arg(caption));
         m_launcherButtons.at(i)->setText(caption);
     }
+    // A longer introduction (another language, a wider face) takes more
+    // lines; the rows below it move down by as much rather than lie under it.
+    int grown = 0;
     for (int i = 0; i < m_captions.size(); ++i) {
         const CaptionRow& row = CaptionRows[i];
         LinkLabel* label = m_captions.at(i);
         label->setText(row.text ? tr(row.text) : introduction());
+        label->move(label->x(), Twips::toPixels(row.top) + grown);
         if (row.index == 1) {
-            // A face wider than the designed one must not cut the last line.
-            label->setFixedHeight(qMax(Twips::toPixels(855), label->heightForWidth(label->width())));
+            const int designed = Twips::toPixels(855);
+            label->setFixedHeight(qMax(designed, label->heightForWidth(label->width())));
+            grown = label->height() - designed;
         } else {
             label->adjustSize();
         }
@@ -336,6 +336,12 @@ void MainWindow::retranslate()
            "your site's name &  link here. See \"Help\" for details.    Click Here for more info on "
            "co-branding."));
     m_keepingProblem->setAccessibleName(tr("Keeping results"));
+    // Longer captions than the designed ones: the launcher buttons widen, and
+    // the invitation and the promotional links take a smaller font within
+    // their strips.
+    TextFit::fitForm(m_centred.at(2));
+    for (LinkLabel* label : { m_forumLink, m_fullBrandLink, m_coBrandLink })
+        shrinkToFit(label);
     centreControls();
 }
 
