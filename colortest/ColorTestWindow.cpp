@@ -196,6 +196,9 @@ void ColorTestWindow::retranslate()
         panel->setAccessibleDescription(tr("Colour to rank"));
         panel->setToolTip(panelTip);
     }
+    // The result reads in the new language where the reader is.
+    if (m_run.place() == ColorRun::Place::Result)
+        m_resultPage->showResultAgain(m_run.resultTexts(m_module));
     // The waiting page's texts tell which wait it is; before the first
     // ranking ends, and after a restart, they are empty.
     const ColorRun::Place place = m_run.place();

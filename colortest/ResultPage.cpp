@@ -6,6 +6,7 @@
 #include "ResultSections.h"
 #include "Twips.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -15,21 +16,21 @@ namespace {
 
 constexpr const char* Context = "ResultPage";
 
+const char* const ThanksCaption = QT_TRANSLATE_NOOP("ResultPage",
+    "Thanks for taking the Vell Free Color Test!! The displayed results tell you more about your "
+    "personality and circumstances. This test is an accurate personality self-analysis tool. It "
+    "makes you aware of your situations in life so that you can choose to take the right "
+    "remedial "
+    "measures.");
+
 } // namespace
 
 ResultPage::ResultPage(Shell& shell, QWidget* parent)
     : QFrame(parent)
 {
     setObjectName(QStringLiteral("fraResult"));
-    makeLabel(this, Context,
-        { "Label4",
-            QT_TRANSLATE_NOOP("ResultPage",
-                "Thanks for taking the Vell Free Color Test!! The displayed results tell you more about your "
-                "personality and circumstances. This test is an accurate personality self-analysis tool. It "
-                "makes you aware of your situations in life so that you can choose to take the right "
-                "remedial "
-                "measures."),
-            0x0000C0, true, 120, 150, 7935, 765 });
+    m_thanksLabel
+        = makeLabel(this, Context, { "Label4", ThanksCaption, 0x0000C0, true, 120, 150, 7935, 765 });
 
     m_sectionFrame = new QGroupBox(QStringLiteral("Frame1"), this);
     m_sectionFrame->setObjectName(QStringLiteral("Frame1"));
@@ -44,7 +45,7 @@ ResultPage::ResultPage(Shell& shell, QWidget* parent)
     m_resultBox->setFont(verdana(8.25));
     Twips::place(m_resultBox, 120, 240, 7695, 1695);
 
-    QPushButton* save = makeButton(
+    m_saveButton = makeButton(
         this, Context, { "cmdSave", QT_TRANSLATE_NOOP("ResultPage", "&Save"), 120, 3720, 855, 375 });
     m_reportButton = makeButton(this, Context,
         { "cmdReport", QT_TRANSLATE_NOOP("ResultPage", "&View Comprehensive Report"), 1080, 3720, 3015,
@@ -55,18 +56,16 @@ ResultPage::ResultPage(Shell& shell, QWidget* parent)
     m_nextButton = makeButton(
         this, Context, { "cmdNextFrame", QT_TRANSLATE_NOOP("ResultPage", "&Next"), 7200, 3720, 855, 375 });
 
-    QPushButton* explain = makeButton(this, Context,
+    m_explainButton = makeButton(this, Context,
         { "cmdExplain", QT_TRANSLATE_NOOP("ResultPage", "How was this &worked out?"), 120, 3105, 2895, 375 });
     QLabel* note = makeAboutTestsNote(this, shell);
     note->setFont(verdana(7.5));
     Twips::place(note, 3135, 3060, 4920, 600);
 
-    m_backButton->setAccessibleName(tr("Previous section"));
-    m_nextButton->setAccessibleName(tr("Next section"));
-    m_resultBox->setAccessibleName(tr("Color test result"));
+    retranslate();
 
-    connect(save, &QPushButton::clicked, this, &ResultPage::saveRequested);
-    connect(explain, &QPushButton::clicked, this, &ResultPage::explainRequested);
+    connect(m_saveButton, &QPushButton::clicked, this, &ResultPage::saveRequested);
+    connect(m_explainButton, &QPushButton::clicked, this, &ResultPage::explainRequested);
     connect(m_reportButton, &QPushButton::clicked, this, &ResultPage::showComprehensiveReport);
     connect(m_backButton, &QPushButton::clicked, this, &ResultPage::previousSection);
     connect(m_nextButton, &QPushButton::clicked, this, &ResultPage::nextSection);
@@ -78,6 +77,35 @@ void ResultPage::showResult(const QStringList& resultTexts)
     m_pager.start();
     showSection(m_pager.section(), false, false);
     m_backButton->setEnabled(false);
+}
+
+void ResultPage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QFrame::changeEvent(event);
+}
+
+void ResultPage::retranslate()
+{
+    setLabelText(m_thanksLabel, tr(ThanksCaption));
+    m_saveButton->setText(tr("&Save"));
+    m_reportButton->setText(tr("&View Comprehensive Report"));
+    m_backButton->setText(tr("Ba&ck"));
+    m_nextButton->setText(tr("&Next"));
+    m_explainButton->setText(tr("How was this &worked out?"));
+    m_backButton->setAccessibleName(tr("Previous section"));
+    m_nextButton->setAccessibleName(tr("Next section"));
+    m_resultBox->setAccessibleName(tr("Color test result"));
+}
+
+void ResultPage::showResultAgain(const QStringList& resultTexts)
+{
+    m_resultTexts = resultTexts;
+    if (m_showingReport)
+        showComprehensiveReport();
+    else
+        showSection(m_pager.section(), true, m_reachedByBack);
 }
 
 void ResultPage::enableNext()
@@ -97,6 +125,8 @@ void ResultPage::clearText()
 
 void ResultPage::showSection(int section, bool clearFirst, bool byBack)
 {
+    m_showingReport = false;
+    m_reachedByBack = byBack;
     m_sectionFrame->setTitle(ResultSections::caption(section));
     if (clearFirst)
         m_resultBox->clear();
@@ -128,6 +158,7 @@ void ResultPage::previousSection()
 
 void ResultPage::showComprehensiveReport()
 {
+    m_showingReport = true;
     m_sectionFrame->setTitle(tr("Comprehensive Report: "));
     m_resultBox->clear();
     m_resultBox->insertRuns(ResultSections::reportRuns(m_resultTexts, ResultSections::Green));

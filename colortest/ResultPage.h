@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class RichTextBox;
 class Shell;
@@ -24,6 +25,9 @@ public:
     // Shows section 1 of a new result; the text box is empty at this point.
     void showResult(const QStringList& resultTexts);
     void enableNext();
+    // The same result in other words, as after a change of language: the
+    // section or the comprehensive report on show stays on show.
+    void showResultAgain(const QStringList& resultTexts);
     // Empties the text box (the test starts again).
     void clearText();
     // The buttons that lead on, the next section before the report; the
@@ -41,9 +45,11 @@ signals:
     void explainRequested();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    void retranslate();
     void showSection(int section, bool clearFirst, bool byBack);
     void nextSection();
     void previousSection();
@@ -57,4 +63,10 @@ private:
     QPushButton* m_backButton = nullptr;
     QPushButton* m_nextButton = nullptr;
     QPushButton* m_reportButton = nullptr;
+    QPushButton* m_saveButton = nullptr;
+    QPushButton* m_explainButton = nullptr;
+    QLabel* m_thanksLabel = nullptr;
+    // What the box shows: a section, reached by Back or not, or the report.
+    bool m_showingReport = false;
+    bool m_reachedByBack = false;
 };

@@ -29,10 +29,12 @@ void writeGraphologyExplanation(
     if (!explanation.stepsAtFirstOption.isEmpty()) {
         // Counted apart: the text collector misses a text whose count is a cast.
         const int steps = static_cast<int>(explanation.stepsAtFirstOption.size());
+        // A \u escape ends its literal: the text collector reads hex digits after
+        // it greedily, and "\u201cf" would reach translators as another letter.
         out.paragraph(QCoreApplication::translate("GraphologyExplanation",
-            "%n step(s) were answered with their first picture alone; they are marked \u201cfirst "
-            "option\u201d "
-            "below. If you picked it only to move on, its reading says little about your handwriting.",
+            "%n step(s) were answered with their first picture alone; they are marked \u201c"
+            "first option\u201d below. If you picked it only to move on, its reading says little about "
+            "your handwriting.",
             nullptr, steps));
     }
 

@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>Vell Color Test report</source>
-        <translation type="unfinished"></translation>
+        <translation>Vell Color Test: Bericht</translation>
     </message>
 </context>
 <context>
@@ -310,14 +310,14 @@
     </message>
     <message>
         <source>%1 or %2 picks this color; %3 and %4 move to the next</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder %2 wählt diese Farbe, %3 und %4 wechseln zur nächsten</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
         <extracomment>The seconds left before the second ranking, shown after &quot;Continue Color Quiz in&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
         </translation>
     </message>
 </context>
@@ -325,11 +325,11 @@
     <name>ComparisonBar</name>
     <message>
         <source>%1, %2: %3 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3 Prozent</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -421,15 +421,15 @@
     </message>
     <message>
         <source>Earlier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Früher: %1</translation>
     </message>
     <message>
         <source>Later: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Später: %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -600,11 +600,11 @@
     </message>
     <message>
         <source>Vell Enneagram report</source>
-        <translation type="unfinished"></translation>
+        <translation>Vell Enneagram: Bericht</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -1405,9 +1405,9 @@
     </message>
     <message numerus="yes">
         <source>%n step(s) were answered with their first picture alone; they are marked Ǐirst option” below. If you picked it only to move on, its reading says little about your handwriting.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Schritt wurde nur mit seinem ersten Bild beantwortet; er ist unten mit „erste Option“ gekennzeichnet. Falls Sie dieses Bild nur gewählt haben, um weiterzukommen, sagt seine Deutung wenig über Ihre Handschrift aus.</numerusform>
+            <numerusform>%n Schritte wurden nur mit ihrem ersten Bild beantwortet; sie sind unten mit „erste Option“ gekennzeichnet. Falls Sie das erste Bild nur gewählt haben, um weiterzukommen, sagt seine Deutung wenig über Ihre Handschrift aus.</numerusform>
         </translation>
     </message>
 </context>
@@ -1462,7 +1462,7 @@
     </message>
     <message>
         <source>Vell Graphology report</source>
-        <translation type="unfinished"></translation>
+        <translation>Vell Graphology: Bericht</translation>
     </message>
 </context>
 <context>
@@ -1516,11 +1516,11 @@
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder %2</translation>
     </message>
     <message>
         <source>Vell Graphology report</source>
-        <translation type="unfinished"></translation>
+        <translation>Vell Graphology: Bericht</translation>
     </message>
 </context>
 <context>
@@ -1586,12 +1586,12 @@
     <message>
         <source>Application Language</source>
         <extracomment>Title of the dialog that lists the languages the program can show its texts in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Programmsprache</translation>
     </message>
     <message>
         <source>Languages</source>
         <extracomment>Name a screen reader gives the list of languages in that dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sprachen</translation>
     </message>
 </context>
 <context>
@@ -1721,24 +1721,24 @@
     </message>
     <message>
         <source>&amp;Start a Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test &amp;starten</translation>
     </message>
     <message>
         <source>&amp;Color</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Farbtest</translation>
     </message>
     <message>
         <source>&amp;Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enneagramm</translation>
     </message>
     <message>
         <source>&amp;Graphology</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graphologie</translation>
     </message>
     <message>
         <source>Switch Application &amp;Language...</source>
         <extracomment>Help menu: opens a list of the languages the program can show its texts in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Programm&amp;sprache wechseln...</translation>
     </message>
 </context>
 <context>
@@ -1820,19 +1820,19 @@
     </message>
     <message>
         <source>Answer with %1, %2, %3 or %4, %5, %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Antworten Sie mit %1, %2, %3 oder %4, %5, %6</translation>
     </message>
     <message>
         <source>Alt+B</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Z</translation>
     </message>
     <message>
         <source>Enter or Alt+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabetaste oder Alt+W</translation>
     </message>
     <message>
         <source>All %1 answered — press Next to see your result</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle %1 Fragen beantwortet – mit „Weiter“ sehen Sie Ihr Ergebnis</translation>
     </message>
 </context>
 <context>
@@ -1893,7 +1893,7 @@
     </message>
     <message>
         <source>Sent to printer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>An Drucker %1 gesendet</translation>
     </message>
 </context>
 <context>
@@ -1949,17 +1949,17 @@
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert unter %1</translation>
     </message>
     <message>
         <source>Show as kept</source>
         <extracomment>A check box on a reopened report: on, the report reads word for word as it was when the result was kept; off, it is written anew from the kept answers in the language the program speaks now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wie gespeichert anzeigen</translation>
     </message>
     <message>
         <source>Report language</source>
         <extracomment>The list on a report window that writes the report in another language, whatever the program speaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Berichtssprache</translation>
     </message>
 </context>
 <context>
@@ -2285,7 +2285,7 @@
     </message>
     <message>
         <source>&quot;language&quot; is not one of the program&apos;s languages</source>
-        <translation type="unfinished"></translation>
+        <translation>„language“ ist keine der Sprachen des Programms</translation>
     </message>
 </context>
 <context>
@@ -2423,11 +2423,11 @@ Auch diese löschen? Sie können nicht wiederhergestellt werden.</translation>
     </message>
     <message>
         <source>Compare the two selected results</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beiden ausgewählten Ergebnisse vergleichen</translation>
     </message>
     <message>
         <source>Select two results of the same test to compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zwei Ergebnisse desselben Tests aus, um sie zu vergleichen</translation>
     </message>
 </context>
 <context>

@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>Vell Color Test report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de Vell Color Test</translation>
     </message>
 </context>
 <context>
@@ -310,14 +310,14 @@
     </message>
     <message>
         <source>%1 or %2 picks this color; %3 and %4 move to the next</source>
-        <translation type="unfinished"></translation>
+        <translation>Con %1 o %2 eliges este color; con %3 y %4 pasas al siguiente</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
         <extracomment>The seconds left before the second ranking, shown after &quot;Continue Color Quiz in&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
 </context>
@@ -325,11 +325,11 @@
     <name>ComparisonBar</name>
     <message>
         <source>%1, %2: %3 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3 por ciento</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -421,15 +421,15 @@
     </message>
     <message>
         <source>Earlier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior: %1</translation>
     </message>
     <message>
         <source>Later: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Posterior: %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -520,9 +520,9 @@
     </message>
     <message numerus="yes">
         <source>It shares the highest score, %1 of 6, with %n other type(s) (%2). When scores tie, the type with the higher number is shown, so it was chosen over %3, which would otherwise have come next.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Comparte la puntuación más alta, %1 de 6, con %n tipo más (%2). Cuando hay empate se muestra el tipo de número más alto, así que se eligió por delante del %3, que de otro modo habría quedado en segundo lugar.</numerusform>
+            <numerusform>Comparte la puntuación más alta, %1 de 6, con %n tipos más (%2). Cuando hay empate se muestra el tipo de número más alto, así que se eligió por delante del %3, que de otro modo habría quedado en segundo lugar.</numerusform>
         </translation>
     </message>
 </context>
@@ -600,11 +600,11 @@
     </message>
     <message>
         <source>Vell Enneagram report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de Vell Enneagram</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -1348,11 +1348,11 @@
     </message>
     <message>
         <source>Choose one of the following options that suits your handwriting the most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige, entre las siguientes opciones, la que mejor se ajuste a tu escritura.</translation>
     </message>
     <message>
         <source>Choose one or more of the following options that suits your handwriting the most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige, entre las siguientes opciones, una o varias que mejor se ajusten a tu escritura.</translation>
     </message>
 </context>
 <context>
@@ -1405,9 +1405,9 @@
     </message>
     <message numerus="yes">
         <source>%n step(s) were answered with their first picture alone; they are marked Ǐirst option” below. If you picked it only to move on, its reading says little about your handwriting.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n paso se respondió solo con su primera imagen; más abajo aparece marcado con «primera opción». Si la elegiste solo para avanzar, su interpretación dice poco de tu escritura.</numerusform>
+            <numerusform>%n pasos se respondieron solo con su primera imagen; más abajo aparecen marcados con «primera opción». Si las elegiste solo para avanzar, sus interpretaciones dicen poco de tu escritura.</numerusform>
         </translation>
     </message>
 </context>
@@ -1462,7 +1462,7 @@
     </message>
     <message>
         <source>Vell Graphology report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de Vell Graphology</translation>
     </message>
 </context>
 <context>
@@ -1516,11 +1516,11 @@
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2</translation>
     </message>
     <message>
         <source>Vell Graphology report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de Vell Graphology</translation>
     </message>
 </context>
 <context>
@@ -1586,12 +1586,12 @@
     <message>
         <source>Application Language</source>
         <extracomment>Title of the dialog that lists the languages the program can show its texts in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Idioma de la aplicación</translation>
     </message>
     <message>
         <source>Languages</source>
         <extracomment>Name a screen reader gives the list of languages in that dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas</translation>
     </message>
 </context>
 <context>
@@ -1721,24 +1721,24 @@
     </message>
     <message>
         <source>&amp;Start a Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Empezar un test</translation>
     </message>
     <message>
         <source>&amp;Color</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Colores</translation>
     </message>
     <message>
         <source>&amp;Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eneagrama</translation>
     </message>
     <message>
         <source>&amp;Graphology</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grafología</translation>
     </message>
     <message>
         <source>Switch Application &amp;Language...</source>
         <extracomment>Help menu: opens a list of the languages the program can show its texts in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el &amp;idioma de la aplicación...</translation>
     </message>
 </context>
 <context>
@@ -1820,19 +1820,19 @@
     </message>
     <message>
         <source>Answer with %1, %2, %3 or %4, %5, %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Responde con %1, %2, %3 o con %4, %5, %6</translation>
     </message>
     <message>
         <source>Alt+B</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+T</translation>
     </message>
     <message>
         <source>Enter or Alt+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro o Alt+S</translation>
     </message>
     <message>
         <source>All %1 answered — press Next to see your result</source>
-        <translation type="unfinished"></translation>
+        <translation>Has respondido las %1 preguntas: pulsa «Siguiente» para ver tu resultado</translation>
     </message>
 </context>
 <context>
@@ -1893,7 +1893,7 @@
     </message>
     <message>
         <source>Sent to printer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviado a la impresora %1</translation>
     </message>
 </context>
 <context>
@@ -1949,17 +1949,17 @@
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado en %1</translation>
     </message>
     <message>
         <source>Show as kept</source>
         <extracomment>A check box on a reopened report: on, the report reads word for word as it was when the result was kept; off, it is written anew from the kept answers in the language the program speaks now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar tal como se conservó</translation>
     </message>
     <message>
         <source>Report language</source>
         <extracomment>The list on a report window that writes the report in another language, whatever the program speaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Idioma del informe</translation>
     </message>
 </context>
 <context>
@@ -2285,7 +2285,7 @@
     </message>
     <message>
         <source>&quot;language&quot; is not one of the program&apos;s languages</source>
-        <translation type="unfinished"></translation>
+        <translation>«language» no es uno de los idiomas del programa</translation>
     </message>
 </context>
 <context>
@@ -2423,11 +2423,11 @@ Delete them as well? They cannot be brought back.</source>
     </message>
     <message>
         <source>Compare the two selected results</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar los dos resultados seleccionados</translation>
     </message>
     <message>
         <source>Select two results of the same test to compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona dos resultados del mismo test para compararlos</translation>
     </message>
 </context>
 <context>

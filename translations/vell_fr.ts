@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>Vell Color Test report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport Vell Color Test</translation>
     </message>
 </context>
 <context>
@@ -310,14 +310,14 @@
     </message>
     <message>
         <source>%1 or %2 picks this color; %3 and %4 move to the next</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2 : choisir cette couleur ; %3 et %4 : passer d&apos;une couleur à l&apos;autre</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
         <extracomment>The seconds left before the second ranking, shown after &quot;Continue Color Quiz in&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
         </translation>
     </message>
 </context>
@@ -325,11 +325,11 @@
     <name>ComparisonBar</name>
     <message>
         <source>%1, %2: %3 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 : %3 pour cent</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -421,15 +421,15 @@
     </message>
     <message>
         <source>Earlier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus ancien : %1</translation>
     </message>
     <message>
         <source>Later: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus récent : %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -520,9 +520,9 @@
     </message>
     <message numerus="yes">
         <source>It shares the highest score, %1 of 6, with %n other type(s) (%2). When scores tie, the type with the higher number is shown, so it was chosen over %3, which would otherwise have come next.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il partage le score le plus élevé, %1 sur 6, avec %n autre type (%2). En cas d&apos;égalité, c&apos;est le type au numéro le plus élevé qui est affiché : il a donc été retenu plutôt que le %3, qui serait sinon venu juste après.</numerusform>
+            <numerusform>Il partage le score le plus élevé, %1 sur 6, avec %n autres types (%2). En cas d&apos;égalité, c&apos;est le type au numéro le plus élevé qui est affiché : il a donc été retenu plutôt que le %3, qui serait sinon venu juste après.</numerusform>
         </translation>
     </message>
 </context>
@@ -600,11 +600,11 @@
     </message>
     <message>
         <source>Vell Enneagram report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport Vell Enneagram</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -1348,11 +1348,11 @@
     </message>
     <message>
         <source>Choose one of the following options that suits your handwriting the most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez parmi les options suivantes celle qui correspond le mieux à votre écriture.</translation>
     </message>
     <message>
         <source>Choose one or more of the following options that suits your handwriting the most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez parmi les options suivantes celle ou celles qui correspondent le mieux à votre écriture.</translation>
     </message>
 </context>
 <context>
@@ -1405,9 +1405,9 @@
     </message>
     <message numerus="yes">
         <source>%n step(s) were answered with their first picture alone; they are marked Ǐirst option” below. If you picked it only to move on, its reading says little about your handwriting.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n étape a reçu pour seule réponse sa première image ; elle est marquée « première option » ci-dessous. Si vous ne l&apos;avez choisie que pour avancer, son interprétation en dit peu sur votre écriture.</numerusform>
+            <numerusform>%n étapes ont reçu pour seule réponse leur première image ; elles sont marquées « première option » ci-dessous. Si vous ne les avez choisies que pour avancer, leur interprétation en dit peu sur votre écriture.</numerusform>
         </translation>
     </message>
 </context>
@@ -1462,7 +1462,7 @@
     </message>
     <message>
         <source>Vell Graphology report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport Vell Graphology</translation>
     </message>
 </context>
 <context>
@@ -1516,11 +1516,11 @@
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>Vell Graphology report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport Vell Graphology</translation>
     </message>
 </context>
 <context>
@@ -1586,12 +1586,12 @@
     <message>
         <source>Application Language</source>
         <extracomment>Title of the dialog that lists the languages the program can show its texts in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Langue de l&apos;application</translation>
     </message>
     <message>
         <source>Languages</source>
         <extracomment>Name a screen reader gives the list of languages in that dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Langues</translation>
     </message>
 </context>
 <context>
@@ -1721,24 +1721,24 @@
     </message>
     <message>
         <source>&amp;Start a Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Commencer un test</translation>
     </message>
     <message>
         <source>&amp;Color</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Couleurs</translation>
     </message>
     <message>
         <source>&amp;Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ennéagramme</translation>
     </message>
     <message>
         <source>&amp;Graphology</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graphologie</translation>
     </message>
     <message>
         <source>Switch Application &amp;Language...</source>
         <extracomment>Help menu: opens a list of the languages the program can show its texts in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Changer la langue de l&apos;application...</translation>
     </message>
 </context>
 <context>
@@ -1820,19 +1820,19 @@
     </message>
     <message>
         <source>Answer with %1, %2, %3 or %4, %5, %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Répondez avec les touches %1, %2, %3 ou %4, %5, %6</translation>
     </message>
     <message>
         <source>Alt+B</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+R</translation>
     </message>
     <message>
         <source>Enter or Alt+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée ou Alt+S</translation>
     </message>
     <message>
         <source>All %1 answered — press Next to see your result</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez répondu aux %1 questions — appuyez sur « Suivant » pour voir votre résultat</translation>
     </message>
 </context>
 <context>
@@ -1893,7 +1893,7 @@
     </message>
     <message>
         <source>Sent to printer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyé à l&apos;imprimante %1</translation>
     </message>
 </context>
 <context>
@@ -1949,17 +1949,17 @@
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré dans %1</translation>
     </message>
     <message>
         <source>Show as kept</source>
         <extracomment>A check box on a reopened report: on, the report reads word for word as it was when the result was kept; off, it is written anew from the kept answers in the language the program speaks now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher tel que conservé</translation>
     </message>
     <message>
         <source>Report language</source>
         <extracomment>The list on a report window that writes the report in another language, whatever the program speaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Langue du rapport</translation>
     </message>
 </context>
 <context>
@@ -2285,7 +2285,7 @@
     </message>
     <message>
         <source>&quot;language&quot; is not one of the program&apos;s languages</source>
-        <translation type="unfinished"></translation>
+        <translation>« language » n&apos;est pas une des langues du programme</translation>
     </message>
 </context>
 <context>
@@ -2423,11 +2423,11 @@ Les supprimer aussi ? Elles ne pourront pas être récupérées.</translation>
     </message>
     <message>
         <source>Compare the two selected results</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer les deux résultats sélectionnés</translation>
     </message>
     <message>
         <source>Select two results of the same test to compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez deux résultats du même test pour les comparer</translation>
     </message>
 </context>
 <context>

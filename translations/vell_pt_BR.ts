@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>Vell Color Test report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório do Vell Color Test</translation>
     </message>
 </context>
 <context>
@@ -310,14 +310,14 @@
     </message>
     <message>
         <source>%1 or %2 picks this color; %3 and %4 move to the next</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2 escolhe esta cor; %3 e %4 passam para a próxima</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
         <extracomment>The seconds left before the second ranking, shown after &quot;Continue Color Quiz in&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
 </context>
@@ -325,11 +325,11 @@
     <name>ComparisonBar</name>
     <message>
         <source>%1, %2: %3 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3 por cento</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -421,15 +421,15 @@
     </message>
     <message>
         <source>Earlier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais antigo: %1</translation>
     </message>
     <message>
         <source>Later: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais recente: %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -600,11 +600,11 @@
     </message>
     <message>
         <source>Vell Enneagram report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório do Vell Enneagram</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -1405,9 +1405,9 @@
     </message>
     <message numerus="yes">
         <source>%n step(s) were answered with their first picture alone; they are marked Ǐirst option” below. If you picked it only to move on, its reading says little about your handwriting.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n etapa foi respondida apenas com a primeira imagem; ela está marcada com “primeira opção” abaixo. Se você a escolheu só para avançar, a interpretação dela diz pouco sobre a sua caligrafia.</numerusform>
+            <numerusform>%n etapas foram respondidas apenas com a primeira imagem; elas estão marcadas com “primeira opção” abaixo. Se você escolheu essa imagem só para avançar, a interpretação diz pouco sobre a sua caligrafia.</numerusform>
         </translation>
     </message>
 </context>
@@ -1462,7 +1462,7 @@
     </message>
     <message>
         <source>Vell Graphology report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório do Vell Graphology</translation>
     </message>
 </context>
 <context>
@@ -1516,11 +1516,11 @@
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>Vell Graphology report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório do Vell Graphology</translation>
     </message>
 </context>
 <context>
@@ -1586,12 +1586,12 @@
     <message>
         <source>Application Language</source>
         <extracomment>Title of the dialog that lists the languages the program can show its texts in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Idioma do programa</translation>
     </message>
     <message>
         <source>Languages</source>
         <extracomment>Name a screen reader gives the list of languages in that dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas</translation>
     </message>
 </context>
 <context>
@@ -1721,24 +1721,24 @@
     </message>
     <message>
         <source>&amp;Start a Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iniciar um teste</translation>
     </message>
     <message>
         <source>&amp;Color</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cores</translation>
     </message>
     <message>
         <source>&amp;Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eneagrama</translation>
     </message>
     <message>
         <source>&amp;Graphology</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grafologia</translation>
     </message>
     <message>
         <source>Switch Application &amp;Language...</source>
         <extracomment>Help menu: opens a list of the languages the program can show its texts in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mudar o &amp;idioma do programa...</translation>
     </message>
 </context>
 <context>
@@ -1820,19 +1820,19 @@
     </message>
     <message>
         <source>Answer with %1, %2, %3 or %4, %5, %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Responda com %1, %2, %3 ou %4, %5, %6</translation>
     </message>
     <message>
         <source>Alt+B</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+V</translation>
     </message>
     <message>
         <source>Enter or Alt+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter ou Alt+P</translation>
     </message>
     <message>
         <source>All %1 answered — press Next to see your result</source>
-        <translation type="unfinished"></translation>
+        <translation>As %1 perguntas foram respondidas — clique em Próximo para ver o seu resultado</translation>
     </message>
 </context>
 <context>
@@ -1893,7 +1893,7 @@
     </message>
     <message>
         <source>Sent to printer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviado para a impressora %1</translation>
     </message>
 </context>
 <context>
@@ -1949,17 +1949,17 @@
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo em %1</translation>
     </message>
     <message>
         <source>Show as kept</source>
         <extracomment>A check box on a reopened report: on, the report reads word for word as it was when the result was kept; off, it is written anew from the kept answers in the language the program speaks now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar como foi guardado</translation>
     </message>
     <message>
         <source>Report language</source>
         <extracomment>The list on a report window that writes the report in another language, whatever the program speaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Idioma do relatório</translation>
     </message>
 </context>
 <context>
@@ -2285,7 +2285,7 @@
     </message>
     <message>
         <source>&quot;language&quot; is not one of the program&apos;s languages</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;language&quot; não é um dos idiomas do programa</translation>
     </message>
 </context>
 <context>
@@ -2423,11 +2423,11 @@ Excluí-las também? Não será possível recuperá-las.</translation>
     </message>
     <message>
         <source>Compare the two selected results</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar os dois resultados selecionados</translation>
     </message>
     <message>
         <source>Select two results of the same test to compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione dois resultados do mesmo teste para comparar</translation>
     </message>
 </context>
 <context>

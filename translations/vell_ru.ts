@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>Vell Color Test report</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт Vell Color Test</translation>
     </message>
 </context>
 <context>
@@ -313,15 +313,15 @@
     </message>
     <message>
         <source>%1 or %2 picks this color; %3 and %4 move to the next</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 или %2 — выбрать этот цвет; %3 и %4 — перейти к следующему</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
         <extracomment>The seconds left before the second ranking, shown after &quot;Continue Color Quiz in&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n секунду</numerusform>
+            <numerusform>%n секунды</numerusform>
+            <numerusform>%n секунд</numerusform>
         </translation>
     </message>
 </context>
@@ -329,11 +329,11 @@
     <name>ComparisonBar</name>
     <message>
         <source>%1, %2: %3 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3%</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -425,15 +425,15 @@
     </message>
     <message>
         <source>Earlier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Более ранний: %1</translation>
     </message>
     <message>
         <source>Later: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Более поздний: %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -524,10 +524,10 @@
     </message>
     <message numerus="yes">
         <source>It shares the highest score, %1 of 6, with %n other type(s) (%2). When scores tie, the type with the higher number is shown, so it was chosen over %3, which would otherwise have come next.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Он делит наивысший результат, %1 из 6, с %n другим типом (%2). При равенстве баллов показывается тип с большим номером, поэтому выбран он, а следующим был бы %3.</numerusform>
+            <numerusform>Он делит наивысший результат, %1 из 6, с %n другими типами (%2). При равенстве баллов показывается тип с большим номером, поэтому выбран он, а следующим был бы %3.</numerusform>
+            <numerusform>Он делит наивысший результат, %1 из 6, с %n другими типами (%2). При равенстве баллов показывается тип с большим номером, поэтому выбран он, а следующим был бы %3.</numerusform>
         </translation>
     </message>
 </context>
@@ -605,11 +605,11 @@
     </message>
     <message>
         <source>Vell Enneagram report</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт Vell Enneagram</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -1353,11 +1353,11 @@
     </message>
     <message>
         <source>Choose one of the following options that suits your handwriting the most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите из следующих вариантов тот, который больше всего подходит к вашему почерку.</translation>
     </message>
     <message>
         <source>Choose one or more of the following options that suits your handwriting the most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите из следующих вариантов один или несколько, которые больше всего подходят к вашему почерку.</translation>
     </message>
 </context>
 <context>
@@ -1410,10 +1410,10 @@
     </message>
     <message numerus="yes">
         <source>%n step(s) were answered with their first picture alone; they are marked Ǐirst option” below. If you picked it only to move on, its reading says little about your handwriting.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>На %n шаге вы выбрали только первую картинку — ниже это отмечено пометкой «первый вариант». Если вы выбрали её лишь для того, чтобы перейти дальше, её толкование мало что говорит о вашем почерке.</numerusform>
+            <numerusform>На %n шагах вы выбрали только первую картинку — ниже они отмечены пометкой «первый вариант». Если вы выбирали её лишь для того, чтобы перейти дальше, её толкование мало что говорит о вашем почерке.</numerusform>
+            <numerusform>На %n шагах вы выбрали только первую картинку — ниже они отмечены пометкой «первый вариант». Если вы выбирали её лишь для того, чтобы перейти дальше, её толкование мало что говорит о вашем почерке.</numerusform>
         </translation>
     </message>
 </context>
@@ -1468,7 +1468,7 @@
     </message>
     <message>
         <source>Vell Graphology report</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт Vell Graphology</translation>
     </message>
 </context>
 <context>
@@ -1522,11 +1522,11 @@
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 или %2</translation>
     </message>
     <message>
         <source>Vell Graphology report</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт Vell Graphology</translation>
     </message>
 </context>
 <context>
@@ -1592,12 +1592,12 @@
     <message>
         <source>Application Language</source>
         <extracomment>Title of the dialog that lists the languages the program can show its texts in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Язык программы</translation>
     </message>
     <message>
         <source>Languages</source>
         <extracomment>Name a screen reader gives the list of languages in that dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Языки</translation>
     </message>
 </context>
 <context>
@@ -1727,24 +1727,24 @@
     </message>
     <message>
         <source>&amp;Start a Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать &amp;тест</translation>
     </message>
     <message>
         <source>&amp;Color</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Цветовой тест</translation>
     </message>
     <message>
         <source>&amp;Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Эннеаграмма</translation>
     </message>
     <message>
         <source>&amp;Graphology</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Графология</translation>
     </message>
     <message>
         <source>Switch Application &amp;Language...</source>
         <extracomment>Help menu: opens a list of the languages the program can show its texts in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сменить &amp;язык программы...</translation>
     </message>
 </context>
 <context>
@@ -1826,19 +1826,19 @@
     </message>
     <message>
         <source>Answer with %1, %2, %3 or %4, %5, %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Отвечайте клавишами %1, %2, %3 или %4, %5, %6</translation>
     </message>
     <message>
         <source>Alt+B</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Н</translation>
     </message>
     <message>
         <source>Enter or Alt+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter или Alt+Д</translation>
     </message>
     <message>
         <source>All %1 answered — press Next to see your result</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы ответили на все вопросы (%1) — нажмите «Далее», чтобы увидеть результат</translation>
     </message>
 </context>
 <context>
@@ -1899,7 +1899,7 @@
     </message>
     <message>
         <source>Sent to printer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт отправлен на принтер %1</translation>
     </message>
 </context>
 <context>
@@ -1955,17 +1955,17 @@
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт сохранён в %1</translation>
     </message>
     <message>
         <source>Show as kept</source>
         <extracomment>A check box on a reopened report: on, the report reads word for word as it was when the result was kept; off, it is written anew from the kept answers in the language the program speaks now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Показать в сохранённом виде</translation>
     </message>
     <message>
         <source>Report language</source>
         <extracomment>The list on a report window that writes the report in another language, whatever the program speaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Язык отчёта</translation>
     </message>
 </context>
 <context>
@@ -2291,7 +2291,7 @@
     </message>
     <message>
         <source>&quot;language&quot; is not one of the program&apos;s languages</source>
-        <translation type="unfinished"></translation>
+        <translation>поле «language» указывает язык, которого нет в программе</translation>
     </message>
 </context>
 <context>
@@ -2432,11 +2432,11 @@ Delete them as well? They cannot be brought back.</source>
     </message>
     <message>
         <source>Compare the two selected results</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнить два выбранных результата</translation>
     </message>
     <message>
         <source>Select two results of the same test to compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Для сравнения выберите два результата одного теста</translation>
     </message>
 </context>
 <context>

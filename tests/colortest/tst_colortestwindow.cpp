@@ -105,6 +105,8 @@ private slots:
     void panelsAreNamedAndWorkByKeyboard();
     void languageSwitchKeepsTheRun_data();
     void languageSwitchKeepsTheRun();
+    void resultFollowsTheLanguage_data();
+    void resultFollowsTheLanguage();
 };
 
 void TestColorTestWindow::controls_data()
@@ -931,6 +933,80 @@ void TestColorTestWindow::languageSwitchKeepsTheRun()
         QVERIFY(driver.click(QStringLiteral("cmdContinue")));
         QCOMPARE(form->run().place(), ColorRun::Place::Result);
     }
+}
+
+void TestColorTestWindow::resultFollowsTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    // Next presses, then Back presses, then whether the report is asked for.
+    QTest::addColumn<int>("nexts");
+    QTest::addColumn<int>("backs");
+    QTest::addColumn<bool>("report");
+    QTest::newRow("German, first section") << "de" << 0 << 0 << false;
+    QTest::newRow("Russian, third section") << "ru" << 2 << 0 << false;
+    QTest::newRow("Arabic, back at the second section") << "ar" << 2 << 1 << false;
+    QTest::newRow("Chinese, comprehensive report") << "zh_CN" << 1 << 0 << true;
+}
+
+void TestColorTestWindow::resultFollowsTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, nexts);
+    QFETCH(int, backs);
+    QFETCH(bool, report);
+    useLanguage(QStringLiteral("en"));
+    ColorTestDriver driver;
+    driver.launch();
+    QVERIFY(driver.reachResult(workedExample(), workedExample()));
+    for (int i = 0; i < nexts; ++i)
+        QVERIFY(driver.click(QStringLiteral("cmdNextFrame")));
+    for (int i = 0; i < backs; ++i)
+        QVERIFY(driver.click(QStringLiteral("cmdBackFrame")));
+    if (report)
+        QVERIFY(driver.click(QStringLiteral("cmdReport")));
+    ResultPage* page = driver.form()->resultPage();
+    const int section = page->sectionPage();
+    const QStringList englishTexts = page->resultTexts();
+    const QString englishCaption = frameCaption(driver);
+    const QString englishText = shownText(driver);
+    const bool backEnabled = driver.button(QStringLiteral("cmdBackFrame"))->isEnabled();
+    const bool nextEnabled = driver.button(QStringLiteral("cmdNextFrame"))->isEnabled();
+    const QString englishSave = driver.button(QStringLiteral("cmdSave"))->text();
+
+    useLanguage(language);
+    QCoreApplication::sendPostedEvents();
+
+    // Where the reader is stays; what is shown is the same result in the
+    // language's own texts.
+    QCOMPARE(page->sectionPage(), section);
+    QCOMPARE(driver.button(QStringLiteral("cmdBackFrame"))->isEnabled(), backEnabled);
+    QCOMPARE(driver.button(QStringLiteral("cmdNextFrame"))->isEnabled(), nextEnabled);
+    QCOMPARE(driver.form()->run().place(), ColorRun::Place::Result);
+    const QStringList texts = driver.form()->run().resultTexts(driver.module());
+    QCOMPARE(page->resultTexts(), texts);
+    QVERIFY(texts != englishTexts);
+    RichTextBox expected;
+    if (report) {
+        QCOMPARE(frameCaption(driver), QCoreApplication::translate("ResultPage", "Comprehensive Report: "));
+        expected.insertRuns(ResultSections::reportRuns(texts, ResultSections::Green));
+    } else {
+        QCOMPARE(frameCaption(driver), ResultSections::caption(section));
+        expected.insertRuns(ResultSections::sectionRuns(texts, section,
+            backs > 0 ? ResultSections::Reached::ByBack : ResultSections::Reached::ByCalculateOrNext));
+    }
+    QVERIFY(frameCaption(driver) != englishCaption);
+    QCOMPARE(shownText(driver), expected.toPlainText());
+    QVERIFY(shownText(driver) != englishText);
+    QCOMPARE(
+        driver.button(QStringLiteral("cmdSave"))->text(), QCoreApplication::translate("ResultPage", "&Save"));
+    QVERIFY(driver.button(QStringLiteral("cmdSave"))->text() != englishSave);
+
+    // Back in English, the page reads as it did.
+    useLanguage(QStringLiteral("en"));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(frameCaption(driver), englishCaption);
+    QCOMPARE(shownText(driver), englishText);
+    QCOMPARE(page->resultTexts(), englishTexts);
 }
 
 QTEST_MAIN(TestColorTestWindow)
