@@ -1424,7 +1424,7 @@
         <translation>كيف استُخلص تقرير خطّك</translation>
     </message>
     <message numerus="yes">
-        <source>%n step(s) were answered with their first picture alone; they are marked Ǐirst option” below. If you picked it only to move on, its reading says little about your handwriting.</source>
+        <source>%n step(s) were answered with their first picture alone; they are marked “first option” below. If you picked it only to move on, its reading says little about your handwriting.</source>
         <translation>
             <numerusform>أجبت عن %n خطوة بالصورة الأولى وحدها؛ وهي معلَّمة أدناه بـ«الخيار الأول». إن كنت اخترت تلك الصورة لمجرد المتابعة، فتفسيرها لا يدلّ كثيرًا على خطّك.</numerusform>
             <numerusform>أجبت عن خطوة واحدة بصورتها الأولى وحدها؛ وهي معلَّمة أدناه بـ«الخيار الأول». إن كنت اخترت تلك الصورة لمجرد المتابعة، فتفسيرها لا يدلّ كثيرًا على خطّك.</numerusform>
