@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>Vell Color Test report</source>
-        <translation type="unfinished"></translation>
+        <translation>تقرير Vell Color Test</translation>
     </message>
 </context>
 <context>
@@ -322,18 +322,18 @@
     </message>
     <message>
         <source>%1 or %2 picks this color; %3 and %4 move to the next</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط %1 أو %2 لاختيار هذا اللون، و%3 أو %4 للانتقال إلى لون آخر</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
         <extracomment>The seconds left before the second ranking, shown after &quot;Continue Color Quiz in&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ثانية</numerusform>
+            <numerusform>ثانية واحدة</numerusform>
+            <numerusform>ثانيتين</numerusform>
+            <numerusform>%n ثوانٍ</numerusform>
+            <numerusform>%n ثانية</numerusform>
+            <numerusform>%n ثانية</numerusform>
         </translation>
     </message>
 </context>
@@ -341,11 +341,11 @@
     <name>ComparisonBar</name>
     <message>
         <source>%1, %2: %3 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، %2: %3 بالمئة</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1٪</translation>
     </message>
 </context>
 <context>
@@ -437,15 +437,15 @@
     </message>
     <message>
         <source>Earlier: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>السابقة: %1</translation>
     </message>
     <message>
         <source>Later: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>اللاحقة: %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -536,13 +536,13 @@
     </message>
     <message numerus="yes">
         <source>It shares the highest score, %1 of 6, with %n other type(s) (%2). When scores tie, the type with the higher number is shown, so it was chosen over %3, which would otherwise have come next.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>يتقاسم أعلى درجة، %1 من 6، مع %n من الأنماط الأخرى (%2). وعند تعادل الدرجات يُعرض النمط ذو الرقم الأعلى، ولذلك قُدِّم على %3، الذي كان سيليه في الترتيب لولا ذلك.</numerusform>
+            <numerusform>يتقاسم أعلى درجة، %1 من 6، مع نمط آخر (%2). وعند تعادل الدرجات يُعرض النمط ذو الرقم الأعلى، ولذلك قُدِّم على %3، الذي كان سيليه في الترتيب لولا ذلك.</numerusform>
+            <numerusform>يتقاسم أعلى درجة، %1 من 6، مع نمطين آخرين (%2). وعند تعادل الدرجات يُعرض النمط ذو الرقم الأعلى، ولذلك قُدِّم على %3، الذي كان سيليه في الترتيب لولا ذلك.</numerusform>
+            <numerusform>يتقاسم أعلى درجة، %1 من 6، مع %n أنماط أخرى (%2). وعند تعادل الدرجات يُعرض النمط ذو الرقم الأعلى، ولذلك قُدِّم على %3، الذي كان سيليه في الترتيب لولا ذلك.</numerusform>
+            <numerusform>يتقاسم أعلى درجة، %1 من 6، مع %n نمطًا آخر (%2). وعند تعادل الدرجات يُعرض النمط ذو الرقم الأعلى، ولذلك قُدِّم على %3، الذي كان سيليه في الترتيب لولا ذلك.</numerusform>
+            <numerusform>يتقاسم أعلى درجة، %1 من 6، مع %n نمط آخر (%2). وعند تعادل الدرجات يُعرض النمط ذو الرقم الأعلى، ولذلك قُدِّم على %3، الذي كان سيليه في الترتيب لولا ذلك.</numerusform>
         </translation>
     </message>
 </context>
@@ -620,11 +620,11 @@
     </message>
     <message>
         <source>Vell Enneagram report</source>
-        <translation type="unfinished"></translation>
+        <translation>تقرير Vell Enneagram</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1٪</translation>
     </message>
 </context>
 <context>
@@ -1368,11 +1368,11 @@
     </message>
     <message>
         <source>Choose one of the following options that suits your handwriting the most.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر من الخيارات التالية الخيار الذي يناسب خطّك أكثر من غيره.</translation>
     </message>
     <message>
         <source>Choose one or more of the following options that suits your handwriting the most.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر من الخيارات التالية ما يناسب خطّك أكثر من غيره، خيارًا واحدًا أو أكثر.</translation>
     </message>
 </context>
 <context>
@@ -1424,14 +1424,14 @@
         <translation>كيف استُخلص تقرير خطّك</translation>
     </message>
     <message numerus="yes">
-        <source>%n step(s) were answered with their first picture alone; they are marked Ǐirst option” below. If you picked it only to move on, its reading says little about your handwriting.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <source>%n step(s) were answered with their first picture alone; they are marked “first option” below. If you picked it only to move on, its reading says little about your handwriting.</source>
+        <translation>
+            <numerusform>أجبت عن %n خطوة بالصورة الأولى وحدها؛ وهي معلَّمة أدناه بـ«الخيار الأول». إن كنت اخترت تلك الصورة لمجرد المتابعة، فتفسيرها لا يدلّ كثيرًا على خطّك.</numerusform>
+            <numerusform>أجبت عن خطوة واحدة بصورتها الأولى وحدها؛ وهي معلَّمة أدناه بـ«الخيار الأول». إن كنت اخترت تلك الصورة لمجرد المتابعة، فتفسيرها لا يدلّ كثيرًا على خطّك.</numerusform>
+            <numerusform>أجبت عن خطوتين بصورتهما الأولى وحدها؛ وهما معلَّمتان أدناه بـ«الخيار الأول». إن كنت اخترت تلك الصورة لمجرد المتابعة، فتفسيرها لا يدلّ كثيرًا على خطّك.</numerusform>
+            <numerusform>أجبت عن %n خطوات بصورها الأولى وحدها؛ وهي معلَّمة أدناه بـ«الخيار الأول». إن كنت اخترت تلك الصورة لمجرد المتابعة، فتفسيرها لا يدلّ كثيرًا على خطّك.</numerusform>
+            <numerusform>أجبت عن %n خطوة بصورها الأولى وحدها؛ وهي معلَّمة أدناه بـ«الخيار الأول». إن كنت اخترت تلك الصورة لمجرد المتابعة، فتفسيرها لا يدلّ كثيرًا على خطّك.</numerusform>
+            <numerusform>أجبت عن %n خطوة بصورها الأولى وحدها؛ وهي معلَّمة أدناه بـ«الخيار الأول». إن كنت اخترت تلك الصورة لمجرد المتابعة، فتفسيرها لا يدلّ كثيرًا على خطّك.</numerusform>
         </translation>
     </message>
 </context>
@@ -1486,7 +1486,7 @@
     </message>
     <message>
         <source>Vell Graphology report</source>
-        <translation type="unfinished"></translation>
+        <translation>تقرير Vell Graphology</translation>
     </message>
 </context>
 <context>
@@ -1540,11 +1540,11 @@
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 أو %2</translation>
     </message>
     <message>
         <source>Vell Graphology report</source>
-        <translation type="unfinished"></translation>
+        <translation>تقرير Vell Graphology</translation>
     </message>
 </context>
 <context>
@@ -1610,12 +1610,12 @@
     <message>
         <source>Application Language</source>
         <extracomment>Title of the dialog that lists the languages the program can show its texts in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لغة البرنامج</translation>
     </message>
     <message>
         <source>Languages</source>
         <extracomment>Name a screen reader gives the list of languages in that dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اللغات</translation>
     </message>
 </context>
 <context>
@@ -1745,24 +1745,24 @@
     </message>
     <message>
         <source>&amp;Start a Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;بدء اختبار</translation>
     </message>
     <message>
         <source>&amp;Color</source>
-        <translation type="unfinished"></translation>
+        <translation>الأ&amp;لوان</translation>
     </message>
     <message>
         <source>&amp;Enneagram</source>
-        <translation type="unfinished"></translation>
+        <translation>الإ&amp;نياغرام</translation>
     </message>
     <message>
         <source>&amp;Graphology</source>
-        <translation type="unfinished"></translation>
+        <translation>تحليل ال&amp;خط</translation>
     </message>
     <message>
         <source>Switch Application &amp;Language...</source>
         <extracomment>Help menu: opens a list of the languages the program can show its texts in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تغيير &amp;لغة البرنامج...</translation>
     </message>
 </context>
 <context>
@@ -1844,19 +1844,19 @@
     </message>
     <message>
         <source>Answer with %1, %2, %3 or %4, %5, %6</source>
-        <translation type="unfinished"></translation>
+        <translation>للإجابة اضغط %1 أو %2 أو %3، أو %4 أو %5 أو %6</translation>
     </message>
     <message>
         <source>Alt+B</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+B</translation>
     </message>
     <message>
         <source>Enter or Alt+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter أو Alt+N</translation>
     </message>
     <message>
         <source>All %1 answered — press Next to see your result</source>
-        <translation type="unfinished"></translation>
+        <translation>أجبت عن الأسئلة الـ%1 كلها — اضغط «التالي» لترى نتيجتك</translation>
     </message>
 </context>
 <context>
@@ -1917,7 +1917,7 @@
     </message>
     <message>
         <source>Sent to printer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>أُرسل التقرير إلى الطابعة %1</translation>
     </message>
 </context>
 <context>
@@ -1973,17 +1973,17 @@
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظ التقرير في %1</translation>
     </message>
     <message>
         <source>Show as kept</source>
         <extracomment>A check box on a reopened report: on, the report reads word for word as it was when the result was kept; off, it is written anew from the kept answers in the language the program speaks now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عرضه كما احتُفظ به</translation>
     </message>
     <message>
         <source>Report language</source>
         <extracomment>The list on a report window that writes the report in another language, whatever the program speaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لغة التقرير</translation>
     </message>
 </context>
 <context>
@@ -2309,7 +2309,7 @@
     </message>
     <message>
         <source>&quot;language&quot; is not one of the program&apos;s languages</source>
-        <translation type="unfinished"></translation>
+        <translation>قيمة «language» ليست من لغات البرنامج</translation>
     </message>
 </context>
 <context>
@@ -2459,11 +2459,11 @@ Delete them as well? They cannot be brought back.</source>
     </message>
     <message>
         <source>Compare the two selected results</source>
-        <translation type="unfinished"></translation>
+        <translation>قارن النتيجتين المحدّدتين</translation>
     </message>
     <message>
         <source>Select two results of the same test to compare</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّد نتيجتين من الاختبار نفسه لمقارنتهما</translation>
     </message>
 </context>
 <context>

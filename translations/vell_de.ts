@@ -1404,7 +1404,7 @@
         <translation>Wie Ihr Handschriftbericht zustande kam</translation>
     </message>
     <message numerus="yes">
-        <source>%n step(s) were answered with their first picture alone; they are marked Ǐirst option” below. If you picked it only to move on, its reading says little about your handwriting.</source>
+        <source>%n step(s) were answered with their first picture alone; they are marked “first option” below. If you picked it only to move on, its reading says little about your handwriting.</source>
         <translation>
             <numerusform>%n Schritt wurde nur mit seinem ersten Bild beantwortet; er ist unten mit „erste Option“ gekennzeichnet. Falls Sie dieses Bild nur gewählt haben, um weiterzukommen, sagt seine Deutung wenig über Ihre Handschrift aus.</numerusform>
             <numerusform>%n Schritte wurden nur mit ihrem ersten Bild beantwortet; sie sind unten mit „erste Option“ gekennzeichnet. Falls Sie das erste Bild nur gewählt haben, um weiterzukommen, sagt seine Deutung wenig über Ihre Handschrift aus.</numerusform>

@@ -30,9 +30,9 @@
     <message numerus="yes">
         <source>%n seconds</source>
         <extracomment>The seconds left before the second ranking, shown after &quot;Continue Color Quiz in&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seconds</numerusform>
+            <numerusform>%n seconds</numerusform>
         </translation>
     </message>
 </context>
@@ -40,19 +40,19 @@
     <name>EnneagramExplanation</name>
     <message numerus="yes">
         <source>It shares the highest score, %1 of 6, with %n other type(s) (%2). When scores tie, the type with the higher number is shown, so it was chosen over %3, which would otherwise have come next.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>It shares the highest score, %1 of 6, with %n other type (%2). When scores tie, the type with the higher number is shown, so it was chosen over %3, which would otherwise have come next.</numerusform>
+            <numerusform>It shares the highest score, %1 of 6, with %n other types (%2). When scores tie, the type with the higher number is shown, so it was chosen over %3, which would otherwise have come next.</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>GraphologyExplanation</name>
     <message numerus="yes">
-        <source>%n step(s) were answered with their first picture alone; they are marked Ǐirst option” below. If you picked it only to move on, its reading says little about your handwriting.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <source>%n step(s) were answered with their first picture alone; they are marked “first option” below. If you picked it only to move on, its reading says little about your handwriting.</source>
+        <translation>
+            <numerusform>%n step was answered with its first picture alone; it is marked “first option” below. If you picked it only to move on, its reading says little about your handwriting.</numerusform>
+            <numerusform>%n steps were answered with their first picture alone; they are marked “first option” below. If you picked them only to move on, their readings say little about your handwriting.</numerusform>
         </translation>
     </message>
 </context>

@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -604,7 +604,7 @@
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -1404,7 +1404,7 @@
         <translation>Cómo se ha elaborado tu informe de grafología</translation>
     </message>
     <message numerus="yes">
-        <source>%n step(s) were answered with their first picture alone; they are marked Ǐirst option” below. If you picked it only to move on, its reading says little about your handwriting.</source>
+        <source>%n step(s) were answered with their first picture alone; they are marked “first option” below. If you picked it only to move on, its reading says little about your handwriting.</source>
         <translation>
             <numerusform>%n paso se respondió solo con su primera imagen; más abajo aparece marcado con «primera opción». Si la elegiste solo para avanzar, su interpretación dice poco de tu escritura.</numerusform>
             <numerusform>%n pasos se respondieron solo con su primera imagen; más abajo aparecen marcados con «primera opción». Si las elegiste solo para avanzar, sus interpretaciones dicen poco de tu escritura.</numerusform>

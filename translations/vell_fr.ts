@@ -1404,7 +1404,7 @@
         <translation>Comment votre rapport de graphologie a été obtenu</translation>
     </message>
     <message numerus="yes">
-        <source>%n step(s) were answered with their first picture alone; they are marked Ǐirst option” below. If you picked it only to move on, its reading says little about your handwriting.</source>
+        <source>%n step(s) were answered with their first picture alone; they are marked “first option” below. If you picked it only to move on, its reading says little about your handwriting.</source>
         <translation>
             <numerusform>%n étape a reçu pour seule réponse sa première image ; elle est marquée « première option » ci-dessous. Si vous ne l&apos;avez choisie que pour avancer, son interprétation en dit peu sur votre écriture.</numerusform>
             <numerusform>%n étapes ont reçu pour seule réponse leur première image ; elles sont marquées « première option » ci-dessous. Si vous ne les avez choisies que pour avancer, leur interprétation en dit peu sur votre écriture.</numerusform>

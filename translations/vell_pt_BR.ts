@@ -1404,7 +1404,7 @@
         <translation>Como se chegou ao seu relatório de grafologia</translation>
     </message>
     <message numerus="yes">
-        <source>%n step(s) were answered with their first picture alone; they are marked Ǐirst option” below. If you picked it only to move on, its reading says little about your handwriting.</source>
+        <source>%n step(s) were answered with their first picture alone; they are marked “first option” below. If you picked it only to move on, its reading says little about your handwriting.</source>
         <translation>
             <numerusform>%n etapa foi respondida apenas com a primeira imagem; ela está marcada com “primeira opção” abaixo. Se você a escolheu só para avançar, a interpretação dela diz pouco sobre a sua caligrafia.</numerusform>
             <numerusform>%n etapas foram respondidas apenas com a primeira imagem; elas estão marcadas com “primeira opção” abaixo. Se você escolheu essa imagem só para avançar, a interpretação diz pouco sobre a sua caligrafia.</numerusform>

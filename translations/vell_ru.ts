@@ -1409,7 +1409,7 @@
         <translation>Как получен ваш отчёт о почерке</translation>
     </message>
     <message numerus="yes">
-        <source>%n step(s) were answered with their first picture alone; they are marked Ǐirst option” below. If you picked it only to move on, its reading says little about your handwriting.</source>
+        <source>%n step(s) were answered with their first picture alone; they are marked “first option” below. If you picked it only to move on, its reading says little about your handwriting.</source>
         <translation>
             <numerusform>На %n шаге вы выбрали только первую картинку — ниже это отмечено пометкой «первый вариант». Если вы выбрали её лишь для того, чтобы перейти дальше, её толкование мало что говорит о вашем почерке.</numerusform>
             <numerusform>На %n шагах вы выбрали только первую картинку — ниже они отмечены пометкой «первый вариант». Если вы выбирали её лишь для того, чтобы перейти дальше, её толкование мало что говорит о вашем почерке.</numerusform>

@@ -1399,7 +1399,7 @@
         <translation>你的笔迹报告是怎样得出的</translation>
     </message>
     <message numerus="yes">
-        <source>%n step(s) were answered with their first picture alone; they are marked Ǐirst option” below. If you picked it only to move on, its reading says little about your handwriting.</source>
+        <source>%n step(s) were answered with their first picture alone; they are marked “first option” below. If you picked it only to move on, its reading says little about your handwriting.</source>
         <translation>
             <numerusform>有 %n 步只选了第一张图片就作答，下文将其标为“第一个选项”。如果你选它只是为了进入下一步，那么它对应的解读几乎说明不了你的笔迹。</numerusform>
         </translation>
