@@ -181,8 +181,11 @@ void ColorTestWindow::retranslate()
     setLabelText(m_clickLabel, tr(ClickCaption));
     setLabelText(m_continueLabel, tr(ContinueInCaption));
     m_secondsLabel->setAccessibleDescription(tr(ContinueInCaption));
-    if (!m_secondsLabel->accessibleName().isEmpty())
-        m_secondsLabel->setAccessibleName(secondsLeftName(m_announcedSeconds));
+    // Setting a name announces it, even an unchanged one: a screen reader
+    // would hear the countdown at a second it is not meant to.
+    const QString announced = secondsLeftName(m_announcedSeconds);
+    if (!m_secondsLabel->accessibleName().isEmpty() && m_secondsLabel->accessibleName() != announced)
+        m_secondsLabel->setAccessibleName(announced);
     m_backButton->setText(tr(BackText));
     m_backButton->setAccessibleName(tr("Start the color test again"));
     m_exitButton->setText(tr(ExitText));
