@@ -54,7 +54,7 @@ def keep_and_reopen(app):
     keep = open_results(app)
     if not has_state(keep, pyatspi.STATE_CHECKED):
         fail("keeping is off in the results window")
-    find(app, pyatspi.ROLE_LABEL, name="1 result(s) kept")
+    find(app, pyatspi.ROLE_LABEL, name="1 result kept")
     check_focusable_names(app, "results window with a kept result")
     # The newest result starts selected: Open opens it.
     press(find(app, pyatspi.ROLE_PUSH_BUTTON, name="Open"))
